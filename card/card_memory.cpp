@@ -1,0 +1,45 @@
+#include "card/card_memory.h"
+
+#include "card/hex_text.h"
+
+namespace qtx {
+
+std::string CellAddressText(int address)
+{
+    return HexByte(address);
+}
+
+std::string CardNumberCellText(std::int32_t n)
+{
+    // A negative number cannot come from the digits-only field; keep it in range
+    // rather than write a byte that is not a base-200 digit.
+    const int stored = ((n % CardNumberModulus) + CardNumberModulus) % CardNumberModulus;
+    return HexByte(stored % 200) + HexByte(stored / 200) + "0000";
+}
+
+int DecodeCardNumber(std::string_view cellText)
+{
+    return HexByteAt(cellText, 1) + 200 * HexByteAt(cellText, 3);
+}
+
+int LastPunchCellOf(std::string_view cell04Text)
+{
+    return HexByteAt(cell04Text, 1);
+}
+
+int PunchCode(std::string_view cellText)
+{
+    return HexByteAt(cellText, 1);
+}
+
+std::string PunchTimeText(std::string_view cellText)
+{
+    std::string time(Copy(cellText, 3, 2));
+    time += ':';
+    time += Copy(cellText, 5, 2);
+    time += ':';
+    time += Copy(cellText, 7, 2);
+    return time;
+}
+
+} // namespace qtx

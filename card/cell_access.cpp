@@ -1,0 +1,93 @@
+#include "card/cell_access.h"
+
+#include "card/hex_text.h"
+#include "reader/connection.h"
+#include "reader/exchange.h"
+#include "reader/reader_frame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qtx {
+
+namespace {
+
+void padLeft(std::string& text, std::size_t width)
+{
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+}
+
+void padRight(std::string& text, std::size_t width)
+{
+    if (text.size() < width)
+        text.append(width - text.size(), '0');
+}
+
+std::uint8_t byteAt(const std::string& text, std::size_t position)
+{
+    return static_cast<std::uint8_t>(HexByteAt(text, position));
+}
+
+// Reply byte 1 echoes the read command when the reader answered the read.
+bool answersRead(const std::string& reply)
+{
+    return DecimalValueOr(Copy(reply, 4, 2), 0) == ReadCellCommand;
+}
+
+std::string cellValueOf(const std::string& reply)
+{
+    std::string value;
+    for (std::size_t position : {10, 13, 16, 19})
+        value += Copy(reply, position, 2);
+    return value;
+}
+
+} // namespace
+
+void SimpleReadClick(ReaderSession& session, Sender sender)
+{
+    if (sender == Sender::SimpleReadButton && !ConnectReader(session)) {
+        session.ValueRead.clear();
+        return;
+    }
+    padLeft(session.CellToRead, 2);
+    const std::uint8_t payload[] = {ReadCellCommand, byteAt(session.CellToRead, 1)};
+
+    std::string reply = ExchangeFrame(session, payload, sizeof payload, ReadReplyTimeoutMs);
+    if (reply.empty()) {
+        // Reopening also drops a reply that came too late and would otherwise be
+        // taken for the answer to the next command.
+        if (!ConnectReader(session)) {
+            session.ValueRead.clear();
+            return;
+        }
+        reply = ExchangeFrame(session, payload, sizeof payload, ReadReplyTimeoutMs);
+    }
+
+    session.ValueRead.clear();
+    if (answersRead(reply)) {
+        session.ValueRead = cellValueOf(reply);
+        session.letEventsRun();
+    }
+    if (sender == Sender::SimpleReadButton)
+        CloseReader(session);
+}
+
+void SimpleWriteClick(ReaderSession& session, Sender sender)
+{
+    if (sender == Sender::SimpleWriteButton && !ConnectReader(session))
+        return;
+    padLeft(session.CellToWrite, 2);
+    padRight(session.ValueToWrite, 8);
+    const std::string& value = session.ValueToWrite;
+    const std::uint8_t payload[] = {WriteCellCommand, byteAt(session.CellToWrite, 1), byteAt(value, 1),
+                                    byteAt(value, 3),  byteAt(value, 5),                byteAt(value, 7)};
+
+    ExchangeFrame(session, payload, sizeof payload, WriteReplyTimeoutMs);
+    session.letEventsRun();
+    if (sender == Sender::SimpleWriteButton)
+        CloseReader(session);
+}
+
+} // namespace qtx

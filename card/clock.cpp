@@ -1,0 +1,16 @@
+#include "card/clock.h"
+
+#include <ctime>
+
+namespace qtx {
+
+LocalTime SystemClock::now() const
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000)};
+}
+
+} // namespace qtx

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace qtx {
+
+struct LocalTime {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+// The local time of day. Operations take it from here so that tests can set it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    LocalTime now() const override;
+};
+
+} // namespace qtx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qtx {
+
+// 0-9 and A-F give 0..15; every other character, lower case included, gives 0.
+int HexDigitValue(char c);
+
+// The byte whose two digits start at position (counting from 1) of text; a digit
+// past the end of the text counts 0.
+int HexByteAt(std::string_view text, std::size_t position);
+
+// A value 0..255 as exactly two upper-case hex digits.
+std::string HexByte(int value);
+
+// Characters position .. position+count-1 (from 1), stopping at the end of text.
+std::string_view Copy(std::string_view text, std::size_t position, std::size_t count);
+
+// The decimal text of a whole number, as "%i" gives it.
+std::string DecimalText(long long value);
+
+// The decimal value of text, or fallback when it is not a whole decimal number
+// that fits 32 bits (an optional sign, then digits only).
+int DecimalValueOr(std::string_view text, int fallback);
+
+} // namespace qtx

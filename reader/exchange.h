@@ -1,0 +1,16 @@
+#pragma once
+
+#include "reader/reader_session.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qtx {
+
+// Sends one framed command to the open reader and returns the reply as text, or
+// the empty text when there is no reader, no reply within the timeout or a read
+// error. Neither opens nor closes the reader, and lets no events run.
+std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+                          int timeoutMs);
+
+} // namespace qtx

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+struct hid_device_;
+
+namespace qtx {
+
+// The state that every reader operation shares: the open reader, the four cell
+// registers through which cells are read and written, and the step that lets the
+// user interface handle its pending events in the middle of an operation.
+//
+// Reader operations never nest. While one runs, the events it lets run may still
+// repaint and tick the clock, but another reader operation asked for in that time
+// is either queued until the running one ends (clicks, the countdown signal) or
+// skipped (the permanent reader's poll).
+class ReaderSession {
+public:
+    using EventPump = std::function<void()>;
+    using Operation = std::function<void()>;
+
+    explicit ReaderSession(EventPump letEventsRun = {});
+    ReaderSession(const ReaderSession&) = delete;
+    ReaderSession& operator=(const ReaderSession&) = delete;
+
+    hid_device_* Device = nullptr;
+    std::string CellToRead;
+    std::string ValueRead;
+    std::string CellToWrite;
+    std::string ValueToWrite;
+
+    // One pass of the user interface's event processing.
+    void letEventsRun();
+    void setEventPump(EventPump letEventsRun);
+
+    // Runs op now, or right after the running reader operation has ended.
+    void runOrQueue(Operation op);
+    // Runs op now when no reader operation runs; returns whether it ran.
+    bool runIfIdle(const Operation& op);
+    bool operationRunning() const { return running_; }
+    std::size_t queuedOperations() const { return queued_.size(); }
+
+private:
+    void runExclusive(const Operation& op);
+    void runThenQueued(const Operation& op);
+
+    EventPump letEventsRun_;
+    bool running_ = false;
+    std::deque<Operation> queued_;
+};
+
+} // namespace qtx

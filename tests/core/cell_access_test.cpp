@@ -1,0 +1,154 @@
+#include "desk_test.h"
+
+#include "card/cell_access.h"
+#include "card/hex_text.h"
+#include "reader/connection.h"
+
+using namespace qtx;
+using desk::Event;
+using desk::Fault;
+
+class CellAccess : public DeskTest {
+protected:
+    void SetUp() override
+    {
+        DeskTest::SetUp();
+        desk::Card card;
+        for (int a = 0; a < 128; ++a)
+            card.setCell(a, HexByte(a) + HexByte(a) + "0000");
+        desk().putCard(card);
+    }
+    // The cell address of the n-th report written (from 0).
+    int addressSent(std::size_t n) const { return desk().writtenReports().at(n).at(4); }
+};
+
+TEST(HexDigitValue, KnowsOnlyUpperCaseDigits)
+{
+    const std::string digits = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        EXPECT_EQ(HexDigitValue(digits[i]), static_cast<int>(i));
+    for (char c : {'a', 'f', 'G', ' ', ':', '\0', '\xC3'})
+        EXPECT_EQ(HexDigitValue(c), 0) << int(c);
+}
+
+TEST_F(CellAccess, AddressTextIsPaddedAndDecoded)
+{
+    const struct {
+        std::string typed, fieldAfter;
+        int address;
+    } cases[] = {
+        {"", "00", 0x00}, {"5", "05", 0x05}, {"7f", "7f", 0x70}, {"123", "123", 0x12}, {"7F", "7F", 0x7F},
+    };
+    std::size_t n = 0;
+    for (const auto& c : cases) {
+        session.CellToRead = c.typed;
+        SimpleReadClick(session, Sender::SimpleReadButton);
+        EXPECT_EQ(session.CellToRead, c.fieldAfter) << c.typed;
+        EXPECT_EQ(addressSent(n++), c.address) << c.typed;
+    }
+}
+
+TEST_F(CellAccess, OwnButtonOpensAndClosesTheReader)
+{
+    session.CellToRead = "04";
+    SimpleReadClick(session, Sender::SimpleReadButton);
+    EXPECT_EQ(session.ValueRead, "04040000");
+    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(desk().count(Event::Open), 1);
+    EXPECT_EQ(desk().count(Event::Close), 1);
+
+    session.CellToWrite = "10";
+    session.ValueToWrite = "1";
+    SimpleWriteClick(session, Sender::SimpleWriteButton);
+    EXPECT_EQ(session.ValueToWrite, "10000000"); // filled on the right
+    EXPECT_EQ(desk().card->cellText(0x10), "10000000");
+    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(eventPasses, 2); // after the successful read and after the write
+}
+
+TEST_F(CellAccess, WriteOfNineCharactersSendsEightAndKeepsTheField)
+{
+    ASSERT_TRUE(ConnectReader(session));
+    session.CellToWrite = "20";
+    session.ValueToWrite = "ABCDEF129";
+    SimpleWriteClick(session, Sender::Caller);
+    EXPECT_EQ(desk().card->cellText(0x20), "ABCDEF12");
+    EXPECT_EQ(session.ValueToWrite, "ABCDEF129");
+    EXPECT_NE(session.Device, nullptr); // the caller's reader stays open
+    CloseReader(session);
+}
+
+TEST_F(CellAccess, WithoutReaderNothingHappens)
+{
+    desk().devices.clear();
+    session.ValueRead = "stale";
+    session.CellToRead = "04";
+    SimpleReadClick(session, Sender::SimpleReadButton);
+    EXPECT_EQ(session.ValueRead, "");
+    session.CellToWrite = "1";
+    session.ValueToWrite = "1";
+    SimpleWriteClick(session, Sender::SimpleWriteButton);
+    EXPECT_EQ(session.CellToWrite, "1"); // stopped before touching the fields
+    EXPECT_TRUE(desk().writtenReports().empty());
+}
+
+TEST_F(CellAccess, EmptyReplyIsRetriedOnceOverAReopenedReader)
+{
+    desk().faults[1] = {Fault::Late}; // the late reply must not be taken for the retry's
+    desk().card->setCell(0x05, "1F093012");
+    ASSERT_TRUE(ConnectReader(session));
+    session.CellToRead = "05";
+    SimpleReadClick(session, Sender::Caller);
+    EXPECT_EQ(session.ValueRead, "1F093012");
+    EXPECT_EQ(desk().count(Event::Open), 2);
+    EXPECT_NE(session.Device, nullptr);
+    CloseReader(session);
+}
+
+TEST_F(CellAccess, CallerWithoutOpenReaderGetsOneOpenedAndKeepsIt)
+{
+    session.CellToRead = "06";
+    SimpleReadClick(session, Sender::Caller);
+    EXPECT_EQ(session.ValueRead, "06060000");
+    EXPECT_NE(session.Device, nullptr);
+    EXPECT_EQ(desk().exchanges, 1); // nothing was sent without a reader
+    CloseReader(session);
+}
+
+TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
+{
+    const struct {
+        const char* name;
+        std::map<int, desk::PlannedFault> faults;
+        int exchanges;
+    } cases[] = {
+        {"silent twice", {{1, {Fault::Silent}}, {2, {Fault::Silent}}}, 2},
+        {"read error then silence", {{1, {Fault::ReadError}}, {2, {Fault::Silent}}}, 2},
+        {"wrong reply, no retry", {{1, {Fault::WrongReply}}}, 1},
+        {"four bytes: command echoed, no value", {{1, {Fault::Short, 4}}}, 1},
+    };
+    for (const auto& c : cases) {
+        desk().faults = c.faults;
+        desk().exchanges = 0;
+        session.ValueRead = "stale";
+        session.CellToRead = "04";
+        SimpleReadClick(session, Sender::SimpleReadButton);
+        EXPECT_EQ(session.ValueRead, "") << c.name;
+        EXPECT_EQ(desk().exchanges, c.exchanges) << c.name;
+        EXPECT_EQ(desk().openHandles(), 0) << c.name;
+    }
+}
+
+TEST_F(CellAccess, ShortReplyGivesTheDigitsThatCame)
+{
+    const struct {
+        int delivered;
+        std::string value;
+    } cases[] = {{5, ""}, {6, "04"}, {7, "0404"}, {8, "040400"}, {9, "04040000"}, {64, "04040000"}};
+    for (const auto& c : cases) {
+        desk().faults = {{desk().exchanges + 1, {Fault::Short, c.delivered}}};
+        session.CellToRead = "04";
+        SimpleReadClick(session, Sender::SimpleReadButton);
+        EXPECT_EQ(session.ValueRead, c.value) << c.delivered << " bytes";
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "simulated_desk.h"
+
+#include "reader/reader_session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// A fresh desk with one reader and no card, and a session whose event pump counts
+// its passes and can run a test's own step.
+class DeskTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        desk().reset();
+        session.setEventPump([this] {
+            ++eventPasses;
+            if (onEvents)
+                onEvents();
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(desk().liveEnumerations(), 0) << "a device list was not freed";
+    }
+
+    static desk::SimulatedDesk& desk() { return desk::SimulatedDesk::instance(); }
+
+    // A card whose cells are all zero but those given.
+    static desk::Card cardWith(std::initializer_list<std::pair<int, std::string>> cells)
+    {
+        desk::Card card;
+        for (const auto& [address, text] : cells)
+            card.setCell(address, text);
+        return card;
+    }
+
+    qtx::ReaderSession session;
+    int eventPasses = 0;
+    std::function<void()> onEvents;
+};

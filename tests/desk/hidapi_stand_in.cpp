@@ -1,0 +1,82 @@
+// The hidapi functions the program calls, answered by the simulated desk. Linked
+// into the tests in place of the real library.
+#include "simulated_desk.h"
+
+#include <hidapi.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+desk::SimulatedDesk& theDesk()
+{
+    return desk::SimulatedDesk::instance();
+}
+
+} // namespace
+
+extern "C" {
+
+hid_device_info* hid_enumerate(unsigned short, unsigned short)
+{
+    auto& d = theDesk();
+    if (d.enumerationFails || d.devices.empty()) {
+        d.noteEnumerate(false);
+        return nullptr;
+    }
+    hid_device_info* head = nullptr;
+    hid_device_info** tail = &head;
+    for (const desk::HidDevice& device : d.devices) {
+        auto* node = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
+        node->path = strdup(device.path.c_str());
+        node->vendor_id = device.vendorId;
+        node->product_id = device.productId;
+        *tail = node;
+        tail = &node->next;
+    }
+    d.noteEnumerate(true);
+    return head;
+}
+
+void hid_free_enumeration(hid_device_info* devices)
+{
+    if (!devices)
+        return;
+    while (devices) {
+        hid_device_info* next = devices->next;
+        std::free(devices->path);
+        std::free(devices);
+        devices = next;
+    }
+    theDesk().noteFreeEnumeration();
+}
+
+hid_device* hid_open_path(const char* path)
+{
+    return theDesk().open(path);
+}
+
+int hid_set_nonblocking(hid_device* device, int)
+{
+    theDesk().noteNonBlocking(device);
+    return 0;
+}
+
+int hid_write(hid_device* device, const unsigned char* data, size_t length)
+{
+    return theDesk().write(device, data, length);
+}
+
+int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds)
+{
+    return theDesk().read(device, data, length, milliseconds);
+}
+
+void hid_close(hid_device* device)
+{
+    if (device)
+        theDesk().close(device);
+}
+
+} // extern "C"

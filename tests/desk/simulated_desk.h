@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct hid_device_;
+
+namespace desk {
+
+using Report = std::vector<std::uint8_t>;
+
+// One HID device the desk lists. Only the reader (0x2047:0x0301) answers.
+struct HidDevice {
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::string path;
+    bool openable = true;
+};
+
+struct Card {
+    std::array<std::array<std::uint8_t, 4>, 128> cells{};
+
+    void setCell(int address, const std::string& hexText);
+    std::string cellText(int address) const;
+};
+
+// What happens to one exchange (one read or write command report).
+enum class Fault {
+    None,
+    Silent,     // no reply at all; the read times out
+    Late,       // the reply comes after the timeout and waits for the next read
+    Short,      // the reply stops after Fault::shortLength delivered bytes
+    ReadError,  // the read fails with -1, as when the reader is unplugged
+    WrongReply, // reply byte 1 is not the command code
+    Ignored,    // the card does not take a write, but the reader answers
+};
+
+struct PlannedFault {
+    Fault fault = Fault::None;
+    int shortLength = 0;
+};
+
+struct Event {
+    enum Kind { Enumerate, Open, OpenFailed, NonBlocking, Write, Read, Close } kind;
+    int handle = 0;
+    std::string path;
+    Report bytes; // the report written, or the bytes a read delivered
+    int result = 0;
+};
+
+// A desk with a reader, the card lying on it and other HID devices, standing in for
+// the hidapi library. Exchanges are counted from 1 over the desk's whole life
+// (signals are not exchanges). Time is virtual: a read that times out advances
+// the desk's clock instead of waiting.
+class SimulatedDesk {
+public:
+    static SimulatedDesk& instance();
+
+    // One reader at /dev/hidraw0, no card, no faults, empty log.
+    void reset();
+
+    std::vector<HidDevice> devices;
+    std::optional<Card> card;
+    bool enumerationFails = false;
+
+    // Plans for chosen exchanges (1-based), and a hook that runs before each
+    // exchange is answered, with its number.
+    std::map<int, PlannedFault> faults;
+    std::map<int, std::optional<Card>> cardChanges; // card put (value) or taken (nullopt)
+    std::function<void(int exchange)> beforeExchange;
+    // Cells that keep their value when written.
+    std::vector<int> writeProtectedCells;
+
+    // What happened.
+    std::vector<Event> log;
+    int exchanges = 0;
+    int signals = 0;
+    long long virtualMs = 0;
+
+    // Helpers for tests.
+    void putCard(Card c) { card = std::move(c); }
+    void takeCard() { card.reset(); }
+    void addDevice(std::uint16_t vendor, std::uint16_t product, std::string path, bool openable = true);
+    int openHandles() const { return static_cast<int>(open_.size()); }
+    int liveEnumerations() const { return liveEnumerations_; }
+    std::vector<Report> writtenReports() const;
+    int count(Event::Kind kind) const;
+
+    // hidapi entry points.
+    struct ::hid_device_* open(const char* path);
+    void close(struct ::hid_device_* handle);
+    int write(struct ::hid_device_* handle, const std::uint8_t* data, std::size_t length);
+    int read(struct ::hid_device_* handle, std::uint8_t* data, std::size_t length, int timeoutMs);
+    void noteEnumerate(bool listed);
+    void noteFreeEnumeration() { --liveEnumerations_; }
+    void noteNonBlocking(struct ::hid_device_* handle);
+
+private:
+    struct Pending {
+        Report bytes;
+        bool late = false;
+        bool readError = false;
+    };
+    struct Handle {
+        int id = 0;
+        std::string path;
+        bool isReader = false;
+        std::deque<Pending> input;
+    };
+    std::optional<Pending> answer(const std::uint8_t* data, std::size_t length);
+    static Report replyFrame(std::vector<std::uint8_t> payload);
+
+    std::map<struct ::hid_device_*, Handle> open_;
+    int nextHandle_ = 1;
+    int liveEnumerations_ = 0;
+};
+
+} // namespace desk
