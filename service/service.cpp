@@ -1,0 +1,3 @@
+// Placeholder so the library has a source until its first operation lands.
+namespace qtx {
+}
