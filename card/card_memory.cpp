@@ -2,7 +2,8 @@
 
 #include "card/hex_text.h"
 
-namespace qtx {
+namespace qtx
+{
 
 std::string CellAddressText(int address)
 {

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace qtx {
+namespace qtx
+{
 
 // A card holds 128 cells of four bytes, addressed 00 to 7F.
 inline constexpr int CellCount = 128;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
-namespace qtx {
+namespace qtx
+{
 
-namespace {
+namespace
+{
 
 void padLeft(std::string& text, std::size_t width)
 {
@@ -81,8 +83,9 @@ void SimpleWriteClick(ReaderSession& session, Sender sender)
     padLeft(session.CellToWrite, 2);
     padRight(session.ValueToWrite, 8);
     const std::string& value = session.ValueToWrite;
-    const std::uint8_t payload[] = {WriteCellCommand, byteAt(session.CellToWrite, 1), byteAt(value, 1),
-                                    byteAt(value, 3),  byteAt(value, 5),                byteAt(value, 7)};
+    const std::uint8_t payload[] = {WriteCellCommand, byteAt(session.CellToWrite, 1),
+                                    byteAt(value, 1), byteAt(value, 3),
+                                    byteAt(value, 5), byteAt(value, 7)};
 
     ExchangeFrame(session, payload, sizeof payload, WriteReplyTimeoutMs);
     session.letEventsRun();

@@ -2,7 +2,8 @@
 
 #include <ctime>
 
-namespace qtx {
+namespace qtx
+{
 
 LocalTime SystemClock::now() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace qtx {
+namespace qtx
+{
 
 struct LocalTime {
     int hour = 0;
@@ -10,13 +11,15 @@ struct LocalTime {
 };
 
 // The local time of day. Operations take it from here so that tests can set it.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual LocalTime now() const = 0;
 };
 
-class SystemClock final : public Clock {
+class SystemClock final : public Clock
+{
 public:
     LocalTime now() const override;
 };

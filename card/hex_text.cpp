@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-namespace qtx {
+namespace qtx
+{
 
 int HexDigitValue(char c)
 {

@@ -2,7 +2,8 @@
 
 #include "card/hex_text.h"
 
-namespace qtx {
+namespace qtx
+{
 
 std::string MsToTimeText(std::int32_t ms)
 {

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace qtx {
+namespace qtx
+{
 
 inline constexpr std::int32_t MsPerDay = 86400000;
 

@@ -4,7 +4,8 @@
 
 #include <hidapi.h>
 
-namespace qtx {
+namespace qtx
+{
 
 void CloseReader(ReaderSession& session)
 {

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace qtx {
+namespace qtx
+{
 
 std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs)

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace qtx {
+namespace qtx
+{
 
 inline constexpr std::size_t ReportSize = 64;
 inline constexpr std::uint8_t ReportId = 0x3F;
@@ -46,7 +47,8 @@ struct ReaderFrame {
 ReaderReport ReaderReportFor(const ReaderFrame& frame);
 
 // The signal command 03 01, framed by the rules above.
-inline constexpr ReaderReport SignalReport = {ReportId, 0x05, FrameStart, SignalCommand, 0x01, 0x04, FrameEnd};
+inline constexpr ReaderReport SignalReport = {ReportId, 0x05, FrameStart, SignalCommand,
+                                              0x01,     0x04, FrameEnd};
 
 // Bytes 2 .. delivered-1 of an input report as "HH " pairs, upper-case.
 std::string ReplyText(const std::uint8_t* report, int delivered);

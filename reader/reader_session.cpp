@@ -3,7 +3,8 @@
 #include <exception>
 #include <utility>
 
-namespace qtx {
+namespace qtx
+{
 
 ReaderSession::ReaderSession(EventPump letEventsRun) : letEventsRun_(std::move(letEventsRun)) {}
 

@@ -8,7 +8,8 @@ using namespace qtx;
 using desk::Event;
 using desk::Fault;
 
-class CellAccess : public DeskTest {
+class CellAccess : public DeskTest
+{
 protected:
     void SetUp() override
     {

@@ -7,7 +7,8 @@
 
 using namespace qtx;
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -43,7 +44,8 @@ TEST(FrameChecksum, SumsPayloadWithTheSignedCarryCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FrameChecksum(c.payload.data(), static_cast<int>(c.payload.size())), c.sum)
-            << "payload of " << c.payload.size() << " bytes, first " << (c.payload.empty() ? 0 : c.payload[0]);
+            << "payload of " << c.payload.size() << " bytes, first "
+            << (c.payload.empty() ? 0 : c.payload[0]);
 }
 
 TEST(ReaderReport, FramesReadAndWriteCommands)

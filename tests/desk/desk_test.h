@@ -11,7 +11,8 @@
 
 // A fresh desk with one reader and no card, and a session whose event pump counts
 // its passes and can run a test's own step.
-class DeskTest : public ::testing::Test {
+class DeskTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -22,10 +23,7 @@ protected:
                 onEvents();
         });
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(desk().liveEnumerations(), 0) << "a device list was not freed";
-    }
+    void TearDown() override { EXPECT_EQ(desk().liveEnumerations(), 0) << "a device list was not freed"; }
 
     static desk::SimulatedDesk& desk() { return desk::SimulatedDesk::instance(); }
 

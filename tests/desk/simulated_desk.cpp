@@ -8,9 +8,11 @@ struct hid_device_ {
     int id;
 };
 
-namespace desk {
+namespace desk
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint16_t ReaderVendor = 0x2047;
 constexpr std::uint16_t ReaderProduct = 0x0301;
@@ -44,8 +46,8 @@ void Card::setCell(int address, const std::string& hexText)
     if (hexText.size() != 8)
         throw std::invalid_argument("a cell text has eight hex digits");
     for (int k = 0; k < 4; ++k)
-        cells.at(static_cast<std::size_t>(address))[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(
-            hexValue(hexText[2 * k]) * 16 + hexValue(hexText[2 * k + 1]));
+        cells.at(static_cast<std::size_t>(address))[static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(hexValue(hexText[2 * k]) * 16 + hexValue(hexText[2 * k + 1]));
 }
 
 std::string Card::cellText(int address) const
@@ -101,7 +103,8 @@ std::vector<Report> SimulatedDesk::writtenReports() const
 
 int SimulatedDesk::count(Event::Kind kind) const
 {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const Event& e) { return e.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const Event& e) { return e.kind == kind; }));
 }
 
 void SimulatedDesk::noteEnumerate(bool listed)
@@ -192,8 +195,8 @@ std::optional<SimulatedDesk::Pending> SimulatedDesk::answer(const std::uint8_t* 
     if (command == 0x01) {
         reply = replyFrame({0x01, static_cast<std::uint8_t>(address), cell[0], cell[1], cell[2], cell[3]});
     } else {
-        const bool protectedCell = std::find(writeProtectedCells.begin(), writeProtectedCells.end(), address) !=
-                                   writeProtectedCells.end();
+        const bool protectedCell = std::find(writeProtectedCells.begin(), writeProtectedCells.end(),
+                                             address) != writeProtectedCells.end();
         if (payloadLength >= 6 && plan.fault != Fault::Ignored && !protectedCell)
             std::copy(data + 5, data + 9, cell.begin());
         reply = replyFrame({0x02, static_cast<std::uint8_t>(address)});

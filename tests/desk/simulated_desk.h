@@ -11,7 +11,8 @@
 
 struct hid_device_;
 
-namespace desk {
+namespace desk
+{
 
 using Report = std::vector<std::uint8_t>;
 
@@ -58,7 +59,8 @@ struct Event {
 // the hidapi library. Exchanges are counted from 1 over the desk's whole life
 // (signals are not exchanges). Time is virtual: a read that times out advances
 // the desk's clock instead of waiting.
-class SimulatedDesk {
+class SimulatedDesk
+{
 public:
     static SimulatedDesk& instance();
 

@@ -1,0 +1,84 @@
+#include "CountDown.h"
+#include "app_resources.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TSetUnitMonitor* SetUnitMonitor = nullptr;
+
+namespace
+{
+
+const QColor MonitorBackground(0, 0, 55); // 0x370000 as the system gives colours: blue 55
+
+QLabel* panel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, MonitorBackground);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    // The setup sizes the window; large digits must not push it bigger.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    label->setMinimumSize(0, 0);
+    return label;
+}
+
+} // namespace
+
+TSetUnitMonitor::TSetUnitMonitor(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    LoadAppResources();
+    setObjectName("SetUnitMonitor");
+    resize(460, 300);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, MonitorBackground);
+    setPalette(palette);
+
+    UnitName = panel("UnitName", "UnitName", this);
+    UnitName->setFont(QFont("Arial", 12, QFont::Bold));
+    CountDown = panel("CountDown", "3", this);
+    QFont countFont("Arial");
+    countFont.setBold(true);
+    countFont.setPixelSize(133);
+    CountDown->setFont(countFont);
+    setCountColour(QColor(0, 255, 0));
+    UnitTime = panel("UnitTime", "UnitTime", this);
+    QFont timeFont("Arial");
+    timeFont.setPixelSize(13);
+    UnitTime->setFont(timeFont);
+    UnitTime->setFixedHeight(65);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(UnitName);
+    layout->addWidget(CountDown, 1);
+    layout->addWidget(UnitTime);
+}
+
+void TSetUnitMonitor::setCountColour(const QColor& colour)
+{
+    QPalette palette = CountDown->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    CountDown->setPalette(palette);
+}
+
+void TSetUnitMonitor::setPanelFontPoints(QLabel* label, int points)
+{
+    QFont font = label->font();
+    font.setPointSize(points);
+    label->setFont(font);
+}
+
+void TSetUnitMonitor::showCentredOver(const QWidget* owner)
+{
+    if (owner)
+        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+}

@@ -1,0 +1,286 @@
+#include "STFform.h"
+#include "app_resources.h"
+
+#include "CountDown.h"
+#include "Unit1.h"
+#include "digit_validators.h"
+
+#include "card/cell_access.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TQTXst* QTXst = nullptr;
+
+namespace
+{
+
+constexpr int SideBoxWidth = 230;
+constexpr int BoxMargin = 5;
+
+QGroupBox* whiteBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: white; border: 1px solid #b8b8b8; "
+                                      "border-radius: 3px; }")
+                           .arg(name));
+    return box;
+}
+
+QToolButton* flatButton(const QString& name, const QString& caption, const QString& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(QStringLiteral(":/icons/icons/%1.svg").arg(icon)));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return button;
+}
+
+QLineEdit* registerField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    return field;
+}
+
+// A borderless panel that lays its controls out in one row.
+QWidget* rowPanel(const QString& name, std::initializer_list<QWidget*> controls, QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    for (QWidget* control : controls) {
+        control->setParent(panel);
+        row->addWidget(control);
+    }
+    return panel;
+}
+
+} // namespace
+
+TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent)
+    : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(clock),
+      session_([] { QCoreApplication::processEvents(); })
+{
+    LoadAppResources();
+    setObjectName("QTXst");
+    setWindowTitle("QTX basic");
+    setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
+    resize(766, 203);
+
+    SpecCardGB = whiteBox("SpecCardGB", this);
+    SetUnitGB = whiteBox("SetUnitGB", this);
+    CheckUnitsGB = whiteBox("CheckUnitsGB", this);
+    SpecCardGB->setFixedWidth(SideBoxWidth);
+    CheckUnitsGB->setFixedWidth(SideBoxWidth);
+
+    auto* boxes = new QHBoxLayout(this);
+    boxes->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
+    boxes->setSpacing(BoxMargin);
+    boxes->addWidget(SpecCardGB);
+    boxes->addWidget(SetUnitGB, 1);
+    boxes->addWidget(CheckUnitsGB);
+
+    buildCardBox();
+    buildUnitBox();
+    buildReaderBox();
+
+    connect(SimpleRead, &QPushButton::clicked, this, &TQTXst::SimpleReadClick);
+    connect(SimpleWrite, &QPushButton::clicked, this, &TQTXst::SimpleWriteClick);
+}
+
+TQTXst::~TQTXst() = default;
+
+// Closing the main window ends the program, also while another window shows.
+void TQTXst::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TQTXst::buildCardBox()
+{
+    SpeedButton1 = flatButton("SpeedButton1", "Format Card", "format", SpecCardGB);
+    Label15 = new QLabel("Number");
+    Label15->setObjectName("Label15");
+    FCnum = new QLineEdit("0");
+    FCnum->setObjectName("FCnum");
+    FCnum->setAccessibleName("Number");
+    FCnum->setValidator(new DigitsValidator(INT_MAX, FCnum));
+    Label15->setBuddy(FCnum);
+    FCinc = new QCheckBox("Increment");
+    FCinc->setObjectName("FCinc");
+    QWidget* panel10 = rowPanel("Panel10", {Label15, FCnum, FCinc}, SpecCardGB);
+    CheckControls = flatButton("CheckControls", "Read Card", "read", SpecCardGB);
+
+    CellToRead = registerField("CellToRead", nullptr);
+    ValueRead = registerField("ValueRead", nullptr);
+    SimpleRead = new QPushButton("Read");
+    SimpleRead->setObjectName("SimpleRead");
+    SRPanel = rowPanel("SRPanel", {CellToRead, ValueRead, SimpleRead}, SpecCardGB);
+    CellToWrite = registerField("CellToWrite", nullptr);
+    ValueToWrite = registerField("ValueToWrite", nullptr);
+    SimpleWrite = new QPushButton("Write");
+    SimpleWrite->setObjectName("SimpleWrite");
+    SWpanel = rowPanel("SWpanel", {CellToWrite, ValueToWrite, SimpleWrite}, SpecCardGB);
+    // The cell registers are the operations' working fields, never the operator's.
+    SRPanel->hide();
+    SWpanel->hide();
+
+    auto* column = new QVBoxLayout(SpecCardGB);
+    column->addWidget(SpeedButton1);
+    column->addWidget(panel10);
+    column->addWidget(CheckControls);
+    column->addWidget(SRPanel);
+    column->addWidget(SWpanel);
+    column->addStretch();
+}
+
+void TQTXst::buildUnitBox()
+{
+    SetAsControl = flatButton("SetAsControl", "Control", "control", SetUnitGB);
+    CNumber = new QLineEdit("31");
+    CNumber->setObjectName("CNumber");
+    CNumber->setAccessibleName("Control number");
+    CNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont digits("Arial Narrow");
+    digits.setBold(true);
+    digits.setPixelSize(28);
+    CNumber->setFont(digits);
+    CNumber->setMaximumWidth(70);
+    // A control number is the code byte of a punch: 0 to 255.
+    CNumber->setValidator(new DigitsValidator(255, CNumber));
+    IncrementCB = new QCheckBox("Increment");
+    IncrementCB->setObjectName("IncrementCB");
+    IncrementCB->setChecked(true);
+    QWidget* cnPanel = rowPanel("CNpanel", {SetAsControl, CNumber, IncrementCB}, SetUnitGB);
+
+    SetAsClearing = flatButton("SetAsClearing", "Clear", "clear", SetUnitGB);
+    SetAsStart = flatButton("SetAsStart", "Start", "start", SetUnitGB);
+    SetAsFinish = flatButton("SetAsFinish", "Finish", "finish", SetUnitGB);
+    QWidget* panel1 = rowPanel("Panel1", {SetAsClearing, SetAsStart, SetAsFinish}, SetUnitGB);
+
+    BatCheck = flatButton("BatCheck", "BatChk", "battery", SetUnitGB);
+    ActiveOn = flatButton("ActiveOn", "On", "on", SetUnitGB);
+    ActiveOff = flatButton("ActiveOff", "Off", "off", SetUnitGB);
+    QWidget* panel2 = rowPanel("Panel2", {BatCheck, ActiveOn, ActiveOff}, SetUnitGB);
+
+    auto* column = new QVBoxLayout(SetUnitGB);
+    column->addWidget(cnPanel);
+    column->addWidget(panel1);
+    column->addWidget(panel2);
+    column->addStretch();
+}
+
+void TQTXst::buildReaderBox()
+{
+    ClockPanel = new QLabel("00:00:00", CheckUnitsGB);
+    ClockPanel->setObjectName("ClockPanel");
+    ClockPanel->setAlignment(Qt::AlignCenter);
+    ClockPanel->setFixedHeight(43);
+    QFont clockFont("Tahoma");
+    clockFont.setPixelSize(31);
+    ClockPanel->setFont(clockFont);
+    ClockPanel->setStyleSheet("background: white;");
+
+    PermanentReader = flatButton("PermanentReader", "Start", "start-reader", CheckUnitsGB);
+    ReaderFileName = new QLineEdit;
+    ReaderFileName->setObjectName("ReaderFileName");
+    ReaderFileName->setAccessibleName("Result file");
+    ReaderFileName->setEnabled(false);
+    OpenReaderOut = new QToolButton;
+    OpenReaderOut->setObjectName("OpenReaderOut");
+    OpenReaderOut->setAutoRaise(true);
+    OpenReaderOut->setIcon(QIcon(":/icons/icons/open.svg"));
+    OpenReaderOut->setIconSize(QSize(20, 20));
+    OpenReaderOut->setAccessibleName("Choose result file");
+    OpenReaderOut->setToolTip("Choose result file");
+    QWidget* panel13 = rowPanel("Panel13", {ReaderFileName, OpenReaderOut}, CheckUnitsGB);
+
+    SIreaderFormat = new QRadioButton("SI reader format", CheckUnitsGB);
+    SIreaderFormat->setObjectName("SIreaderFormat");
+    QTXecFormat = new QRadioButton("QTX event centre format ", CheckUnitsGB);
+    QTXecFormat->setObjectName("QTXecFormat");
+    QTXecFormat->setChecked(true);
+    Reader01 = new QListWidget(CheckUnitsGB);
+    Reader01->setObjectName("Reader01");
+    Reader01->hide();
+
+    auto* column = new QVBoxLayout(CheckUnitsGB);
+    column->addWidget(ClockPanel);
+    column->addWidget(PermanentReader);
+    column->addWidget(panel13);
+    column->addWidget(SIreaderFormat);
+    column->addWidget(QTXecFormat);
+    column->addWidget(Reader01);
+    column->addStretch();
+
+    PermReader = new QTimer(this);
+    PermReader->setObjectName("PermReader");
+    PermReader->setInterval(500);
+    MainTimer = new QTimer(this);
+    MainTimer->setObjectName("MainTimer");
+    MainTimer->setInterval(1000);
+    // A coarse timer may fire a little early, before the change of second, and the
+    // clock would then lag a second behind.
+    MainTimer->setTimerType(Qt::PreciseTimer);
+}
+
+void TQTXst::runReaderOperation(std::function<void()> operation)
+{
+    session_.runOrQueue([this, operation = std::move(operation)] {
+        operation();
+        showCellRegisters();
+    });
+}
+
+void TQTXst::showCellRegisters()
+{
+    CellToRead->setText(QString::fromStdString(session_.CellToRead));
+    ValueRead->setText(QString::fromStdString(session_.ValueRead));
+    CellToWrite->setText(QString::fromStdString(session_.CellToWrite));
+    ValueToWrite->setText(QString::fromStdString(session_.ValueToWrite));
+}
+
+void TQTXst::takeCellRegisters()
+{
+    session_.CellToRead = CellToRead->text().toStdString();
+    session_.CellToWrite = CellToWrite->text().toStdString();
+    session_.ValueToWrite = ValueToWrite->text().toStdString();
+}
+
+void TQTXst::SimpleReadClick()
+{
+    runReaderOperation([this] {
+        takeCellRegisters();
+        qtx::SimpleReadClick(session_, qtx::Sender::SimpleReadButton);
+    });
+}
+
+void TQTXst::SimpleWriteClick()
+{
+    runReaderOperation([this] {
+        takeCellRegisters();
+        qtx::SimpleWriteClick(session_, qtx::Sender::SimpleWriteButton);
+    });
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "card/clock.h"
+#include "reader/reader_session.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class TForm1;
+class TSetUnitMonitor;
+
+// The main window: card operations on the left, unit programming in the middle,
+// the clock and the permanent reader on the right. Every handler is a few lines
+// that hand the work to an operation of the card service or unit programming.
+class TQTXst : public QWidget
+{
+    Q_OBJECT
+public:
+    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent = nullptr);
+    ~TQTXst() override;
+
+    qtx::ReaderSession& session() { return session_; }
+
+public slots:
+    void SimpleReadClick();
+    void SimpleWriteClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCardBox();
+    void buildUnitBox();
+    void buildReaderBox();
+    // Runs a reader operation now, or right after the one running has ended.
+    void runReaderOperation(std::function<void()> operation);
+    // The hidden register fields follow the session after every operation.
+    void showCellRegisters();
+    void takeCellRegisters();
+
+    TSetUnitMonitor& monitor_;
+    TForm1& punchList_;
+    const qtx::Clock& clock_;
+    qtx::ReaderSession session_;
+
+    QGroupBox* SpecCardGB;
+    QGroupBox* SetUnitGB;
+    QGroupBox* CheckUnitsGB;
+
+    QToolButton* SpeedButton1;
+    QLabel* Label15;
+    QLineEdit* FCnum;
+    QCheckBox* FCinc;
+    QToolButton* CheckControls;
+    QWidget* SRPanel;
+    QLineEdit* CellToRead;
+    QLineEdit* ValueRead;
+    QPushButton* SimpleRead;
+    QWidget* SWpanel;
+    QLineEdit* CellToWrite;
+    QLineEdit* ValueToWrite;
+    QPushButton* SimpleWrite;
+
+    QToolButton* SetAsControl;
+    QLineEdit* CNumber;
+    QCheckBox* IncrementCB;
+    QToolButton* SetAsClearing;
+    QToolButton* SetAsStart;
+    QToolButton* SetAsFinish;
+    QToolButton* BatCheck;
+    QToolButton* ActiveOn;
+    QToolButton* ActiveOff;
+
+    QLabel* ClockPanel;
+    QToolButton* PermanentReader;
+    QLineEdit* ReaderFileName;
+    QToolButton* OpenReaderOut;
+    QRadioButton* SIreaderFormat;
+    QRadioButton* QTXecFormat;
+    QListWidget* Reader01;
+
+    QTimer* PermReader;
+    QTimer* MainTimer;
+};
+
+extern TQTXst* QTXst;

@@ -1,0 +1,123 @@
+#include "Unit1.h"
+#include "app_resources.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm1* Form1 = nullptr;
+
+namespace
+{
+
+QToolButton* pictureButton(const QString& name, const QString& icon, const QString& label, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setFixedSize(57, 57);
+    button->setToolTip(label);
+    button->setAccessibleName(label);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    LoadAppResources();
+    setObjectName("Form1");
+    setFixedSize(225, 220);
+
+    StringGrid1 = new QTableWidget(1, 2, this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setAccessibleName("Punches");
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    panel->setFixedWidth(57);
+    SpeedButton2 = pictureButton("SpeedButton2", ":/icons/icons/hide.svg", "Hide", panel);
+    SpeedButton1 = pictureButton("SpeedButton1", ":/icons/icons/copy.svg", "Copy", panel);
+    auto* buttons = new QVBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(SpeedButton1);
+    buttons->addStretch();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->hide();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(StringGrid1);
+    layout->addWidget(panel);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+}
+
+void TForm1::emptyPunchList()
+{
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(1);
+}
+
+void TForm1::addPunchRow(const QString& label, const QString& time)
+{
+    const int row = StringGrid1->rowCount() - 1;
+    const QString texts[] = {label, time};
+    for (int column = 0; column < 2; ++column) {
+        auto* item = new QTableWidgetItem(texts[column]);
+        item->setTextAlignment(Qt::AlignCenter);
+        StringGrid1->setItem(row, column, item);
+    }
+    StringGrid1->setRowCount(row + 2);
+}
+
+void TForm1::showCentredOver(const QWidget* owner)
+{
+    if (owner)
+        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    Memo1->clear();
+    QString text;
+    for (int row = 0; row + 1 < StringGrid1->rowCount(); ++row) {
+        const auto cell = [&](int column) {
+            const QTableWidgetItem* item = StringGrid1->item(row, column);
+            return item ? item->text() : QString();
+        };
+        text += cell(0) + u'\t' + cell(1) + QStringLiteral("\r\n");
+    }
+    // Copying an empty list would wipe whatever the operator had on the clipboard.
+    if (text.isEmpty())
+        return;
+    Memo1->setPlainText(text);
+    QApplication::clipboard()->setText(text);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    hide();
+}

@@ -1,0 +1,15 @@
+#include "app_resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+void LoadAppResources()
+{
+    static const bool loaded = (initIcons(), true);
+    (void)loaded;
+}

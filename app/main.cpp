@@ -1,0 +1,36 @@
+#include "CountDown.h"
+#include "STFform.h"
+#include "Unit1.h"
+#include "exception_display.h"
+
+#include "card/clock.h"
+
+#include <QIcon>
+
+#include <clocale>
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    QtxApplication app(argc, argv);
+    // The result file's code page and the date of its records follow the user's locale.
+    std::setlocale(LC_ALL, "");
+    try {
+        QApplication::setApplicationDisplayName("QTX basic");
+        QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
+        qtx::SystemClock clock;
+        TSetUnitMonitor monitor;
+        TForm1 punchList;
+        TQTXst mainWindow(monitor, punchList, clock);
+        QTXst = &mainWindow;
+        SetUnitMonitor = &monitor;
+        Form1 = &punchList;
+        mainWindow.show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return 0;
+}
