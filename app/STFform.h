@@ -29,7 +29,7 @@ public:
 
     qtx::ReaderSession& session() { return session_; }
 
-public slots:
+public Q_SLOTS:
     void SimpleReadClick();
     void SimpleWriteClick();
 

@@ -22,7 +22,7 @@ public:
     // Shows the window centred over owner.
     void showCentredOver(const QWidget* owner);
 
-public slots:
+public Q_SLOTS:
     void SpeedButton1Click(); // copy
     void SpeedButton2Click(); // hide
 
