@@ -1,0 +1,77 @@
+#include "service/card_format.h"
+
+#include "card/card_memory.h"
+#include "card/cell_access.h"
+#include "card/hex_text.h"
+#include "card/time_text.h"
+#include "reader/connection.h"
+
+#include <cstdint>
+
+namespace qtx
+{
+
+namespace
+{
+
+// What a blank card holds in each cell.
+std::string blankImageCell(int address, const std::string& cardNumberCell, const std::string& formatTimeCell)
+{
+    switch (address) {
+    case FormatTimeCell:
+        return formatTimeCell;
+    case CardNumberCell:
+        return cardNumberCell;
+    case CardKindCell:
+        return std::string(BlankCardKind);
+    default:
+        return std::string(EmptyCell);
+    }
+}
+
+// Writes and reads back one cell after the other on the open reader; stops at the
+// first cell that does not read back as written. Returns whether all cells did.
+bool writeAndVerifyImage(ReaderSession& session, const std::string& cardNumberCell,
+                         const std::string& formatTimeCell)
+{
+    for (int address = 0; address < CellCount; ++address) {
+        session.CellToWrite = CellAddressText(address);
+        session.CellToRead = session.CellToWrite;
+        session.ValueToWrite = blankImageCell(address, cardNumberCell, formatTimeCell);
+        SimpleWriteClick(session, Sender::Caller);
+        SimpleReadClick(session, Sender::Caller);
+        // An empty read-back (the read failed) differs as well.
+        if (session.ValueRead != session.ValueToWrite)
+            return false;
+    }
+    return true;
+}
+
+void incrementCardNumber(FormatCardUi& ui)
+{
+    // Read again: the operator may have typed a new number while the card was written.
+    const long long current = DecimalValueOr(ui.cardNumberText(), 0);
+    ui.setCardNumberText(DecimalText(current + 1));
+}
+
+} // namespace
+
+void FormatCardClick(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
+{
+    const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
+    const std::int32_t cardNumber = DecimalValueOr(ui.cardNumberText(), 0);
+
+    if (!ConnectReader(session))
+        return;
+    const bool formatted = writeAndVerifyImage(session, CardNumberCellText(cardNumber), formatTimeCell);
+    CloseReader(session);
+
+    if (formatted) {
+        SignalReader(session);
+        if (ui.incrementChecked())
+            incrementCardNumber(ui);
+    }
+    ui.selectAndFocusCardNumber();
+}
+
+} // namespace qtx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "card/clock.h"
+#include "reader/reader_session.h"
+
+#include <string>
+
+namespace qtx
+{
+
+// What Format Card needs from the main window.
+class FormatCardUi
+{
+public:
+    virtual ~FormatCardUi() = default;
+
+    // Text of FCnum, the number of the card to format.
+    virtual std::string cardNumberText() const = 0;
+    // Replaces the text of FCnum.
+    virtual void setCardNumberText(const std::string& text) = 0;
+    // Whether FCinc ("Increment") is checked.
+    virtual bool incrementChecked() const = 0;
+    // Selects the whole text of FCnum and gives it the input focus.
+    virtual void selectAndFocusCardNumber() = 0;
+};
+
+// Writes the blank image, numbered from FCnum and stamped with the time of the
+// click, into all 128 cells of the card on the reader, reading each cell back.
+// Only a card verified to the last cell makes the reader signal and, with FCinc
+// checked, moves FCnum on by one. Does nothing when no reader is attached.
+void FormatCardClick(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
+
+} // namespace qtx

@@ -1,0 +1,92 @@
+#include "service/card_readout.h"
+
+#include "card/card_memory.h"
+#include "card/cell_access.h"
+#include "card/hex_text.h"
+#include "reader/connection.h"
+
+namespace qtx
+{
+
+namespace
+{
+
+bool readCell(ReaderSession& session, int address)
+{
+    session.CellToRead = CellAddressText(address);
+    SimpleReadClick(session, Sender::Caller);
+    return !session.ValueRead.empty();
+}
+
+// Lists the punch cells 05 up to LastPunchCell. Addresses past the card's last
+// cell are asked for like any other; the reader leaves them unanswered, which
+// fails the readout. Returns whether every cell could be read.
+bool readPunchCells(ReaderSession& session, PunchGrid& grid, int lastPunchCell)
+{
+    for (int address = FirstPunchCell; address <= lastPunchCell; ++address) {
+        if (!readCell(session, address))
+            return false;
+        const int code = PunchCode(session.ValueRead);
+        if (code == NoPunchCode)
+            continue;
+        AddPunchRow(grid, PunchLabel(code), PunchTimeText(session.ValueRead));
+    }
+    return true;
+}
+
+} // namespace
+
+void EmptyPunchList(PunchGrid& grid)
+{
+    // Cleared before shrinking, so that no old punch can come back when rows are added.
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < PunchListColumns; ++column)
+            grid.setCellText(column, row, {});
+    grid.setRowCount(1);
+}
+
+void AddPunchRow(PunchGrid& grid, const std::string& label, const std::string& time)
+{
+    const int row = grid.rowCount() - 1;
+    grid.setCellText(PunchLabelColumn, row, label);
+    grid.setCellText(PunchTimeColumn, row, time);
+    grid.setRowCount(row + 2);
+}
+
+std::string PunchLabel(int code)
+{
+    if (code == FinishCode)
+        return "Finish";
+    if (code == StartCode)
+        return "Start";
+    return DecimalText(code);
+}
+
+void CheckControlsClick(ReaderSession& session, PunchListUi& ui)
+{
+    EmptyPunchList(ui);
+    if (!ConnectReader(session))
+        return;
+
+    const bool complete =
+        readCell(session, CardKindCell) && readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
+    if (complete) {
+        SignalReader(session);
+        ui.showPunchList();
+    }
+    CloseReader(session);
+}
+
+std::string PunchListClipboardText(const PunchGrid& grid)
+{
+    std::string text;
+    for (int row = 0; row < grid.rowCount() - 1; ++row) {
+        text += grid.cellText(PunchLabelColumn, row);
+        text += '\t';
+        text += grid.cellText(PunchTimeColumn, row);
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace qtx

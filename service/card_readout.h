@@ -1,0 +1,54 @@
+#pragma once
+
+#include "reader/reader_session.h"
+
+#include <string>
+
+namespace qtx
+{
+
+// The punch list grid of Form1: two columns (label, time), rows counted from 0.
+// Cells of rows beyond the row count need not keep or lose their text; the list
+// operations below never rely on either.
+class PunchGrid
+{
+public:
+    virtual ~PunchGrid() = default;
+
+    virtual int rowCount() const = 0;
+    virtual void setRowCount(int rows) = 0;
+    virtual std::string cellText(int column, int row) const = 0;
+    virtual void setCellText(int column, int row, const std::string& text) = 0;
+};
+
+// What Read Card needs from the punch list window: its grid, and showing it.
+class PunchListUi : public PunchGrid
+{
+public:
+    // Shows Form1 centred over the main window (it may be shown already).
+    virtual void showPunchList() = 0;
+};
+
+inline constexpr int PunchLabelColumn = 0;
+inline constexpr int PunchTimeColumn = 1;
+inline constexpr int PunchListColumns = 2;
+
+// Empties every cell of every row, then leaves one row: the empty list.
+void EmptyPunchList(PunchGrid& grid);
+
+// Fills the trailing empty row with one punch and adds a new empty row after it.
+void AddPunchRow(PunchGrid& grid, const std::string& label, const std::string& time);
+
+// The label of a unit code: "Finish", "Start", or the code in decimal.
+std::string PunchLabel(int code);
+
+// Reads the punches of the card on the reader into the list, which is emptied
+// first. A complete readout makes the reader signal and shows the list; a failed
+// one keeps the rows read so far and shows nothing.
+void CheckControlsClick(ReaderSession& session, PunchListUi& ui);
+
+// The list as clipboard text: one line per punch, label TAB time CR LF, without
+// the trailing empty row. An empty list gives the empty text.
+std::string PunchListClipboardText(const PunchGrid& grid);
+
+} // namespace qtx

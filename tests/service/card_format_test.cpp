@@ -1,0 +1,239 @@
+#include "desk_test.h"
+#include "service_fakes.h"
+
+#include "card/hex_text.h"
+#include "service/card_format.h"
+
+#include <functional>
+
+using namespace qtx;
+using desk::Event;
+using desk::Fault;
+
+namespace
+{
+
+constexpr const char* OldContent = "DEADBEEF";
+
+desk::Card usedCard()
+{
+    desk::Card card;
+    for (int address = 0; address < 128; ++address)
+        card.setCell(address, OldContent);
+    return card;
+}
+
+} // namespace
+
+class CardFormat : public DeskTest
+{
+protected:
+    void SetUp() override
+    {
+        DeskTest::SetUp();
+        desk().putCard(usedCard());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(desk().openHandles(), 0);
+        EXPECT_EQ(session.Device, nullptr);
+        DeskTest::TearDown();
+    }
+
+    void format() { FormatCardClick(session, ui, clock); }
+
+    // Cells 00 .. lastCell hold the blank image with the given number and time.
+    static void expectBlankImage(const std::string& numberCell, const std::string& timeCell,
+                                 int lastCell = 0x7F)
+    {
+        for (int address = 0; address <= lastCell; ++address) {
+            std::string expected = "00000000";
+            if (address == 0x01)
+                expected = timeCell;
+            else if (address == 0x03)
+                expected = numberCell;
+            else if (address == 0x04)
+                expected = "05000000";
+            EXPECT_EQ(desk().card->cellText(address), expected) << "cell " << HexByte(address);
+        }
+    }
+
+    FixedClock clock;
+    FakeFormatUi ui;
+};
+
+TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
+{
+    const struct {
+        std::string number;
+        LocalTime time;
+        std::string numberCell, timeCell;
+    } cases[] = {
+        {"0", {13, 45, 7, 500}, "00000000", "00134507"},
+        {"1", {0, 0, 0, 999}, "01000000", "00000000"},
+        {"199", {23, 59, 59, 0}, "C7000000", "00235959"},
+        {"200", {9, 5, 1, 0}, "00010000", "00090501"},
+        {"12345", {13, 45, 7, 0}, "913D0000", "00134507"},
+        {"39999", {13, 45, 7, 0}, "C7C70000", "00134507"},
+        {"40000", {13, 45, 7, 0}, "00000000", "00134507"},      // numbers 40000 apart are written alike
+        {"2147483648", {13, 45, 7, 0}, "00000000", "00134507"}, // beyond 32 bits: counts 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("FCnum " + c.number);
+        desk().reset();
+        desk().putCard(usedCard());
+        ui = FakeFormatUi{};
+        ui.text = c.number;
+        clock.time = c.time;
+
+        format();
+
+        expectBlankImage(c.numberCell, c.timeCell);
+        auto expected = FormatCommands();
+        expected.push_back(SignalSent);
+        EXPECT_EQ(CommandsSent(), expected);
+        EXPECT_EQ(desk().exchanges, 256);
+        EXPECT_EQ(desk().signals, 1);
+        EXPECT_EQ(ui.text, c.number);
+        EXPECT_EQ(ui.focused, 1);
+        EXPECT_EQ(desk().openHandles(), 0);
+    }
+}
+
+// A minus sign can be pasted into the digits-only field; the card must still get
+// two base-200 digits (00..C7), never a byte a unit would misread.
+TEST_F(CardFormat, NegativeNumberStillWritesBase200Digits)
+{
+    const struct {
+        std::string number, numberCell;
+    } cases[] = {
+        {"-5", "C3C70000"},          // 39995
+        {"-1", "C7C70000"},          // 39999
+        {"-40000", "00000000"},      // 0
+        {"-2147483648", "98B50000"}, // 36352
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("FCnum " + c.number);
+        desk().reset();
+        desk().putCard(usedCard());
+        ui.text = c.number;
+
+        format();
+
+        const std::string cell = desk().card->cellText(0x03);
+        EXPECT_EQ(cell, c.numberCell);
+        EXPECT_LE(HexByteAt(cell, 1), 0xC7);
+        EXPECT_LE(HexByteAt(cell, 3), 0xC7);
+        EXPECT_EQ(desk().signals, 1);
+    }
+}
+
+TEST_F(CardFormat, IncrementMovesTheNumberFieldOnAfterSuccess)
+{
+    const struct {
+        std::string number;
+        bool increment;
+        std::string numberCell, numberAfter;
+    } cases[] = {
+        {"007", true, "07000000", "8"},
+        {"", true, "00000000", "1"},
+        {"41", false, "29000000", "41"},
+        {"-5", true, "C3C70000", "-4"},
+        {"2147483647", true, "2F120000", "2147483648"}, // no overflow into a negative number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("FCnum '" + c.number + "'");
+        desk().reset();
+        desk().putCard(usedCard());
+        ui = FakeFormatUi{};
+        ui.text = c.number;
+        ui.increment = c.increment;
+
+        format();
+
+        EXPECT_EQ(desk().card->cellText(0x03), c.numberCell);
+        EXPECT_EQ(ui.text, c.numberAfter);
+        EXPECT_EQ(ui.focused, 1);
+    }
+}
+
+// The number and the time are those of the click; the increment starts from what
+// the field holds when the card is done.
+TEST_F(CardFormat, NumberAndTimeAreTakenAtTheClickTheIncrementAtTheEnd)
+{
+    ui.text = "5";
+    ui.increment = true;
+    onEvents = [this] {
+        ui.text = "20";
+        clock.time = {14, 0, 0, 0};
+    };
+
+    format();
+
+    ASSERT_GT(eventPasses, 0);
+    expectBlankImage("05000000", "00134507");
+    EXPECT_EQ(ui.text, "21");
+}
+
+TEST_F(CardFormat, StopsAtTheFirstCellThatDoesNotReadBack)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        int failedCell;
+        bool retried; // an empty read reply is asked once more
+        bool cardStays;
+    } cases[] = {
+        {"no card", [] { desk().takeCard(); }, 0x00, true, false},
+        {"cell 40 ignores the write", [] { desk().faults[2 * 0x40 + 1] = {Fault::Ignored}; }, 0x40, false,
+         true},
+        {"cell 7F write-protected", [] { desk().writeProtectedCells = {0x7F}; }, 0x7F, false, true},
+        {"card taken at the last exchange", [] { desk().cardChanges[256] = std::nullopt; }, 0x7F, true,
+         false},
+        {"wrong reply to the last read", [] { desk().faults[256] = {Fault::WrongReply}; }, 0x7F, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk().reset();
+        desk().putCard(usedCard());
+        c.arrange();
+        ui = FakeFormatUi{};
+        ui.text = "12";
+        ui.increment = true;
+
+        format();
+
+        auto expected = FormatCommands(c.failedCell);
+        if (c.retried)
+            expected.emplace_back(0x01, c.failedCell);
+        EXPECT_EQ(CommandsSent(), expected);
+        EXPECT_EQ(desk().exchanges, static_cast<int>(expected.size()));
+        EXPECT_EQ(desk().signals, 0);
+        EXPECT_EQ(ui.text, "12");
+        EXPECT_EQ(ui.textChanges, 0);
+        EXPECT_EQ(ui.focused, 1);
+        EXPECT_EQ(desk().openHandles(), 0);
+        if (c.cardStays) {
+            expectBlankImage("0C000000", "00134507", c.failedCell - 1);
+            for (int address = c.failedCell + 1; address < 128; ++address)
+                EXPECT_EQ(desk().card->cellText(address), OldContent) << "cell " << HexByte(address);
+        }
+    }
+}
+
+TEST_F(CardFormat, WithoutAReaderNothingHappens)
+{
+    desk().devices.clear();
+    desk().addDevice(0x2047, 0x0302, "/dev/hidraw1"); // same maker, another product
+    ui.text = "12";
+    ui.increment = true;
+
+    format();
+
+    EXPECT_EQ(desk().count(Event::Open), 0);
+    EXPECT_EQ(desk().exchanges, 0);
+    EXPECT_EQ(desk().signals, 0);
+    EXPECT_EQ(ui.text, "12");
+    EXPECT_EQ(ui.textChanges, 0);
+    EXPECT_EQ(ui.focused, 0);
+}

@@ -1,0 +1,244 @@
+#include "desk_test.h"
+#include "service_fakes.h"
+
+#include "service/card_format.h"
+#include "service/card_readout.h"
+
+#include <functional>
+
+using namespace qtx;
+using desk::Event;
+using desk::Fault;
+
+class CardReadout : public DeskTest
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(desk().openHandles(), 0);
+        EXPECT_EQ(session.Device, nullptr);
+        DeskTest::TearDown();
+    }
+
+    void readCard() { CheckControlsClick(session, list); }
+
+    // Reads of cells first .. last, in order.
+    static std::vector<std::pair<int, int>> reads(int first, int last)
+    {
+        std::vector<std::pair<int, int>> sent;
+        for (int address = first; address <= last; ++address)
+            sent.emplace_back(0x01, address);
+        return sent;
+    }
+
+    FakePunchList list;
+};
+
+TEST_F(CardReadout, ListsThePunchesSkippingEmptyCellsSignalsAndShows)
+{
+    desk().putCard(
+        cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x06, "00000000"}, {0x07, "F0093415"}}));
+
+    readCard();
+
+    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "09:34:15"}, {"", ""}}));
+    auto expected = reads(0x04, 0x07);
+    expected.push_back(SignalSent);
+    EXPECT_EQ(CommandsSent(), expected);
+    EXPECT_EQ(desk().signals, 1);
+    EXPECT_EQ(list.shown, 1);
+    EXPECT_EQ(PunchListClipboardText(list), "31\t09:30:12\r\nFinish\t09:34:15\r\n");
+}
+
+TEST_F(CardReadout, OnlyStartAndFinishHaveNames)
+{
+    // Bytes 1 to 3 of cell 04 play no part in the readout.
+    desk().putCard(cardWith({{0x04, "0A123456"},
+                             {0x05, "F1080000"},
+                             {0x06, "F3080001"},
+                             {0x07, "01080002"},
+                             {0x08, "EF080003"},
+                             {0x09, "FF080004"},
+                             {0x0A, "F0080005"}}));
+
+    readCard();
+
+    EXPECT_EQ(list.rows(), (PunchRows{{"Start", "08:00:00"},
+                                      {"243", "08:00:01"},
+                                      {"1", "08:00:02"},
+                                      {"239", "08:00:03"},
+                                      {"255", "08:00:04"},
+                                      {"Finish", "08:00:05"},
+                                      {"", ""}}));
+    EXPECT_EQ(list.shown, 1);
+}
+
+// Setup and command cards, and an empty cell 04, have no punch cells to read.
+TEST_F(CardReadout, LastPunchCellBelowFiveReadsNoPunchCellAndSucceeds)
+{
+    for (const char* cell04 : {"00010000", "02020000", "03030303", "04000000", "00000000"}) {
+        SCOPED_TRACE(cell04);
+        desk().reset();
+        desk().putCard(cardWith({{0x04, cell04}, {0x05, "1F093012"}}));
+        list = FakePunchList{};
+
+        readCard();
+
+        EXPECT_EQ(CommandsSent(), (std::vector{std::pair{0x01, 0x04}, SignalSent}));
+        EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
+        EXPECT_EQ(list.shown, 1);
+        EXPECT_EQ(PunchListClipboardText(list), "");
+    }
+}
+
+// The card ends at 7F; the desk leaves the address after it unanswered.
+TEST_F(CardReadout, LastPunchCellPastTheCardFailsKeepingTheRowsRead)
+{
+    desk().putCard(cardWith({{0x04, "81000000"}, {0x05, "1F093012"}, {0x7F, "F0100000"}}));
+
+    readCard();
+
+    auto expected = reads(0x04, 0x80);
+    expected.emplace_back(0x01, 0x80); // asked once more after no reply
+    EXPECT_EQ(CommandsSent(), expected);
+    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "10:00:00"}, {"", ""}}));
+    EXPECT_EQ(desk().signals, 0);
+    EXPECT_EQ(list.shown, 0);
+}
+
+TEST_F(CardReadout, FailedPunchCellKeepsTheRowsReadAndShowsNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange; // acts on exchange 4, the read of cell 07
+    } cases[] = {
+        {"card taken", [] { desk().cardChanges[4] = std::nullopt; }},
+        {"wrong reply", [] { desk().faults[4] = {Fault::WrongReply}; }},
+        {"reply without the cell",
+         [] {
+             desk().faults[4] = {Fault::Short, 5};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk().reset();
+        desk().putCard(
+            cardWith({{0x04, "09000000"}, {0x05, "1F093012"}, {0x06, "20093100"}, {0x07, "21093200"}}));
+        c.arrange();
+        list = FakePunchList{};
+
+        readCard();
+
+        EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"32", "09:31:00"}, {"", ""}}));
+        EXPECT_EQ(desk().signals, 0);
+        EXPECT_EQ(list.shown, 0);
+        EXPECT_EQ(desk().openHandles(), 0);
+    }
+}
+
+TEST_F(CardReadout, WithoutCardOrReaderTheOldListIsEmptiedAndNothingShown)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        int opens;
+    } cases[] = {
+        {"no card", [] {}, 2}, // the read of cell 04 reopens the reader once
+        {"no reader", [] { desk().devices.clear(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk().reset();
+        c.arrange();
+        list = FakePunchList{};
+        list.fill({{"31", "09:30:12"}, {"Finish", "09:34:15"}});
+
+        readCard();
+
+        EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
+        EXPECT_EQ(desk().count(Event::Open), c.opens);
+        EXPECT_EQ(desk().signals, 0);
+        EXPECT_EQ(list.shown, 0);
+        EXPECT_EQ(desk().openHandles(), 0);
+    }
+}
+
+// The grid keeps the text of rows it drops; a new readout must not show them again.
+TEST_F(CardReadout, NewReadoutReplacesTheWholeOldList)
+{
+    list.fill({{"31", "09:30:12"}, {"32", "09:31:00"}, {"Finish", "09:34:15"}});
+    list.shown = 1;
+    desk().putCard(cardWith({{0x04, "05000000"}, {0x05, "F1080000"}}));
+
+    readCard();
+
+    EXPECT_EQ(list.rows(), (PunchRows{{"Start", "08:00:00"}, {"", ""}}));
+    EXPECT_EQ(PunchListClipboardText(list), "Start\t08:00:00\r\n");
+}
+
+// A reply that stops early leaves a short cell text; it is listed as far as it goes.
+TEST_F(CardReadout, ShortCellTextsAreListedAsFarAsTheyGo)
+{
+    desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
+    desk().faults[1] = {Fault::Short, 6}; // cell 04 reads "07"
+    desk().faults[2] = {Fault::Short, 7}; // cell 05 reads "1F09"
+    desk().faults[4] = {Fault::Short, 6}; // cell 07 reads "F0"
+
+    readCard();
+
+    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09::"}, {"Finish", "::"}, {"", ""}}));
+    EXPECT_EQ(list.shown, 1);
+}
+
+TEST(PunchListClipboard, EmptyListGivesTheEmptyText)
+{
+    FakePunchList list;
+    EXPECT_EQ(PunchListClipboardText(list), "");
+}
+
+TEST_F(CardReadout, FreshlyFormattedCardReadsAsAnEmptyList)
+{
+    desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
+    FakeFormatUi formatUi;
+    FormatCardClick(session, formatUi, FixedClock{});
+    ASSERT_EQ(desk().signals, 1);
+
+    readCard();
+
+    EXPECT_EQ(desk().signals, 2);
+    EXPECT_EQ(desk().exchanges, 256 + 2); // cells 04 and 05
+    EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
+    EXPECT_EQ(list.shown, 1);
+}
+
+// A Read Card click handled while a format lets events run waits for the format
+// to end, then reads the card it left.
+TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
+{
+    desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
+    FakeFormatUi formatUi;
+    formatUi.text = "12345";
+    const FixedClock clock;
+    int clicks = 0;
+    onEvents = [&] {
+        if (desk().exchanges == 2 * 0x40 && clicks++ == 0)
+            session.runOrQueue([&] { readCard(); });
+    };
+
+    session.runOrQueue([&] { FormatCardClick(session, formatUi, clock); });
+
+    EXPECT_EQ(clicks, 1);
+    auto expected = FormatCommands();
+    expected.push_back(SignalSent);
+    for (const auto& read : reads(0x04, 0x05))
+        expected.push_back(read);
+    expected.push_back(SignalSent);
+    EXPECT_EQ(CommandsSent(), expected);
+    EXPECT_EQ(desk().card->cellText(0x01), "00134507");
+    EXPECT_EQ(desk().card->cellText(0x03), "913D0000");
+    for (int address : {0x05, 0x07, 0x7F})
+        EXPECT_EQ(desk().card->cellText(address), "00000000");
+    EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
+    EXPECT_EQ(list.shown, 1);
+    EXPECT_EQ(session.queuedOperations(), 0u);
+}
