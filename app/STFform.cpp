@@ -6,6 +6,7 @@
 #include "digit_validators.h"
 
 #include "card/cell_access.h"
+#include "service/card_readout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,6 +106,9 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     buildUnitBox();
     buildReaderBox();
 
+    punchList_.setOwnerWindow(this);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
+    connect(CheckControls, &QToolButton::clicked, this, &TQTXst::CheckControlsClick);
     connect(SimpleRead, &QPushButton::clicked, this, &TQTXst::SimpleReadClick);
     connect(SimpleWrite, &QPushButton::clicked, this, &TQTXst::SimpleWriteClick);
 }
@@ -283,4 +287,35 @@ void TQTXst::SimpleWriteClick()
         takeCellRegisters();
         qtx::SimpleWriteClick(session_, qtx::Sender::SimpleWriteButton);
     });
+}
+
+void TQTXst::FormatCardClick()
+{
+    runReaderOperation([this] { qtx::FormatCardClick(session_, *this, clock_); });
+}
+
+void TQTXst::CheckControlsClick()
+{
+    runReaderOperation([this] { qtx::CheckControlsClick(session_, punchList_); });
+}
+
+std::string TQTXst::cardNumberText() const
+{
+    return FCnum->text().toStdString();
+}
+
+void TQTXst::setCardNumberText(const std::string& text)
+{
+    FCnum->setText(QString::fromStdString(text));
+}
+
+bool TQTXst::incrementChecked() const
+{
+    return FCinc->isChecked();
+}
+
+void TQTXst::selectAndFocusCardNumber()
+{
+    FCnum->selectAll();
+    FCnum->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "card/clock.h"
 #include "reader/reader_session.h"
+#include "service/card_format.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class TSetUnitMonitor;
 // The main window: card operations on the left, unit programming in the middle,
 // the clock and the permanent reader on the right. Every handler is a few lines
 // that hand the work to an operation of the card service or unit programming.
-class TQTXst : public QWidget
+class TQTXst : public QWidget, private qtx::FormatCardUi
 {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     qtx::ReaderSession& session() { return session_; }
 
 public Q_SLOTS:
+    void FormatCardClick();
+    void CheckControlsClick();
     void SimpleReadClick();
     void SimpleWriteClick();
 
@@ -37,6 +40,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What Format Card reads and sets.
+    std::string cardNumberText() const override;
+    void setCardNumberText(const std::string& text) override;
+    bool incrementChecked() const override;
+    void selectAndFocusCardNumber() override;
+
     void buildCardBox();
     void buildUnitBox();
     void buildReaderBox();

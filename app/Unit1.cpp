@@ -73,28 +73,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 }
 
-void TForm1::emptyPunchList()
+int TForm1::rowCount() const
 {
-    StringGrid1->clearContents();
-    StringGrid1->setRowCount(1);
+    return StringGrid1->rowCount();
 }
 
-void TForm1::addPunchRow(const QString& label, const QString& time)
+void TForm1::setRowCount(int rows)
 {
-    const int row = StringGrid1->rowCount() - 1;
-    const QString texts[] = {label, time};
-    for (int column = 0; column < 2; ++column) {
-        auto* item = new QTableWidgetItem(texts[column]);
-        item->setTextAlignment(Qt::AlignCenter);
-        StringGrid1->setItem(row, column, item);
-    }
-    StringGrid1->setRowCount(row + 2);
+    StringGrid1->setRowCount(rows);
 }
 
-void TForm1::showCentredOver(const QWidget* owner)
+std::string TForm1::cellText(int column, int row) const
 {
-    if (owner)
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QTableWidgetItem* item = StringGrid1->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void TForm1::setCellText(int column, int row, const std::string& text)
+{
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(Qt::AlignCenter);
+    StringGrid1->setItem(row, column, item);
+}
+
+void TForm1::showPunchList()
+{
+    if (owner_)
+        move(owner_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
 }
@@ -102,14 +107,7 @@ void TForm1::showCentredOver(const QWidget* owner)
 void TForm1::SpeedButton1Click()
 {
     Memo1->clear();
-    QString text;
-    for (int row = 0; row + 1 < StringGrid1->rowCount(); ++row) {
-        const auto cell = [&](int column) {
-            const QTableWidgetItem* item = StringGrid1->item(row, column);
-            return item ? item->text() : QString();
-        };
-        text += cell(0) + u'\t' + cell(1) + QStringLiteral("\r\n");
-    }
+    const QString text = QString::fromStdString(qtx::PunchListClipboardText(*this));
     // Copying an empty list would wipe whatever the operator had on the clipboard.
     if (text.isEmpty())
         return;

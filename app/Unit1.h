@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/card_readout.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -8,19 +10,21 @@ class QToolButton;
 
 // The punch list: the punches of the card last read, two columns (label, time),
 // with a trailing empty row. Borderless; copies the list to the clipboard.
-class TForm1 : public QWidget
+class TForm1 : public QWidget, public qtx::PunchListUi
 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
     QTableWidget* grid() const { return StringGrid1; }
-    // Empties every cell, then leaves one row.
-    void emptyPunchList();
-    // Fills the trailing empty row and adds a new empty one after it.
-    void addPunchRow(const QString& label, const QString& time);
-    // Shows the window centred over owner.
-    void showCentredOver(const QWidget* owner);
+    // The window the list is shown centred over.
+    void setOwnerWindow(const QWidget* owner) { owner_ = owner; }
+
+    int rowCount() const override;
+    void setRowCount(int rows) override;
+    std::string cellText(int column, int row) const override;
+    void setCellText(int column, int row, const std::string& text) override;
+    void showPunchList() override;
 
 public Q_SLOTS:
     void SpeedButton1Click(); // copy
@@ -31,6 +35,7 @@ private:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QPlainTextEdit* Memo1;
+    const QWidget* owner_ = nullptr;
 };
 
 extern TForm1* Form1;
