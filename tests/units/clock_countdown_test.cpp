@@ -1,0 +1,164 @@
+#include "desk_test.h"
+#include "fake_window.h"
+
+#include "units/clock_countdown.h"
+
+#include <string>
+#include <vector>
+
+using namespace qtx;
+
+namespace
+{
+
+LocalTime at(const std::string& hhmmss, int millisecond = 0)
+{
+    return {std::stoi(hhmmss.substr(0, 2)), std::stoi(hhmmss.substr(3, 2)), std::stoi(hhmmss.substr(6, 2)),
+            millisecond};
+}
+
+} // namespace
+
+class Countdown : public DeskTest
+{
+protected:
+    void tick(const std::string& hhmmss)
+    {
+        clock.plan({at(hhmmss)});
+        MainTimerTimer(session, ui, clock);
+    }
+    // Shows the monitor as a setup leaves it.
+    void showMonitorFor(const std::string& unitTime)
+    {
+        ui.visible = true;
+        ui.unitTime = unitTime;
+        ui.count = "3";
+        ui.colour = CountColour::Yellow;
+    }
+
+    FakeWindow ui;
+    SettableClock clock;
+};
+
+TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSecond)
+{
+    const struct {
+        LocalTime first, second;
+        std::string clockText;
+        int interval;
+    } cases[] = {
+        {at("10:15:30", 400), at("10:15:30", 400), "10:15:30", 620},
+        {at("10:15:30", 400), at("10:15:31", 0), "10:15:30", 1020},
+        {at("10:15:30", 400), at("10:15:30", 999), "10:15:30", 21},
+        {at("00:00:00", 0), at("00:00:00", 1), "00:00:00", 1019},
+        {at("23:59:59", 999), at("23:59:59", 999), "23:59:59", 21},
+    };
+    for (const auto& c : cases) {
+        ui.trace.clear();
+        clock.plan({c.first, c.second});
+        MainTimerTimer(session, ui, clock);
+        const std::vector<std::string> expected = {
+            "disable", "clock " + c.clockText, "visible?", "events", "interval " + std::to_string(c.interval),
+            "enable"};
+        EXPECT_EQ(ui.trace, expected) << c.clockText << " / " << c.interval;
+    }
+    EXPECT_TRUE(desk().log.empty()); // the reader is not touched
+}
+
+TEST_F(Countdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
+{
+    showMonitorFor("10:15:34");
+    const struct {
+        std::string time, count;
+        CountColour colour;
+        int signals;
+        bool visible;
+    } ticks[] = {
+        {"10:15:31", "3", CountColour::Yellow, 0, true}, {"10:15:32", "2", CountColour::Yellow, 0, true},
+        {"10:15:33", "1", CountColour::Yellow, 0, true}, {"10:15:34", "0", CountColour::Lime, 1, true},
+        {"10:15:35", "-1", CountColour::Lime, 1, false},
+    };
+    for (const auto& t : ticks) {
+        tick(t.time);
+        EXPECT_EQ(ui.clock, t.time);
+        EXPECT_EQ(ui.count, t.count) << t.time;
+        EXPECT_EQ(ui.colour, t.colour) << t.time;
+        EXPECT_EQ(desk().signals, t.signals) << t.time;
+        EXPECT_EQ(ui.visible, t.visible) << t.time;
+    }
+    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(desk().openHandles(), 0);
+
+    // Once hidden the monitor keeps its lime count and is left alone.
+    ui.trace.clear();
+    tick("10:15:36");
+    EXPECT_EQ(ui.trace, (std::vector<std::string>{"disable", "clock 10:15:36", "visible?", "events",
+                                                  "interval 1020", "enable"}));
+    EXPECT_EQ(ui.colour, CountColour::Lime);
+    EXPECT_EQ(desk().signals, 1);
+}
+
+TEST_F(Countdown, ZeroTickTurnsLimeAndSignalsWithinTheTick)
+{
+    showMonitorFor("10:15:34");
+    ui.trace.clear();
+    tick("10:15:34");
+    const std::vector<std::string> expected = {"disable",    "clock 10:15:34", "visible?",
+                                               "unit time?", "count 0",        "lime",
+                                               "events",     "interval 1020",  "enable"};
+    EXPECT_EQ(ui.trace, expected);
+    EXPECT_EQ(desk().signals, 1);
+}
+
+TEST_F(Countdown, TickThatMissesZeroHidesWithoutSignal)
+{
+    showMonitorFor("10:15:34");
+    tick("10:15:33");
+    EXPECT_EQ(ui.count, "1");
+    tick("10:15:35");
+    EXPECT_FALSE(ui.visible);
+    EXPECT_EQ(ui.colour, CountColour::Yellow);
+    EXPECT_EQ(desk().signals, 0);
+}
+
+TEST_F(Countdown, WithoutReaderTheCountGoesOn)
+{
+    desk().devices.clear();
+    showMonitorFor("10:15:34");
+    tick("10:15:34");
+    EXPECT_EQ(ui.count, "0");
+    EXPECT_TRUE(ui.visible);
+    tick("10:15:35");
+    EXPECT_FALSE(ui.visible);
+    EXPECT_EQ(desk().signals, 0);
+}
+
+TEST_F(Countdown, CountsAcrossMidnight)
+{
+    const struct {
+        std::string unitTime;
+        std::vector<std::string> ticks, counts;
+        int signals;
+    } cases[] = {
+        {"00:00:02",
+         {"23:59:59", "00:00:00", "00:00:01", "00:00:02", "00:00:03"},
+         {"3", "2", "1", "0", "-1"},
+         1},
+        {"00:00:00", {"23:59:57", "23:59:59", "00:00:00", "00:00:01"}, {"3", "1", "0", "-1"}, 1},
+        // Passed just before midnight: gone at once, not a day away.
+        {"23:59:59", {"00:00:01"}, {"-2"}, 0},
+        // Far apart on the same day stays as it is.
+        {"18:00:00", {"06:00:01"}, {"43199"}, 0},
+        {"06:00:00", {"18:00:00"}, {"-43200"}, 0},
+    };
+    for (const auto& c : cases) {
+        desk().reset();
+        showMonitorFor(c.unitTime);
+        for (std::size_t i = 0; i < c.ticks.size(); ++i) {
+            tick(c.ticks[i]);
+            EXPECT_EQ(ui.count, c.counts[i]) << c.unitTime << " at " << c.ticks[i];
+            EXPECT_EQ(ui.visible, c.counts[i][0] != '-') << c.unitTime << " at " << c.ticks[i];
+        }
+        EXPECT_EQ(desk().signals, c.signals) << c.unitTime;
+    }
+}

@@ -1,0 +1,59 @@
+#include "units/clock_countdown.h"
+
+#include "card/hex_text.h"
+#include "card/time_text.h"
+#include "reader/connection.h"
+
+namespace qtx
+{
+
+namespace
+{
+
+// Whole seconds from now until target, both times of day. A difference of more
+// than half a day either way lies across midnight, so a unit time of 00:00:02
+// is 3 s away at 23:59:59 and one of 23:59:59 has passed at 00:00:01.
+std::int32_t secondsUntil(std::int32_t target, std::int32_t now)
+{
+    std::int32_t difference = (target - now) % MsPerDay;
+    if (difference > MsPerDay / 2)
+        difference -= MsPerDay;
+    else if (difference < -MsPerDay / 2)
+        difference += MsPerDay;
+    return difference / 1000;
+}
+
+void countDown(ReaderSession& session, ClockUi& ui, std::int32_t now)
+{
+    const std::int32_t remaining = secondsUntil(TimeTextToMs(ui.unitTimeText()), now);
+    ui.setCountText(DecimalText(remaining));
+    if (remaining == 0) {
+        ui.setCountColour(CountColour::Lime);
+        // A reader operation in progress keeps its reader; the signal follows it.
+        session.runOrQueue([s = &session] { SignalReader(*s); });
+    }
+    if (remaining < 0)
+        ui.hideMonitor();
+}
+
+// The next tick falls about 20 ms after the next change of second.
+int intervalToNextSecond(const Clock& clock)
+{
+    return 1020 - clock.now().millisecond;
+}
+
+} // namespace
+
+void MainTimerTimer(ReaderSession& session, ClockUi& ui, const Clock& clock)
+{
+    ui.disableTimer();
+    const std::int32_t now = CurrentTimeOfDayMs(clock);
+    ui.setClockText(MsToTimeText(now));
+    if (ui.monitorVisible())
+        countDown(session, ui, now);
+    ui.letEventsRun();
+    ui.setTimerInterval(intervalToNextSecond(clock));
+    ui.enableTimer();
+}
+
+} // namespace qtx

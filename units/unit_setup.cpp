@@ -1,0 +1,156 @@
+#include "units/unit_setup.h"
+
+#include "card/card_memory.h"
+#include "card/cell_access.h"
+#include "card/hex_text.h"
+#include "card/time_text.h"
+#include "reader/connection.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace qtx
+{
+
+namespace
+{
+
+constexpr std::int32_t UnitTimeLeadMs = 4000;
+
+// An optional sign, then digits only: the texts DecimalValueOr reads as numbers.
+bool isWholeNumber(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number too long for 32 bits reads as -1, which no range below accepts.
+int wholeNumberOf(std::string_view text)
+{
+    return DecimalValueOr(text, -1);
+}
+
+// Kept within the day, so that a setup just before midnight gives 00:00:0x rather
+// than an hour 24 that no unit takes.
+std::string unitTimeFor(std::string_view clockText)
+{
+    return MsToTimeText((TimeTextToMs(clockText) + UnitTimeLeadMs) % MsPerDay);
+}
+
+std::optional<int> unitCodeOf(UnitButton button, const UnitSetupUi& ui)
+{
+    switch (button) {
+    case UnitButton::Control:
+        return ControlCodeOf(ui.controlNumberText());
+    case UnitButton::Clear:
+        return ClearCode;
+    case UnitButton::Start:
+        return StartCode;
+    case UnitButton::Finish:
+        return FinishCode;
+    }
+    return std::nullopt;
+}
+
+std::string unitNameOf(UnitButton button, const UnitSetupUi& ui)
+{
+    std::string name = ui.buttonCaption(button);
+    if (button == UnitButton::Control)
+        name += " " + ui.controlNumberText();
+    return name;
+}
+
+// Writes each cell and reads it back over the open reader; stops at the first
+// cell that does not read back as written.
+bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
+{
+    const std::array<std::pair<int, std::string>, 3> cells = {{
+        {CardKindCell, std::string(SetupCardWord)},
+        {SetupUnitCell, unitCell},
+        {SetupExtraCell, std::string(SetupExtraWord)},
+    }};
+    for (const auto& [address, value] : cells) {
+        session.CellToWrite = CellAddressText(address);
+        session.CellToRead = CellAddressText(address);
+        session.ValueToWrite = value;
+        SimpleWriteClick(session, Sender::Caller);
+        SimpleReadClick(session, Sender::Caller);
+        if (session.ValueRead != session.ValueToWrite)
+            return false;
+    }
+    return true;
+}
+
+void showMonitor(UnitSetupUi& ui, UnitButton button, const std::string& unitTime)
+{
+    ui.setUnitNameText(unitNameOf(button, ui));
+    ui.setUnitTimeText(unitTime);
+    ui.setCountColour(CountColour::Yellow);
+    ui.setCountText("3");
+    const MonitorLayout layout = MonitorLayoutFor(ui.unitGroupWidth(), ui.unitGroupHeight());
+    ui.setMonitorSize(layout.width, layout.height);
+    ui.setUnitNameHeight(layout.unitNameHeight);
+    ui.setUnitNameFontPoints(layout.unitNameFontPoints);
+    ui.setCountFontPoints(layout.countFontPoints);
+    ui.showMonitor();
+}
+
+void stepControlNumber(UnitSetupUi& ui)
+{
+    if (ui.incrementChecked()) {
+        if (const auto next = NextControlNumber(ui.controlNumberText()))
+            ui.setControlNumberText(*next);
+    }
+    ui.selectAllControlNumberAndFocus();
+}
+
+} // namespace
+
+MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight)
+{
+    const int height = groupHeight + 20;
+    return {groupWidth, height, height / 4, height / 12, height / 3};
+}
+
+std::optional<int> ControlCodeOf(std::string_view controlNumberText)
+{
+    if (!isWholeNumber(controlNumberText))
+        return 1;
+    const int number = wholeNumberOf(controlNumberText);
+    if (number < 0 || number > HighestControlNumber)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
+{
+    const int number = isWholeNumber(controlNumberText) ? wholeNumberOf(controlNumberText) : 0;
+    if (number < 0 || number >= HighestControlNumber)
+        return std::nullopt;
+    return DecimalText(number + 1);
+}
+
+void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sender)
+{
+    const std::string unitTime = unitTimeFor(ui.clockText());
+    const std::optional<int> code = unitCodeOf(sender, ui);
+    if (!code)
+        return; // a number the code byte cannot carry would program the wrong control
+    const std::string unitCell = CardTimeDigits(HexByte(*code), unitTime);
+
+    if (!ConnectReader(session))
+        return;
+    const bool written = writeSetupCard(session, unitCell);
+    CloseReader(session);
+    if (!written)
+        return;
+
+    showMonitor(ui, sender, unitTime);
+    if (sender == UnitButton::Control)
+        stepControlNumber(ui);
+}
+
+} // namespace qtx

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "reader/reader_session.h"
+#include "units/clock_countdown.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qtx
+{
+
+// The four setup buttons, which share one click handler.
+enum class UnitButton { Control, Clear, Start, Finish };
+
+// What the setup needs from the main window and the countdown monitor.
+class UnitSetupUi
+{
+public:
+    virtual ~UnitSetupUi() = default;
+
+    virtual std::string clockText() const = 0;
+    virtual std::string controlNumberText() const = 0;
+    virtual void setControlNumberText(const std::string& text) = 0;
+    virtual std::string buttonCaption(UnitButton button) const = 0;
+    virtual bool incrementChecked() const = 0;
+    virtual int unitGroupWidth() const = 0;
+    virtual int unitGroupHeight() const = 0;
+
+    virtual void setUnitNameText(const std::string& text) = 0;
+    virtual void setUnitTimeText(const std::string& text) = 0;
+    virtual void setCountColour(CountColour colour) = 0;
+    virtual void setCountText(const std::string& text) = 0;
+    virtual void setMonitorSize(int width, int height) = 0;
+    virtual void setUnitNameHeight(int height) = 0;
+    virtual void setUnitNameFontPoints(int points) = 0;
+    virtual void setCountFontPoints(int points) = 0;
+    virtual void showMonitor() = 0;
+
+    virtual void selectAllControlNumberAndFocus() = 0;
+};
+
+// The countdown monitor's size, from the size of the unit group.
+struct MonitorLayout {
+    int width = 0;
+    int height = 0;
+    int unitNameHeight = 0;
+    int unitNameFontPoints = 0;
+    int countFontPoints = 0;
+};
+MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight);
+
+inline constexpr int HighestControlNumber = 255;
+
+// The unit code for a typed control number: 1 for a text that is not a whole
+// number, none for a number that does not fit the code byte.
+std::optional<int> ControlCodeOf(std::string_view controlNumberText);
+
+// The control number after a successful Control setup, or none when it cannot
+// step on within 0..255. A text that is not a whole number counts as 0.
+std::optional<std::string> NextControlNumber(std::string_view controlNumberText);
+
+// Writes and verifies a setup card for the unit of the clicked button, with a
+// unit time 4 s past the clock, and starts the countdown to it on the monitor.
+void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sender);
+
+} // namespace qtx
