@@ -6,7 +6,11 @@
 #include "digit_validators.h"
 
 #include "card/cell_access.h"
+#include "service/card_format.h"
 #include "service/card_readout.h"
+#include "units/clock_countdown.h"
+#include "units/unit_commands.h"
+#include "units/unit_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,6 +83,94 @@ QWidget* rowPanel(const QString& name, std::initializer_list<QWidget*> controls,
 
 } // namespace
 
+class TQTXst::FormatCardPort final : public qtx::FormatCardUi
+{
+public:
+    explicit FormatCardPort(TQTXst& w) : w_(w) {}
+    std::string cardNumberText() const override { return w_.FCnum->text().toStdString(); }
+    void setCardNumberText(const std::string& text) override { w_.FCnum->setText(QString::fromStdString(text)); }
+    bool incrementChecked() const override { return w_.FCinc->isChecked(); }
+    void selectAndFocusCardNumber() override
+    {
+        w_.FCnum->selectAll();
+        w_.FCnum->setFocus();
+    }
+
+private:
+    TQTXst& w_;
+};
+
+// The countdown monitor's panels, shared by the setup and the clock tick.
+class MonitorPanels
+{
+public:
+    explicit MonitorPanels(TSetUnitMonitor& monitor) : monitor_(monitor) {}
+    void setCountText(const std::string& text) { monitor_.countDown()->setText(QString::fromStdString(text)); }
+    void setCountColour(qtx::CountColour colour) { monitor_.setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour))); }
+
+protected:
+    TSetUnitMonitor& monitor_;
+};
+
+class TQTXst::UnitSetupPort final : public qtx::UnitSetupUi, private MonitorPanels
+{
+public:
+    explicit UnitSetupPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
+    std::string clockText() const override { return w_.ClockPanel->text().toStdString(); }
+    std::string controlNumberText() const override { return w_.CNumber->text().toStdString(); }
+    void setControlNumberText(const std::string& text) override { w_.CNumber->setText(QString::fromStdString(text)); }
+    std::string buttonCaption(qtx::UnitButton button) const override
+    {
+        const QToolButton* buttons[] = {w_.SetAsControl, w_.SetAsClearing, w_.SetAsStart, w_.SetAsFinish};
+        return buttons[static_cast<int>(button)]->text().toStdString();
+    }
+    bool incrementChecked() const override { return w_.IncrementCB->isChecked(); }
+    int unitGroupWidth() const override { return w_.SetUnitGB->width(); }
+    int unitGroupHeight() const override { return w_.SetUnitGB->height(); }
+    void setUnitNameText(const std::string& text) override
+    {
+        monitor_.unitName()->setText(QString::fromStdString(text));
+    }
+    void setUnitTimeText(const std::string& text) override
+    {
+        monitor_.unitTime()->setText(QString::fromStdString(text));
+    }
+    void setCountColour(qtx::CountColour colour) override { MonitorPanels::setCountColour(colour); }
+    void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
+    void setMonitorSize(int width, int height) override { monitor_.resize(width, height); }
+    void setUnitNameHeight(int height) override { monitor_.unitName()->setFixedHeight(height); }
+    void setUnitNameFontPoints(int points) override { monitor_.setPanelFontPoints(monitor_.unitName(), points); }
+    void setCountFontPoints(int points) override { monitor_.setPanelFontPoints(monitor_.countDown(), points); }
+    void showMonitor() override { monitor_.showCentredOver(&w_); }
+    void selectAllControlNumberAndFocus() override
+    {
+        w_.CNumber->selectAll();
+        w_.CNumber->setFocus();
+    }
+
+private:
+    TQTXst& w_;
+};
+
+class TQTXst::ClockPort final : public qtx::ClockUi, private MonitorPanels
+{
+public:
+    explicit ClockPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
+    void disableTimer() override { w_.MainTimer->stop(); }
+    void setTimerInterval(int ms) override { w_.MainTimer->setInterval(ms); }
+    void enableTimer() override { w_.MainTimer->start(); }
+    void setClockText(const std::string& text) override { w_.ClockPanel->setText(QString::fromStdString(text)); }
+    bool monitorVisible() const override { return monitor_.isVisible(); }
+    std::string unitTimeText() const override { return monitor_.unitTime()->text().toStdString(); }
+    void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
+    void setCountColour(qtx::CountColour colour) override { MonitorPanels::setCountColour(colour); }
+    void hideMonitor() override { monitor_.hide(); }
+    void letEventsRun() override { w_.session_.letEventsRun(); }
+
+private:
+    TQTXst& w_;
+};
+
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(clock),
       session_([] { QCoreApplication::processEvents(); })
@@ -106,11 +198,22 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     buildUnitBox();
     buildReaderBox();
 
+    formatCardPort_ = std::make_unique<FormatCardPort>(*this);
+    unitSetupPort_ = std::make_unique<UnitSetupPort>(*this);
+    clockPort_ = std::make_unique<ClockPort>(*this);
+
     punchList_.setOwnerWindow(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
     connect(CheckControls, &QToolButton::clicked, this, &TQTXst::CheckControlsClick);
     connect(SimpleRead, &QPushButton::clicked, this, &TQTXst::SimpleReadClick);
     connect(SimpleWrite, &QPushButton::clicked, this, &TQTXst::SimpleWriteClick);
+    for (QToolButton* setup : {SetAsControl, SetAsClearing, SetAsStart, SetAsFinish})
+        connect(setup, &QToolButton::clicked, this, &TQTXst::SetAsControlClick);
+    connect(BatCheck, &QToolButton::clicked, this, &TQTXst::BatCheckClick);
+    connect(ActiveOn, &QToolButton::clicked, this, &TQTXst::ActiveOnClick);
+    connect(ActiveOff, &QToolButton::clicked, this, &TQTXst::ActiveOffClick);
+    connect(MainTimer, &QTimer::timeout, this, &TQTXst::MainTimerTimer);
+    MainTimer->start();
 }
 
 TQTXst::~TQTXst() = default;
@@ -291,7 +394,7 @@ void TQTXst::SimpleWriteClick()
 
 void TQTXst::FormatCardClick()
 {
-    runReaderOperation([this] { qtx::FormatCardClick(session_, *this, clock_); });
+    runReaderOperation([this] { qtx::FormatCardClick(session_, *formatCardPort_, clock_); });
 }
 
 void TQTXst::CheckControlsClick()
@@ -299,23 +402,35 @@ void TQTXst::CheckControlsClick()
     runReaderOperation([this] { qtx::CheckControlsClick(session_, punchList_); });
 }
 
-std::string TQTXst::cardNumberText() const
+void TQTXst::SetAsControlClick()
 {
-    return FCnum->text().toStdString();
+    const QObject* button = sender();
+    const qtx::UnitButton unit = button == SetAsClearing ? qtx::UnitButton::Clear
+                                 : button == SetAsStart  ? qtx::UnitButton::Start
+                                 : button == SetAsFinish ? qtx::UnitButton::Finish
+                                                         : qtx::UnitButton::Control;
+    runReaderOperation([this, unit] { qtx::SetAsControlClick(session_, *unitSetupPort_, unit); });
 }
 
-void TQTXst::setCardNumberText(const std::string& text)
+void TQTXst::BatCheckClick()
 {
-    FCnum->setText(QString::fromStdString(text));
+    runReaderOperation([this] { qtx::BatCheckClick(session_); });
 }
 
-bool TQTXst::incrementChecked() const
+void TQTXst::ActiveOnClick()
 {
-    return FCinc->isChecked();
+    runReaderOperation([this] { qtx::ActiveOnClick(session_); });
 }
 
-void TQTXst::selectAndFocusCardNumber()
+void TQTXst::ActiveOffClick()
 {
-    FCnum->selectAll();
-    FCnum->setFocus();
+    runReaderOperation([this] { qtx::ActiveOffClick(session_); });
 }
+
+// Not a reader operation itself: the clock keeps ticking while one runs. Its zero
+// signal waits for a running operation to end.
+void TQTXst::MainTimerTimer()
+{
+    qtx::MainTimerTimer(session_, *clockPort_, clock_);
+}
+

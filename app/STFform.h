@@ -2,9 +2,10 @@
 
 #include "card/clock.h"
 #include "reader/reader_session.h"
-#include "service/card_format.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -21,7 +22,7 @@ class TSetUnitMonitor;
 // The main window: card operations on the left, unit programming in the middle,
 // the clock and the permanent reader on the right. Every handler is a few lines
 // that hand the work to an operation of the card service or unit programming.
-class TQTXst : public QWidget, private qtx::FormatCardUi
+class TQTXst : public QWidget
 {
     Q_OBJECT
 public:
@@ -35,16 +36,20 @@ public Q_SLOTS:
     void CheckControlsClick();
     void SimpleReadClick();
     void SimpleWriteClick();
+    void SetAsControlClick();
+    void BatCheckClick();
+    void ActiveOnClick();
+    void ActiveOffClick();
+    void MainTimerTimer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What Format Card reads and sets.
-    std::string cardNumberText() const override;
-    void setCardNumberText(const std::string& text) override;
-    bool incrementChecked() const override;
-    void selectAndFocusCardNumber() override;
+    // The controls each operation works on, as the operation sees them.
+    class FormatCardPort;
+    class UnitSetupPort;
+    class ClockPort;
 
     void buildCardBox();
     void buildUnitBox();
@@ -98,6 +103,10 @@ private:
 
     QTimer* PermReader;
     QTimer* MainTimer;
+
+    std::unique_ptr<FormatCardPort> formatCardPort_;
+    std::unique_ptr<UnitSetupPort> unitSetupPort_;
+    std::unique_ptr<ClockPort> clockPort_;
 };
 
 extern TQTXst* QTXst;
