@@ -1,0 +1,62 @@
+#!/bin/sh
+# Installs the build into a staging folder and checks what a desktop needs:
+# the program, its menu entry, icon and metadata, and the reader's udev rule.
+# Usage: check-install.sh CMAKE BUILD_DIR STAGE_DIR APP_ID BINDIR DATADIR UDEV_RULES_DIR
+# (the last three as absolute install paths; they are looked up under STAGE_DIR).
+set -eu
+
+cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$stage"
+DESTDIR=$stage "$cmake" --install "$build" >/dev/null
+
+program=$stage$bindir/qtx-basic
+desktop=$stage$datadir/applications/$id.desktop
+icon=$stage$datadir/icons/hicolor/scalable/apps/$id.svg
+metainfo=$stage$datadir/metainfo/$id.metainfo.xml
+rule=$stage$rulesdir/70-qtx-reader.rules
+
+[ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
+for f in "$desktop" "$icon" "$metainfo" "$rule"; do
+    [ -f "$f" ] || fail "missing: $f"
+done
+
+# The rule must sort before 73-seat-late.rules, where uaccess is applied.
+expected='KERNEL=="hidraw*", ATTRS{idVendor}=="2047", ATTRS{idProduct}=="0301", TAG+="uaccess"'
+if [ -f "$rule" ] && [ "$(cat "$rule")" != "$expected" ]; then
+    fail "udev rule differs: $(cat "$rule")"
+fi
+
+# The validators check each file alone; these check that the files agree.
+if [ -f "$desktop" ]; then
+    grep -qx 'Exec=qtx-basic' "$desktop" || fail "desktop entry does not start qtx-basic"
+    grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
+fi
+if [ -f "$metainfo" ]; then
+    grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $id.desktop"
+fi
+if [ -f "$icon" ]; then
+    grep -q '<svg' "$icon" || fail "icon is not an SVG image"
+fi
+
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+    echo "desktop-file-validate not installed: desktop entry not validated"
+fi
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+else
+    echo "appstreamcli not installed: metainfo not validated"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed files are complete"
