@@ -34,6 +34,8 @@ namespace
 
 constexpr int SideBoxWidth = 230;
 constexpr int BoxMargin = 5;
+// Leaves the unit group its design width of 280 in the 766-pixel window.
+constexpr int BoxGap = 8;
 
 QGroupBox* whiteBox(const QString& name, QWidget* parent)
 {
@@ -189,7 +191,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
 
     auto* boxes = new QHBoxLayout(this);
     boxes->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
-    boxes->setSpacing(BoxMargin);
+    boxes->setSpacing(BoxGap);
     boxes->addWidget(SpecCardGB);
     boxes->addWidget(SetUnitGB, 1);
     boxes->addWidget(CheckUnitsGB);

@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_ALL, "");
     try {
         QApplication::setApplicationDisplayName("QTX basic");
+        // Lets the desktop match the window to its menu entry and icon.
+        QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         qtx::SystemClock clock;
         TSetUnitMonitor monitor;

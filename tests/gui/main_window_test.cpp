@@ -95,7 +95,7 @@ void MainWindowTest::resizingWidensOnlyTheMiddleBox()
         QCOMPARE(w.main.width(), width);
         QCOMPARE(w.control("SpecCardGB")->width(), 230);
         QCOMPARE(w.control("CheckUnitsGB")->width(), 230);
-        QCOMPARE(w.control("SetUnitGB")->width(), width - 2 * 230 - 4 * 5); // margins and gaps of 5
+        QCOMPARE(w.control("SetUnitGB")->width(), width - 2 * 230 - 2 * 5 - 2 * 8); // margins of 5, gaps of 8
     }
 }
 
