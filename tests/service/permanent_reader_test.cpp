@@ -3,7 +3,6 @@
 
 #include "card/card_memory.h"
 #include "card/hex_text.h"
-#include "reader/connection.h"
 #include "service/permanent_reader.h"
 
 #include <random>
