@@ -1,5 +1,5 @@
 #include "desk_test.h"
-#include "service_fakes.h"
+#include "card_service_fakes.h"
 
 #include "card/hex_text.h"
 #include "service/card_format.h"

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "reader/reader_session.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtx {
+
+// Whether the card on the reader has been dealt with.
+enum class CardMarker {
+    Initial, // no poll has found the reader empty yet
+    White,   // the last poll found no card: the next card is new
+    Yellow,  // the card on the reader was taken in hand; not again until it leaves
+};
+
+// What the permanent reader needs from the main window.
+class PermanentReaderUi {
+public:
+    virtual ~PermanentReaderUi() = default;
+    // Caption of the Start/Stop button: "Start" or "Stop".
+    virtual void setPermanentReaderCaption(std::string_view caption) = 0;
+    // Enables the poll timer so that its next tick comes one full interval from now.
+    virtual void startPermReaderTimer() = 0;
+    virtual void stopPermReaderTimer() = 0;
+    // The clock's current text, HH:MM:SS.
+    virtual std::string clockText() const = 0;
+    // Whether the event-centre format is chosen (otherwise the SI reader format).
+    virtual bool qtxecFormatSelected() const = 0;
+    // Path of the chosen result file; empty when none is chosen.
+    virtual std::string readerFileName() const = 0;
+    // The marker as a colour, for a window that shows it.
+    virtual void showCardMarker(CardMarker) {}
+};
+
+// The unattended read-out: every tick polls the reader, reads each newly presented
+// card once, makes the reader signal, and appends the card's lines to the result
+// file. Lines that cannot be written yet stay pending and go at a later tick.
+class PermanentReader {
+public:
+    static constexpr int IntervalMs = 500;
+
+    PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
+                    ResultFileWriter& resultFile);
+
+    // Start or stop. A stop that comes in the middle of a tick takes effect when
+    // the tick ends.
+    void PermanentReaderClick();
+    // One tick of the poll timer. Skipped, with the timer re-armed, while another
+    // reader operation runs.
+    void PermReaderTimer();
+
+    bool running() const { return running_; }
+    CardMarker cardMarker() const { return marker_; }
+    bool byteOrderMarkFlag() const { return byteOrderMark_; }
+
+    // For the question on closing the program: the lines not yet in the file, the
+    // file they are meant for, and a last attempt to write them.
+    const std::vector<std::string>& pendingLines() const { return pending_; }
+    std::size_t pendingLineCount() const { return pending_.size(); }
+    std::string resultFileName() const;
+    // True when nothing is left pending afterwards.
+    bool writePendingLinesNow();
+
+private:
+    void tick();
+    // False when the reader could not be opened again for the card.
+    bool readNewCard(const std::string& cardKindCell);
+    bool readCell(int address, std::size_t digitsNeeded);
+    void addLinesOf(const std::string& readoutLine);
+    void writePending();
+    void setMarker(CardMarker marker);
+
+    ReaderSession& session_;
+    PermanentReaderUi& ui_;
+    const DateSource& dates_;
+    ResultFileWriter& resultFile_;
+
+    bool running_ = false;
+    bool inTick_ = false;
+    CardMarker marker_ = CardMarker::Initial;
+    std::vector<std::string> pending_;
+    bool byteOrderMark_ = true;
+};
+
+} // namespace qtx

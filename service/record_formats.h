@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtx {
+
+// A read card as one text: date;clock;card, then code;time for every punch in
+// cell order. Starts and finishes carry the codes "S" and "F".
+std::string BeginReadoutLine(std::string_view dateText, std::string_view clockText, int cardNumber);
+
+// readoutLine extended by ";code;HH:MM:SS" for a punch cell, unchanged for a cell
+// whose code byte is 0.
+std::string AddPunchCell(std::string readoutLine, std::string_view punchCell);
+
+// The event-centre line: "QTX;" and the whole readout line.
+std::string QTXecLine(std::string_view readoutLine);
+
+// One SI reader line for each punch of the readout line, in order; none for a
+// card without punches.
+std::vector<std::string> SIreaderLines(std::string_view readoutLine);
+
+} // namespace qtx

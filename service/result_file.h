@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qtx {
+
+// The file operations that writing the result file needs, so that tests can make
+// any of them fail. Descriptors are plain POSIX file descriptors.
+class FileAccess {
+public:
+    struct Opened {
+        int fd = -1;
+        bool missing = false; // no file of that name: the caller may create it
+    };
+
+    virtual ~FileAccess() = default;
+    // An existing regular file, for writing only and at its end; never created.
+    virtual Opened openExisting(const std::string& path) = 0;
+    // A new file, for writing only; -1 when it cannot be made or already exists.
+    virtual int create(const std::string& path) = 0;
+    // An exclusive lock, without waiting; false while another holder has one.
+    virtual bool lockExclusive(int fd) = 0;
+    // Length of the file in bytes, or -1.
+    virtual long long size(int fd) = 0;
+    // Bytes written (possibly fewer than length), or -1.
+    virtual long long write(int fd, const char* data, std::size_t length) = 0;
+    // The file's data on the disk.
+    virtual bool syncData(int fd) = 0;
+    virtual bool truncate(int fd, long long length) = 0;
+    virtual void close(int fd) = 0;
+    virtual bool remove(const std::string& path) = 0;
+    // The folder entry of a newly created file on the disk, as far as the file
+    // system supports it.
+    virtual void syncFolderOf(const std::string& path) = 0;
+};
+
+class PosixFileAccess final : public FileAccess {
+public:
+    Opened openExisting(const std::string& path) override;
+    int create(const std::string& path) override;
+    bool lockExclusive(int fd) override;
+    long long size(int fd) override;
+    long long write(int fd, const char* data, std::size_t length) override;
+    bool syncData(int fd) override;
+    bool truncate(int fd, long long length) override;
+    void close(int fd) override;
+    bool remove(const std::string& path) override;
+    void syncFolderOf(const std::string& path) override;
+};
+
+inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.
+std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset);
+
+// Appends lines to the result file, all or none. An existing file is opened for
+// writing only and locked against other writers; a missing one is created. After
+// any failure the file is left exactly as it was (a file made for the write is
+// removed again), so that the same lines can be written again later without
+// doubling any of them.
+class ResultFileWriter {
+public:
+    using CodesetSource = std::function<std::string()>;
+
+    ResultFileWriter(FileAccess& files, CodesetSource codeset);
+
+    // True once the lines are on the disk. byteOrderMark is the program-wide
+    // flag: a file created while it is on, in a UTF-8 codeset, starts with the
+    // byte-order mark; a successful append to an existing file turns it off.
+    bool write(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark);
+
+private:
+    std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;
+    bool writeLocked(int fd, const std::string& text);
+    bool writeAll(int fd, const std::string& text);
+
+    FileAccess& files_;
+    CodesetSource codeset_;
+};
+
+} // namespace qtx

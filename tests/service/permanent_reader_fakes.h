@@ -1,0 +1,161 @@
+#pragma once
+
+#include "service/permanent_reader.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fakes {
+
+class FixedDate final : public qtx::DateSource {
+public:
+    std::string text = "13.12.2025";
+    std::string today() const override { return text; }
+};
+
+// The main window's side of the permanent reader.
+class FakeUi final : public qtx::PermanentReaderUi {
+public:
+    std::string caption = "Start";
+    bool timerOn = false;
+    int timerStarts = 0;
+    std::string clock = "10:20:05";
+    bool qtxecFormat = true;
+    std::string fileName;
+    qtx::CardMarker shownMarker = qtx::CardMarker::Initial;
+
+    void setPermanentReaderCaption(std::string_view text) override { caption = text; }
+    void startPermReaderTimer() override
+    {
+        timerOn = true;
+        ++timerStarts;
+    }
+    void stopPermReaderTimer() override { timerOn = false; }
+    std::string clockText() const override { return clock; }
+    bool qtxecFormatSelected() const override { return qtxecFormat; }
+    std::string readerFileName() const override { return fileName; }
+    void showCardMarker(qtx::CardMarker marker) override { shownMarker = marker; }
+};
+
+// Real files, with failures planned on purpose.
+class FaultyFiles final : public qtx::FileAccess {
+public:
+    bool refuseOpen = false;    // neither opening nor creating succeeds, as with no permission
+    long long writeBudget = -1; // bytes that still go in before writes fail (disk full); -1: no limit
+    bool failSync = false;      // the data do not reach the disk
+    int attempts = 0;           // opens tried
+    int bytesWritten = 0;
+
+    Opened openExisting(const std::string& path) override
+    {
+        ++attempts;
+        if (refuseOpen)
+            return {-1, false};
+        return real.openExisting(path);
+    }
+    int create(const std::string& path) override { return refuseOpen ? -1 : real.create(path); }
+    bool lockExclusive(int fd) override { return real.lockExclusive(fd); }
+    long long size(int fd) override { return real.size(fd); }
+    long long write(int fd, const char* data, std::size_t length) override
+    {
+        if (writeBudget == 0)
+            return -1;
+        if (writeBudget > 0 && static_cast<long long>(length) > writeBudget)
+            length = static_cast<std::size_t>(writeBudget);
+        const long long written = real.write(fd, data, length);
+        if (written > 0) {
+            bytesWritten += static_cast<int>(written);
+            if (writeBudget > 0)
+                writeBudget -= written;
+        }
+        return written;
+    }
+    bool syncData(int fd) override { return !failSync && real.syncData(fd); }
+    bool truncate(int fd, long long length) override { return real.truncate(fd, length); }
+    void close(int fd) override { real.close(fd); }
+    bool remove(const std::string& path) override { return real.remove(path); }
+    void syncFolderOf(const std::string& path) override { real.syncFolderOf(path); }
+
+    void clearFaults()
+    {
+        refuseOpen = false;
+        writeBudget = -1;
+        failSync = false;
+    }
+
+private:
+    qtx::PosixFileAccess real;
+};
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qtx-result-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Another program that keeps the file locked while it lives.
+class ForeignLock {
+public:
+    explicit ForeignLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+            throw std::runtime_error("cannot lock " + path);
+    }
+    ~ForeignLock() { ::close(fd_); }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Lines as the file holds them in an ASCII codeset.
+inline std::string CrLfLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+} // namespace fakes

@@ -1,0 +1,594 @@
+#include "desk_test.h"
+#include "permanent_reader_fakes.h"
+
+#include "card/card_memory.h"
+#include "card/hex_text.h"
+#include "service/permanent_reader.h"
+
+#include <random>
+
+using namespace qtx;
+using desk::Event;
+using desk::Fault;
+using fakes::CrLfLines;
+using fakes::ReadBytes;
+
+namespace {
+
+const std::string WorkedExampleQtx =
+    "QTX;13.12.2025;10:20:05;1234;S;10:00:00;31;10:05:12;32;10:09:47;F;10:15:30";
+const std::vector<std::string> WorkedExampleSi = {
+    "1;1234;2;STA;RDO;1;13.12.2025;10:00:00;0;4",
+    "1;1234;31;CN;RDO;1;13.12.2025;10:05:12;1;4",
+    "1;1234;32;CN;RDO;1;13.12.2025;10:09:47;2;4",
+    "1;1234;6;FIN;RDO;1;13.12.2025;10:15:30;3;4",
+};
+
+} // namespace
+
+class PermanentReaderTest : public DeskTest {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(session.Device, nullptr) << "the reader was left open";
+        EXPECT_EQ(desk().openHandles(), 0);
+        DeskTest::TearDown();
+    }
+
+    void tick() { reader.PermReaderTimer(); }
+    void click() { reader.PermanentReaderClick(); }
+    // Started with no card on the reader, so that the next card presented is new.
+    void startOnEmptyReader()
+    {
+        desk().takeCard();
+        click();
+        tick();
+        ASSERT_EQ(reader.cardMarker(), CardMarker::White);
+    }
+    // Presents card and ticks; returns the exchanges the tick made.
+    int presentAndTick(const desk::Card& card)
+    {
+        desk().putCard(card);
+        const int before = desk().exchanges;
+        tick();
+        return desk().exchanges - before;
+    }
+    void removeAndTick()
+    {
+        desk().takeCard();
+        tick();
+    }
+
+    static desk::Card WorkedExampleCard()
+    {
+        return cardWith({{0x03, "22060000"},
+                         {0x04, "08000000"},
+                         {0x05, "F1100000"},
+                         {0x06, "1F100512"},
+                         {0x07, "20100947"},
+                         {0x08, "F0101530"}});
+    }
+    static desk::Card CardNumbered(int n, const std::string& punch = "1F100512")
+    {
+        return cardWith({{0x03, CardNumberCellText(n)}, {0x04, "05000000"}, {0x05, punch}});
+    }
+
+    std::string fileBytes() const { return ReadBytes(ui.fileName); }
+
+    fakes::FakeUi ui;
+    fakes::FixedDate date;
+    fakes::FaultyFiles files;
+    fakes::TempFolder folder;
+    std::string codeset = "ANSI_X3.4-1968";
+    ResultFileWriter writer{files, [this] { return codeset; }};
+    PermanentReader reader{session, ui, date, writer};
+};
+
+TEST_F(PermanentReaderTest, StartAndStopSwitchCaptionAndTimer)
+{
+    EXPECT_FALSE(reader.running());
+    click();
+    EXPECT_TRUE(reader.running());
+    EXPECT_EQ(ui.caption, "Stop");
+    EXPECT_TRUE(ui.timerOn);
+    click();
+    EXPECT_FALSE(reader.running());
+    EXPECT_EQ(ui.caption, "Start");
+    EXPECT_FALSE(ui.timerOn);
+}
+
+TEST_F(PermanentReaderTest, WorkedExampleInBothFormatsAndFormatSwitchedBetweenCards)
+{
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    EXPECT_EQ(presentAndTick(WorkedExampleCard()), 6); // cells 04, 03, 05 to 08
+    EXPECT_EQ(desk().signals, 1);
+    EXPECT_EQ(fileBytes(), CrLfLines({WorkedExampleQtx}));
+
+    removeAndTick();
+    ui.qtxecFormat = false;
+    presentAndTick(WorkedExampleCard());
+    EXPECT_EQ(desk().signals, 2);
+    std::vector<std::string> expected = {WorkedExampleQtx};
+    expected.insert(expected.end(), WorkedExampleSi.begin(), WorkedExampleSi.end());
+    EXPECT_EQ(fileBytes(), CrLfLines(expected));
+    EXPECT_TRUE(ui.timerOn);
+}
+
+TEST_F(PermanentReaderTest, PendingLinesKeepTheFormatOfTheirCard)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    removeAndTick();
+    ui.qtxecFormat = false;
+    presentAndTick(CardNumbered(2));
+    removeAndTick();
+    presentAndTick(cardWith({{0x03, CardNumberCellText(3)}, {0x04, "05000000"}})); // no punch
+    EXPECT_EQ(desk().signals, 3);
+    ui.qtxecFormat = true;
+
+    const std::vector<std::string> expected = {"QTX;13.12.2025;10:20:05;1;31;10:05:12",
+                                               "1;2;31;CN;RDO;1;13.12.2025;10:05:12;0;1"};
+    EXPECT_EQ(reader.pendingLines(), expected);
+    EXPECT_EQ(files.attempts, 0); // no file chosen: nothing tried
+
+    // A file chosen while stopped receives them at the first tick after Start.
+    click();
+    ui.fileName = folder.file("later.csv");
+    tick();
+    EXPECT_EQ(reader.pendingLineCount(), 2u);
+    click();
+    tick();
+    EXPECT_EQ(fileBytes(), CrLfLines(expected));
+    EXPECT_EQ(reader.pendingLineCount(), 0u);
+}
+
+TEST_F(PermanentReaderTest, CardMarkerTransitions)
+{
+    const struct {
+        CardMarker before;
+        bool cardThere;
+        CardMarker after;
+        bool cardRead;
+    } rows[] = {
+        {CardMarker::Initial, false, CardMarker::White, false},
+        {CardMarker::Initial, true, CardMarker::Initial, false},
+        {CardMarker::White, false, CardMarker::White, false},
+        {CardMarker::White, true, CardMarker::Yellow, true},
+        {CardMarker::Yellow, true, CardMarker::Yellow, false},
+        {CardMarker::Yellow, false, CardMarker::White, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "before " << int(row.before) << ", card " << row.cardThere);
+        desk().reset();
+        fakes::FakeUi rowUi;
+        PermanentReader rowReader(session, rowUi, date, writer);
+        rowReader.PermanentReaderClick();
+        desk().putCard(CardNumbered(5));
+        if (row.before != CardMarker::Initial) {
+            desk().takeCard();
+            rowReader.PermReaderTimer();
+        }
+        if (row.before == CardMarker::Yellow) {
+            desk().putCard(CardNumbered(5));
+            rowReader.PermReaderTimer();
+        }
+        ASSERT_EQ(rowReader.cardMarker(), row.before);
+
+        if (row.cardThere)
+            desk().putCard(CardNumbered(5));
+        else
+            desk().takeCard();
+        const int signalsBefore = desk().signals;
+        const std::size_t linesBefore = rowReader.pendingLineCount();
+        rowReader.PermReaderTimer();
+        EXPECT_EQ(rowReader.cardMarker(), row.after);
+        EXPECT_EQ(rowUi.shownMarker, row.after);
+        EXPECT_EQ(desk().signals - signalsBefore, row.cardRead ? 1 : 0);
+        EXPECT_EQ(rowReader.pendingLineCount() - linesBefore, row.cardRead ? 1u : 0u);
+    }
+}
+
+TEST_F(PermanentReaderTest, CardAlreadyThereAtFirstStartIsReadOnlyWhenPresentedAgain)
+{
+    desk().putCard(CardNumbered(9));
+    click();
+    tick();
+    tick();
+    EXPECT_EQ(desk().exchanges, 2); // only the polls
+    EXPECT_EQ(reader.pendingLineCount(), 0u);
+
+    removeAndTick();
+    presentAndTick(CardNumbered(9));
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    // Left on the reader, it is only polled.
+    EXPECT_EQ(presentAndTick(CardNumbered(9)), 1);
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    EXPECT_EQ(desk().signals, 1);
+}
+
+TEST_F(PermanentReaderTest, CardReplacedBetweenTwoPollsStaysUnread)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    EXPECT_EQ(presentAndTick(CardNumbered(2)), 1);
+    EXPECT_EQ(presentAndTick(CardNumbered(2)), 1);
+    removeAndTick();
+    presentAndTick(CardNumbered(2));
+    EXPECT_EQ(reader.pendingLines(), (std::vector<std::string>{"QTX;13.12.2025;10:20:05;1;31;10:05:12",
+                                                               "QTX;13.12.2025;10:20:05;2;31;10:05:12"}));
+}
+
+TEST_F(PermanentReaderTest, FailedPollMakesTheCardReadAgain)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(4));
+    desk().faults[desk().exchanges + 1] = {Fault::WrongReply}; // the poll fails, the card stays
+    EXPECT_EQ(presentAndTick(CardNumbered(4)), 1);
+    EXPECT_EQ(reader.cardMarker(), CardMarker::White);
+    presentAndTick(CardNumbered(4));
+    EXPECT_EQ(reader.pendingLineCount(), 2u);
+    EXPECT_EQ(desk().signals, 2);
+}
+
+TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
+{
+    // Exchanges of the tick: 1 the poll (cell 04), 2 cell 03, 3 cell 05, 4 cell 06.
+    const desk::Card card =
+        cardWith({{0x03, "22060000"}, {0x04, "06000000"}, {0x05, "F1100000"}, {0x06, "1F100512"}});
+    const struct {
+        const char* name;
+        std::map<int, desk::PlannedFault> faults;
+        std::map<int, std::optional<desk::Card>> cardChanges;
+        std::string cardKind = "06000000";
+        int exchanges;
+    } cases[] = {
+        {"cell 03 not answered", {{2, {Fault::WrongReply}}}, {}, "06000000", 2},
+        {"cell 03 cut short", {{2, {Fault::Short, 6}}}, {}, "06000000", 2},
+        {"punch cell silent twice", {{4, {Fault::Silent}}, {5, {Fault::Silent}}}, {}, "06000000", 5},
+        {"punch cell cut short", {{3, {Fault::Short, 8}}}, {}, "06000000", 3},
+        {"card taken away during the reading", {}, {{4, std::nullopt}, {6, card}}, "06000000", 5},
+        {"last punch cell past the card's end", {}, {}, "82000000", 2 + 0x7B + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk().reset();
+        fakes::FakeUi caseUi;
+        PermanentReader caseReader(session, caseUi, date, writer);
+        caseReader.PermanentReaderClick();
+        caseReader.PermReaderTimer(); // no card: white
+
+        desk::Card presented = card;
+        presented.setCell(0x04, c.cardKind);
+        desk().putCard(presented);
+        const int start = desk().exchanges;
+        for (const auto& [n, fault] : c.faults)
+            desk().faults[start + n] = fault;
+        for (const auto& [n, change] : c.cardChanges)
+            desk().cardChanges[start + n] = change;
+        caseReader.PermReaderTimer();
+        EXPECT_EQ(desk().exchanges - start, c.exchanges);
+        EXPECT_EQ(caseReader.pendingLineCount(), 0u);
+        EXPECT_EQ(desk().signals, 0);
+        EXPECT_EQ(caseReader.cardMarker(), CardMarker::Yellow);
+        EXPECT_EQ(session.Device, nullptr);
+
+        // While it lies there it is only polled.
+        caseReader.PermReaderTimer();
+        EXPECT_EQ(desk().exchanges - start, c.exchanges + 1);
+        EXPECT_EQ(desk().signals, 0);
+    }
+}
+
+TEST_F(PermanentReaderTest, ReaderGoneAfterThePollEndsTheTickWithoutWriting)
+{
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    files.refuseOpen = true;
+    presentAndTick(CardNumbered(1)); // one line, not written
+    files.clearFaults();
+    removeAndTick();
+    ASSERT_EQ(reader.pendingLineCount(), 0u);
+
+    files.refuseOpen = true;
+    presentAndTick(CardNumbered(2));
+    files.clearFaults();
+    removeAndTick(); // written now
+    ASSERT_EQ(reader.pendingLineCount(), 0u);
+
+    // A pending line, then a card whose reader goes away after the poll.
+    files.refuseOpen = true;
+    presentAndTick(CardNumbered(3));
+    removeAndTick();
+    files.clearFaults();
+    const int attempts = files.attempts;
+    desk().beforeExchange = [&](int) { desk().devices.front().openable = false; };
+    presentAndTick(CardNumbered(4));
+    EXPECT_EQ(reader.cardMarker(), CardMarker::Yellow);
+    EXPECT_EQ(files.attempts, attempts);
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    EXPECT_TRUE(ui.timerOn);
+    EXPECT_EQ(desk().signals, 3);
+}
+
+TEST_F(PermanentReaderTest, UnwritableFileKeepsLinesUntilTheyCanBeWrittenOnce)
+{
+    // Each case makes the file unwritable and returns what mends it.
+    const struct {
+        const char* name;
+        std::function<std::function<void()>()> makeUnwritable;
+    } cases[] = {
+        {"disk full part-way",
+         [this] {
+             files.writeBudget = 30;
+             return [this] { files.clearFaults(); };
+         }},
+        {"data not synced",
+         [this] {
+             files.failSync = true;
+             return [this] { files.clearFaults(); };
+         }},
+        {"locked by another program",
+         [this] {
+             auto lock = std::make_shared<fakes::ForeignLock>(ui.fileName);
+             return [lock]() mutable { lock.reset(); };
+         }},
+        {"read-only file",
+         [this] {
+             chmod(ui.fileName.c_str(), 0444);
+             files.refuseOpen = geteuid() == 0; // permissions do not hold back root
+             return [this] {
+                 chmod(ui.fileName.c_str(), 0644);
+                 files.clearFaults();
+             };
+         }},
+    };
+    startOnEmptyReader();
+    int card = 0;
+    std::vector<std::string> written;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.fileName = folder.file(std::string(c.name) + ".csv");
+        fakes::WriteBytes(ui.fileName, "old\r\n");
+        const auto mend = c.makeUnwritable();
+        std::vector<std::string> lines;
+        for (int k = 0; k < 3; ++k) {
+            ++card;
+            presentAndTick(CardNumbered(card));
+            removeAndTick();
+            lines.push_back("QTX;13.12.2025;10:20:05;" + std::to_string(card) + ";31;10:05:12");
+            EXPECT_EQ(reader.pendingLines(), lines);
+            EXPECT_EQ(fileBytes(), "old\r\n");
+        }
+        mend();
+        tick();
+        EXPECT_EQ(reader.pendingLineCount(), 0u);
+        EXPECT_EQ(fileBytes(), "old\r\n" + CrLfLines(lines));
+        tick();
+        EXPECT_EQ(fileBytes(), "old\r\n" + CrLfLines(lines));
+    }
+}
+
+TEST_F(PermanentReaderTest, MissingFolderKeepsLinesUntilItExists)
+{
+    ui.fileName = folder.file("later/results.csv");
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    removeAndTick();
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    std::filesystem::create_directory(folder.file("later"));
+    tick();
+    EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+}
+
+TEST_F(PermanentReaderTest, ByteOrderMarkOnlyUntilAnExistingFileWasAppended)
+{
+    codeset = "UTF-8";
+    ui.fileName = folder.file("first.csv");
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    EXPECT_EQ(fileBytes(), std::string(Utf8ByteOrderMark) + "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+    EXPECT_TRUE(reader.byteOrderMarkFlag());
+    removeAndTick();
+    presentAndTick(CardNumbered(2)); // appended: no mark in the middle
+    EXPECT_EQ(fileBytes(), std::string(Utf8ByteOrderMark) + "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n" +
+                               "QTX;13.12.2025;10:20:05;2;31;10:05:12\r\n");
+    EXPECT_FALSE(reader.byteOrderMarkFlag());
+
+    ui.fileName = folder.file("second.csv");
+    removeAndTick();
+    presentAndTick(CardNumbered(3));
+    EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;3;31;10:05:12\r\n");
+}
+
+TEST_F(PermanentReaderTest, StopInTheMiddleOfATickStopsWhenTheTickEnds)
+{
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    onEvents = [&] {
+        if (eventPasses == 2) // after the read of cell 03
+            click();
+    };
+    presentAndTick(WorkedExampleCard());
+    EXPECT_FALSE(reader.running());
+    EXPECT_EQ(ui.caption, "Start");
+    EXPECT_FALSE(ui.timerOn);
+    EXPECT_EQ(fileBytes(), CrLfLines({WorkedExampleQtx})); // the card in hand is finished
+
+    // A tick that was already on its way does nothing.
+    const int exchanges = desk().exchanges;
+    tick();
+    EXPECT_EQ(desk().exchanges, exchanges);
+    EXPECT_FALSE(ui.timerOn);
+}
+
+TEST_F(PermanentReaderTest, StopAndStartInTheMiddleOfATickKeepItRunning)
+{
+    startOnEmptyReader();
+    onEvents = [&] {
+        if (eventPasses == 2)
+            click();
+        if (eventPasses == 3) {
+            click();
+            tick(); // a tick delivered in the middle does not nest
+        }
+    };
+    const int starts = ui.timerStarts;
+    EXPECT_EQ(presentAndTick(WorkedExampleCard()), 6);
+    EXPECT_TRUE(reader.running());
+    EXPECT_EQ(ui.caption, "Stop");
+    EXPECT_TRUE(ui.timerOn);
+    EXPECT_EQ(ui.timerStarts, starts + 1); // armed once, when the tick ended
+}
+
+TEST_F(PermanentReaderTest, TickIsSkippedWhileAnotherReaderOperationRuns)
+{
+    click();
+    const int starts = ui.timerStarts;
+    bool ran = false;
+    session.runOrQueue([&] {
+        tick();
+        ran = true;
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(desk().exchanges, 0);
+    EXPECT_EQ(ui.timerStarts, starts + 1); // the next tick one interval later
+    EXPECT_TRUE(ui.timerOn);
+}
+
+TEST_F(PermanentReaderTest, IdleTickIsOneCellReadAndAtMostOneWriteAttempt)
+{
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    files.refuseOpen = true;
+    presentAndTick(CardNumbered(1));
+    ASSERT_EQ(reader.pendingLineCount(), 1u);
+
+    // One read of cell 04 over a reader opened and closed for it; with no card the
+    // read is tried once more over a reopened reader.
+    const auto idleTick = [&](int reads, int attempts) {
+        desk().log.clear();
+        const int exchanges = desk().exchanges;
+        const int attemptsBefore = files.attempts;
+        tick();
+        EXPECT_EQ(desk().exchanges - exchanges, reads);
+        for (const desk::Report& report : desk().writtenReports())
+            EXPECT_EQ(report.at(3) * 256 + report.at(4), 0x0104) << "not a read of cell 04";
+        EXPECT_EQ(desk().count(Event::Write), reads);
+        EXPECT_EQ(desk().count(Event::Open), reads);
+        EXPECT_EQ(desk().count(Event::Close), reads);
+        EXPECT_EQ(files.attempts - attemptsBefore, attempts);
+    };
+    idleTick(1, 1); // card lying there, a line pending
+    files.clearFaults();
+    idleTick(1, 1); // written now
+    idleTick(1, 0); // nothing pending
+    desk().takeCard();
+    idleTick(2, 0); // no card
+}
+
+TEST_F(PermanentReaderTest, WritePendingLinesNowForTheQuestionOnClose)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    const int exchanges = desk().exchanges;
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    EXPECT_EQ(reader.resultFileName(), "");
+    EXPECT_FALSE(reader.writePendingLinesNow()); // no file yet
+
+    ui.fileName = folder.file("results.csv");
+    files.refuseOpen = true;
+    EXPECT_FALSE(reader.writePendingLinesNow());
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    files.clearFaults();
+    EXPECT_EQ(reader.resultFileName(), ui.fileName);
+    EXPECT_TRUE(reader.writePendingLinesNow());
+    EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+    EXPECT_TRUE(reader.writePendingLinesNow()); // nothing left
+    EXPECT_EQ(desk().exchanges, exchanges);     // the reader was not touched
+}
+
+// A long unattended run with the file failing now and then in every way it can:
+// in the end the file holds every line once, in order, and after every tick it
+// holds exactly the lines that have left the pending list.
+TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
+{
+    codeset = "UTF-8";
+    ui.fileName = folder.file("event.csv");
+    std::mt19937 random(20251213);
+    const auto chance = [&](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto bcd = [](int v) { return std::to_string(v / 10) + std::to_string(v % 10); };
+
+    std::vector<std::string> expected;
+    int failedTicks = 0;
+    const auto checkedTick = [&] {
+        std::unique_ptr<fakes::ForeignLock> lock;
+        const int fault = between(0, 99);
+        if (fault < 8)
+            files.refuseOpen = true;
+        else if (fault < 16)
+            files.writeBudget = between(0, 200);
+        else if (fault < 22)
+            files.failSync = true;
+        else if (fault < 28 && std::filesystem::exists(ui.fileName))
+            lock = std::make_unique<fakes::ForeignLock>(ui.fileName);
+        tick();
+        lock.reset();
+        files.clearFaults();
+        failedTicks += reader.pendingLineCount() > 0;
+
+        const std::size_t done = expected.size() - reader.pendingLineCount();
+        const std::vector<std::string> written(expected.begin(), expected.begin() + done);
+        const std::string bytes = done ? std::string(Utf8ByteOrderMark) + CrLfLines(written) : "";
+        ASSERT_EQ(std::filesystem::exists(ui.fileName) ? fileBytes() : "", bytes);
+    };
+
+    startOnEmptyReader();
+    for (int number = 1; number <= 1000; ++number) {
+        ui.qtxecFormat = chance(50);
+        desk::Card card = cardWith({{0x03, CardNumberCellText(number)}});
+        std::string qtx = "QTX;13.12.2025;10:20:05;" + std::to_string(number);
+        std::vector<std::pair<std::string, std::string>> punches;
+        int cell = FirstPunchCell - 1;
+        for (int k = between(0, 6); k > 0; --k) {
+            if (chance(20))
+                ++cell; // a cell without a punch in between
+            const int code = chance(15) ? StartCode : chance(15) ? FinishCode : between(1, 243);
+            const std::string time = bcd(between(0, 23)) + bcd(between(0, 59)) + bcd(between(0, 59));
+            card.setCell(++cell, HexByte(code) + time);
+            const std::string codeText = code == StartCode    ? "S"
+                                         : code == FinishCode ? "F"
+                                                              : std::to_string(code);
+            punches.emplace_back(codeText,
+                                 time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2));
+            qtx += ";" + codeText + ";" + punches.back().second;
+        }
+        card.setCell(0x04, HexByte(std::max(cell, FirstPunchCell)) + "000000");
+        if (ui.qtxecFormat) {
+            expected.push_back(qtx);
+        } else {
+            for (std::size_t k = 0; k < punches.size(); ++k) {
+                const auto& [code, time] = punches[k];
+                const std::string si = code == "S" ? "2;STA" : code == "F" ? "6;FIN" : code + ";CN";
+                expected.push_back("1;" + std::to_string(number) + ";" + si + ";RDO;1;13.12.2025;" + time +
+                                   ";" + std::to_string(k) + ";" + std::to_string(punches.size()));
+            }
+        }
+        desk().putCard(card);
+        checkedTick();
+        desk().takeCard();
+        checkedTick();
+        if (HasFatalFailure())
+            return;
+    }
+    tick();
+    EXPECT_EQ(reader.pendingLineCount(), 0u);
+    EXPECT_EQ(fileBytes(), std::string(Utf8ByteOrderMark) + CrLfLines(expected));
+    EXPECT_EQ(desk().signals, 1000);
+    EXPECT_GT(failedTicks, 100); // the failures did happen
+}

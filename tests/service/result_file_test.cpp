@@ -1,0 +1,146 @@
+#include "permanent_reader_fakes.h"
+
+#include "service/codeset.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <sys/stat.h>
+
+using namespace qtx;
+using fakes::CrLfLines;
+using fakes::ReadBytes;
+using fakes::WriteBytes;
+
+namespace {
+
+constexpr const char* Ascii = "ANSI_X3.4-1968";
+
+} // namespace
+
+TEST(Codeset, LinesAreConvertedAndEndInCrLf)
+{
+    // "é" fits Latin-1, "€" and "日" do not.
+    const std::vector<std::string> lines = {"QTX;13.12.2025", "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5!"};
+    EXPECT_EQ(EncodeLines(lines, "ISO-8859-1"), "QTX;13.12.2025\r\ncaf\xE9 ? ?!\r\n");
+    EXPECT_EQ(EncodeLines(lines, "UTF-8"), "QTX;13.12.2025\r\ncaf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5!\r\n");
+    EXPECT_EQ(EncodeLines(lines, Ascii), "QTX;13.12.2025\r\ncaf? ? ?!\r\n");
+    EXPECT_EQ(EncodeLines(lines, "NO-SUCH-CODESET"), "QTX;13.12.2025\r\ncaf? ? ?!\r\n");
+    EXPECT_EQ(EncodeLines({}, "UTF-8"), "");
+}
+
+TEST(Codeset, Utf8IsKnownByAnyOfItsNames)
+{
+    for (const char* name : {"UTF-8", "utf8", "UTF8", "utf-8"})
+        EXPECT_TRUE(IsUtf8Codeset(name)) << name;
+    for (const char* name : {"ISO-8859-1", Ascii, "UTF-16", ""})
+        EXPECT_FALSE(IsUtf8Codeset(name)) << name;
+}
+
+TEST(RegionalShortDate, UsesTheShortDateOfTheLocale)
+{
+    std::tm day{};
+    day.tm_year = 2025 - 1900;
+    day.tm_mon = 11;
+    day.tm_mday = 13;
+    EXPECT_EQ(RegionalShortDate("C").textOf(day), "12/13/25");
+    EXPECT_EQ(RegionalShortDate("no_SUCH.locale").textOf(day), "12/13/25"); // falls back to C
+    EXPECT_FALSE(RegionalShortDate().today().empty());
+}
+
+class ResultFile : public ::testing::Test {
+protected:
+    bool write(const std::vector<std::string>& lines) { return writer.write(path, lines, byteOrderMark); }
+
+    fakes::TempFolder folder;
+    std::string path = folder.file("results.csv");
+    fakes::FaultyFiles files;
+    std::string codeset = "UTF-8";
+    ResultFileWriter writer{files, [this] { return codeset; }};
+    bool byteOrderMark = true;
+};
+
+TEST_F(ResultFile, CreatedFileStartsWithByteOrderMarkOnlyInUtf8)
+{
+    ASSERT_TRUE(write({"a", "b"}));
+    EXPECT_EQ(ReadBytes(path), std::string(Utf8ByteOrderMark) + "a\r\nb\r\n");
+
+    codeset = "ISO-8859-1";
+    path = folder.file("latin1.csv");
+    ASSERT_TRUE(write({"a"}));
+    EXPECT_EQ(ReadBytes(path), "a\r\n");
+    EXPECT_TRUE(byteOrderMark); // only an append turns it off
+}
+
+TEST_F(ResultFile, ExistingFileIsAppendedWithoutByteOrderMark)
+{
+    WriteBytes(path, "first line without break");
+    ASSERT_TRUE(write({"x"}));
+    ASSERT_TRUE(write({"y", "z"}));
+    EXPECT_EQ(ReadBytes(path), "first line without breakx\r\ny\r\nz\r\n");
+    EXPECT_FALSE(byteOrderMark);
+
+    // Once something was appended, no file gets the mark any more.
+    path = folder.file("new.csv");
+    ASSERT_TRUE(write({"n"}));
+    EXPECT_EQ(ReadBytes(path), "n\r\n");
+}
+
+TEST_F(ResultFile, FailedWritesLeaveTheFileAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> plan;
+    };
+    const Case cases[] = {
+        {"disk full after 5 bytes", [this] { files.writeBudget = 5; }},
+        {"disk full at once", [this] { files.writeBudget = 0; }},
+        {"data not synced", [this] { files.failSync = true; }},
+        {"open refused", [this] { files.refuseOpen = true; }},
+    };
+    for (const bool existing : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (existing ? ", existing file" : ", new file"));
+            std::filesystem::remove(path);
+            if (existing)
+                WriteBytes(path, "old\r\n");
+            byteOrderMark = true;
+            c.plan();
+            EXPECT_FALSE(write({"line one", "line two"}));
+            if (existing)
+                EXPECT_EQ(ReadBytes(path), "old\r\n");
+            else
+                EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_TRUE(byteOrderMark);
+
+            files.clearFaults();
+            ASSERT_TRUE(write({"line one", "line two"}));
+            EXPECT_EQ(ReadBytes(path), (existing ? "old\r\n" : std::string(Utf8ByteOrderMark)) +
+                                           CrLfLines({"line one", "line two"}));
+        }
+    }
+}
+
+TEST_F(ResultFile, LockedFileIsNotWritten)
+{
+    WriteBytes(path, "old\r\n");
+    {
+        fakes::ForeignLock lock(path);
+        EXPECT_FALSE(write({"new"}));
+        EXPECT_EQ(ReadBytes(path), "old\r\n");
+    }
+    ASSERT_TRUE(write({"new"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
+}
+
+TEST_F(ResultFile, UnreachablePlacesFail)
+{
+    EXPECT_FALSE(writer.write(folder.file("no-such-folder/results.csv"), {"a"}, byteOrderMark));
+    EXPECT_FALSE(writer.write(folder.file(""), {"a"}, byteOrderMark)); // the folder itself
+    EXPECT_FALSE(writer.write("", {"a"}, byteOrderMark));
+
+    WriteBytes(path, "old\r\n");
+    chmod(path.c_str(), 0444);
+    files.refuseOpen = geteuid() == 0; // permissions do not hold back root
+    EXPECT_FALSE(write({"a"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+}
