@@ -8,6 +8,7 @@
 #include "card/cell_access.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
+#include "service/codeset.h"
 #include "units/clock_countdown.h"
 #include "units/unit_commands.h"
 #include "units/unit_setup.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,9 +176,36 @@ private:
     TQTXst& w_;
 };
 
+class TQTXst::PermanentReaderPort final : public qtx::PermanentReaderUi
+{
+public:
+    explicit PermanentReaderPort(TQTXst& w) : w_(w) {}
+    void setPermanentReaderCaption(std::string_view caption) override
+    {
+        w_.PermanentReader->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        w_.PermanentReader->setAccessibleName(w_.PermanentReader->text());
+    }
+    void startPermReaderTimer() override { w_.PermReader->start(qtx::PermanentReader::IntervalMs); }
+    void stopPermReaderTimer() override { w_.PermReader->stop(); }
+    std::string clockText() const override { return w_.ClockPanel->text().toStdString(); }
+    bool qtxecFormatSelected() const override { return w_.QTXecFormat->isChecked(); }
+    std::string readerFileName() const override { return w_.ReaderFileName->text().toStdString(); }
+    void showCardMarker(qtx::CardMarker marker) override
+    {
+        QPalette palette = w_.Reader01->palette();
+        palette.setColor(QPalette::Base, marker == qtx::CardMarker::White    ? QColor(Qt::white)
+                                         : marker == qtx::CardMarker::Yellow ? QColor(Qt::yellow)
+                                                                             : QPalette().color(QPalette::Base));
+        w_.Reader01->setPalette(palette);
+    }
+
+private:
+    TQTXst& w_;
+};
+
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(clock),
-      session_([] { QCoreApplication::processEvents(); })
+      session_([] { QCoreApplication::processEvents(); }), resultFile_(files_, qtx::LocaleCodeset)
 {
     LoadAppResources();
     setObjectName("QTXst");
@@ -203,6 +233,9 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     formatCardPort_ = std::make_unique<FormatCardPort>(*this);
     unitSetupPort_ = std::make_unique<UnitSetupPort>(*this);
     clockPort_ = std::make_unique<ClockPort>(*this);
+    permanentReaderPort_ = std::make_unique<PermanentReaderPort>(*this);
+    permanentReader_ =
+        std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, dates_, resultFile_);
 
     punchList_.setOwnerWindow(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
@@ -215,16 +248,68 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     connect(ActiveOn, &QToolButton::clicked, this, &TQTXst::ActiveOnClick);
     connect(ActiveOff, &QToolButton::clicked, this, &TQTXst::ActiveOffClick);
     connect(MainTimer, &QTimer::timeout, this, &TQTXst::MainTimerTimer);
+    connect(PermanentReader, &QToolButton::clicked, this, &TQTXst::PermanentReaderClick);
+    connect(OpenReaderOut, &QToolButton::clicked, this, &TQTXst::OpenReaderOutClick);
+    connect(PermReader, &QTimer::timeout, this, &TQTXst::PermReaderTimer);
     MainTimer->start();
 }
 
 TQTXst::~TQTXst() = default;
 
-// Closing the main window ends the program, also while another window shows.
+// Closing the main window ends the program, also while another window shows, but
+// never in the middle of a reader operation and never losing result lines unasked.
 void TQTXst::closeEvent(QCloseEvent* event)
 {
+    if (session_.operationRunning()) {
+        event->ignore();
+        session_.runOrQueue([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+        return;
+    }
+    if (!settlePendingLines()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
+}
+
+bool TQTXst::settlePendingLines()
+{
+    const std::size_t count = permanentReader_->pendingLineCount();
+    if (count == 0)
+        return true;
+    const QMessageBox::StandardButton answer =
+        askAboutPendingLines_ ? askAboutPendingLines_(count, ReaderFileName->text())
+                              : askAboutPendingLines(count, ReaderFileName->text());
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    if (ReaderFileName->text().isEmpty())
+        OpenReaderOutClick();
+    bool written = false;
+    session_.runIfIdle([&] { written = permanentReader_->writePendingLinesNow(); });
+    if (!written)
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The lines could not be written to %1. The window stays open so that "
+                                "you can choose another result file.")
+                                 .arg(ReaderFileName->text().isEmpty() ? tr("the result file")
+                                                                       : ReaderFileName->text()));
+    return written;
+}
+
+QMessageBox::StandardButton TQTXst::askAboutPendingLines(std::size_t count, const QString& file)
+{
+    const QString where = file.isEmpty() ? tr("No result file is chosen yet.") : tr("Result file: %1").arg(file);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("%n line(s) of the permanent reader are not yet in the result file.", nullptr,
+                       static_cast<int>(count)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(where + u'\n' + tr("Write them now, close without them, or keep the program open?"));
+    box.button(QMessageBox::Save)->setText(tr("Write now"));
+    box.button(QMessageBox::Discard)->setText(tr("Close without them"));
+    box.setDefaultButton(QMessageBox::Save);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void TQTXst::buildCardBox()
@@ -346,13 +431,23 @@ void TQTXst::buildReaderBox()
 
     PermReader = new QTimer(this);
     PermReader->setObjectName("PermReader");
-    PermReader->setInterval(500);
+    PermReader->setInterval(qtx::PermanentReader::IntervalMs);
+    // Each tick arms the next one when it ends, so ticks never overlap.
+    PermReader->setSingleShot(true);
     MainTimer = new QTimer(this);
     MainTimer->setObjectName("MainTimer");
     MainTimer->setInterval(1000);
     // A coarse timer may fire a little early, before the change of second, and the
     // clock would then lag a second behind.
     MainTimer->setTimerType(Qt::PreciseTimer);
+
+    OpenCSV = new QFileDialog(this);
+    OpenCSV->setObjectName("OpenCSV");
+    OpenCSV->setNameFilter("CSV files (*.csv)");
+    OpenCSV->setDefaultSuffix("csv");
+    OpenCSV->setAcceptMode(QFileDialog::AcceptOpen);
+    // The result file is created at the first write.
+    OpenCSV->setFileMode(QFileDialog::AnyFile);
 }
 
 void TQTXst::runReaderOperation(std::function<void()> operation)
@@ -436,3 +531,23 @@ void TQTXst::MainTimerTimer()
     qtx::MainTimerTimer(session_, *clockPort_, clock_);
 }
 
+
+void TQTXst::PermanentReaderClick()
+{
+    permanentReader_->PermanentReaderClick();
+}
+
+// A confirmed file replaces the result file; a cancelled dialog changes nothing.
+void TQTXst::OpenReaderOutClick()
+{
+    if (OpenCSV->exec() != QDialog::Accepted || OpenCSV->selectedFiles().isEmpty())
+        return;
+    ReaderFileName->setText(QDir::toNativeSeparators(OpenCSV->selectedFiles().constFirst()));
+}
+
+// Skips itself while another reader operation runs.
+void TQTXst::PermReaderTimer()
+{
+    permanentReader_->PermReaderTimer();
+    showCellRegisters();
+}

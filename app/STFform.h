@@ -2,12 +2,20 @@
 
 #include "card/clock.h"
 #include "reader/reader_session.h"
+#include "service/permanent_reader.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
 
 #include <QWidget>
 
+#include <QMessageBox>
+
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +38,13 @@ public:
     ~TQTXst() override;
 
     qtx::ReaderSession& session() { return session_; }
+    const qtx::PermanentReader& permanentReader() const { return *permanentReader_; }
+
+    // What to do with result lines still pending when the window is closed:
+    // Save writes them first, Discard drops them, Cancel keeps the window open.
+    using PendingLinesQuestion = std::function<QMessageBox::StandardButton(std::size_t count, const QString& file)>;
+    // Tests answer the question instead of the operator.
+    void setPendingLinesQuestion(PendingLinesQuestion question) { askAboutPendingLines_ = std::move(question); }
 
 public Q_SLOTS:
     void FormatCardClick();
@@ -41,6 +56,9 @@ public Q_SLOTS:
     void ActiveOnClick();
     void ActiveOffClick();
     void MainTimerTimer();
+    void PermanentReaderClick();
+    void OpenReaderOutClick();
+    void PermReaderTimer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +68,11 @@ private:
     class FormatCardPort;
     class UnitSetupPort;
     class ClockPort;
+    class PermanentReaderPort;
+
+    // False when the operator chose to keep the window open.
+    bool settlePendingLines();
+    QMessageBox::StandardButton askAboutPendingLines(std::size_t count, const QString& file);
 
     void buildCardBox();
     void buildUnitBox();
@@ -103,10 +126,18 @@ private:
 
     QTimer* PermReader;
     QTimer* MainTimer;
+    QFileDialog* OpenCSV;
 
     std::unique_ptr<FormatCardPort> formatCardPort_;
     std::unique_ptr<UnitSetupPort> unitSetupPort_;
     std::unique_ptr<ClockPort> clockPort_;
+    std::unique_ptr<PermanentReaderPort> permanentReaderPort_;
+
+    qtx::RegionalShortDate dates_;
+    qtx::PosixFileAccess files_;
+    qtx::ResultFileWriter resultFile_;
+    std::unique_ptr<qtx::PermanentReader> permanentReader_;
+    PendingLinesQuestion askAboutPendingLines_;
 };
 
 extern TQTXst* QTXst;
