@@ -1,7 +1,6 @@
 #include "simulated_desk.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 struct hid_device_ {
@@ -78,6 +77,7 @@ void SimulatedDesk::reset()
     faults.clear();
     cardChanges.clear();
     beforeExchange = nullptr;
+    rawReplies.clear();
     writeProtectedCells.clear();
     log.clear();
     exchanges = 0;
@@ -183,6 +183,8 @@ std::optional<SimulatedDesk::Pending> SimulatedDesk::answer(const std::uint8_t* 
         beforeExchange(exchange);
     if (const auto change = cardChanges.find(exchange); change != cardChanges.end())
         card = change->second;
+    if (const auto raw = rawReplies.find(exchange); raw != rawReplies.end())
+        return Pending{raw->second, false, false};
     const PlannedFault plan = faults.count(exchange) ? faults.at(exchange) : PlannedFault{};
 
     if (plan.fault == Fault::Silent || !card || address > 0x7F)
@@ -236,7 +238,8 @@ int SimulatedDesk::read(hid_device_* handle, std::uint8_t* data, std::size_t len
         delivered = std::move(input.front().bytes);
         input.pop_front();
         delivered.resize(std::min(delivered.size(), length));
-        std::memcpy(data, delivered.data(), delivered.size());
+        // Not memcpy: an empty reply has no buffer, and memcpy may not be given none.
+        std::copy(delivered.begin(), delivered.end(), data);
         result = static_cast<int>(delivered.size());
     } else {
         // Nothing arrives within the timeout; a late reply arrives just after it.

@@ -76,6 +76,9 @@ public:
     std::map<int, PlannedFault> faults;
     std::map<int, std::optional<Card>> cardChanges; // card put (value) or taken (nullopt)
     std::function<void(int exchange)> beforeExchange;
+    // The bytes the reader delivers at a chosen exchange in place of its answer,
+    // whatever the command, card and address; none at all read as no reply.
+    std::map<int, Report> rawReplies;
     // Cells that keep their value when written.
     std::vector<int> writeProtectedCells;
 
