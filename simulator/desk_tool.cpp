@@ -146,22 +146,31 @@ Card cardFor(const PutOptions& options)
     return card;
 }
 
-HidDevice deviceOf(const std::string& text, const std::vector<HidDevice>& devices)
+// VID:PID, each one to four hex digits.
+HidDevice deviceOf(const std::string& text)
 {
     const std::size_t colon = text.find(':');
     const std::string vendor = text.substr(0, colon);
     const std::string product = colon == std::string::npos ? "" : text.substr(colon + 1);
     if (!allHex(vendor) || !allHex(product) || vendor.size() > 4 || product.size() > 4)
         throw UsageError("device \"" + text + "\" is not VID:PID in hex, such as 046D:C52B");
+    return {static_cast<std::uint16_t>(std::stoul(vendor, nullptr, 16)),
+            static_cast<std::uint16_t>(std::stoul(product, nullptr, 16)),
+            {},
+            true};
+}
+
+// The device at the first free /dev/hidrawN, listed before the first reader.
+void addDevice(DeskState& state, HidDevice device)
+{
     std::set<std::string> paths;
-    for (const HidDevice& d : devices)
+    for (const HidDevice& d : state.devices)
         paths.insert(d.path);
     int n = 0;
     while (paths.count("/dev/hidraw" + std::to_string(n)))
         ++n;
-    return {static_cast<std::uint16_t>(std::stoul(vendor, nullptr, 16)),
-            static_cast<std::uint16_t>(std::stoul(product, nullptr, 16)), "/dev/hidraw" + std::to_string(n),
-            true};
+    device.path = "/dev/hidraw" + std::to_string(n);
+    state.devices.insert(std::find_if(state.devices.begin(), state.devices.end(), IsReader), device);
 }
 
 // MS: milliseconds, with at most three decimals.
@@ -329,13 +338,11 @@ Command commandOf(const std::vector<std::string>& args, const std::string& folde
     }
     if (name == "add-device") {
         expectArguments(args, 2);
-        const std::string id = args[1];
-        deviceOf(id, {}); // checked now, before the desk is touched
-        return {[id](DeskState& s) {
-                    const auto reader = std::find_if(s.devices.begin(), s.devices.end(), IsReader);
-                    s.devices.insert(reader, deviceOf(id, s.devices));
-                },
-                [id](const DeskState&, std::ostream& out) { out << "Device " << id << " added\n"; }};
+        const HidDevice device = deviceOf(args[1]);
+        return {[device](DeskState& s) { addDevice(s, device); },
+                [device](const DeskState&, std::ostream& out) {
+                    out << "Device " << idText(device) << " listed before the reader\n";
+                }};
     }
     if (name == "delay") {
         expectArguments(args, 2);

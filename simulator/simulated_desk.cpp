@@ -1,11 +1,10 @@
 #include "simulated_desk.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
-#include <sys/prctl.h>
+#include <thread>
 
 struct hid_device_ {
     int id;
@@ -42,21 +41,11 @@ std::uint8_t readerChecksum(const std::uint8_t* bytes, std::size_t length)
     return sum;
 }
 
-// Sleeps until t on the steady clock. The simulated reader answers on time, so the
-// kernel's default timer slack (50 us late) is lifted for the sleep.
-void sleepUntil(std::chrono::steady_clock::time_point t)
+std::chrono::nanoseconds threadCpuTime()
 {
-    const auto sinceEpoch = t.time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-    timespec until{};
-    until.tv_sec = static_cast<time_t>(seconds.count());
-    until.tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceEpoch - seconds).count());
-    const int slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
-    prctl(PR_SET_TIMERSLACK, 1, 0, 0, 0);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
-    if (slack > 0)
-        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack), 0, 0, 0);
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 } // namespace
@@ -100,6 +89,7 @@ void SimulatedDesk::reset()
     beforeExchange = nullptr;
     writeProtectedCells.clear();
     replyDelay.reset();
+    spinCpu = {};
     logging = true;
     beforeCall = nullptr;
     afterCall = nullptr;
@@ -265,15 +255,23 @@ int SimulatedDesk::write(hid_device_* handle, const std::uint8_t* data, std::siz
 }
 
 // Whether the reply is there within the timeout; in real time, waits until it is.
-bool SimulatedDesk::arrivesWithin(const Pending& reply, int timeoutMs) const
+// The kernel wakes a sleeper tens, at times hundreds, of microseconds late, so the
+// reply is handed over on time by spinning through the last half millisecond.
+bool SimulatedDesk::arrivesWithin(const Pending& reply, int timeoutMs)
 {
+    using namespace std::chrono;
     if (!replyDelay)
         return true;
-    const auto now = std::chrono::steady_clock::now();
-    if (timeoutMs >= 0 && reply.readyAt > now + std::chrono::milliseconds(timeoutMs))
+    const auto now = steady_clock::now();
+    if (reply.readyAt <= now)
+        return true;
+    if (timeoutMs >= 0 && reply.readyAt > now + milliseconds(timeoutMs))
         return false;
-    if (reply.readyAt > now)
-        sleepUntil(reply.readyAt);
+    std::this_thread::sleep_until(reply.readyAt - microseconds(500));
+    const nanoseconds spinStart = threadCpuTime();
+    while (steady_clock::now() < reply.readyAt) {
+    }
+    spinCpu += threadCpuTime() - spinStart;
     return true;
 }
 
@@ -282,7 +280,7 @@ void SimulatedDesk::waitOut(int timeoutMs)
 {
     virtualMs += timeoutMs;
     if (replyDelay && timeoutMs > 0)
-        sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
 }
 
 int SimulatedDesk::read(hid_device_* handle, std::uint8_t* data, std::size_t length, int timeoutMs)

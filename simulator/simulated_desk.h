@@ -88,6 +88,8 @@ public:
     // Real time: each reply arrives this long after its command, and a read waits
     // for it, or for its whole timeout when no reply comes. Unset: virtual time.
     std::optional<std::chrono::microseconds> replyDelay;
+    // Processor time spent handing replies over on time; not the program's.
+    std::chrono::nanoseconds spinCpu{0};
     // Whether calls are logged; a long-running desk turns it off.
     bool logging = true;
     // Run around every hidapi call: the preloaded desk shares its state with other
@@ -138,7 +140,7 @@ private:
     static Report replyFrame(std::vector<std::uint8_t> payload);
     void note(Event event);
     bool stillListed(Handle& handle);
-    bool arrivesWithin(const Pending& reply, int timeoutMs) const;
+    bool arrivesWithin(const Pending& reply, int timeoutMs);
     void waitOut(int timeoutMs);
 
     std::map<struct ::hid_device_*, Handle> open_;
