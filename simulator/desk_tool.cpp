@@ -313,8 +313,12 @@ Command commandOf(const std::vector<std::string>& args, const std::string& folde
         const PutOptions options = putOptionsOf(args);
         return {[card = cardFor(options)](DeskState& s) { s.card = card; },
                 [options](const DeskState&, std::ostream& out) {
-                    out << "Card " << options.number << " put on the reader with "
-                        << options.punchCells.size() << " punches\n";
+                    const std::size_t punches = options.punchCells.size();
+                    out << "Card " << options.number << " on the reader: ";
+                    if (punches == 0)
+                        out << (options.zero ? "cells zero\n" : "blank\n");
+                    else
+                        out << punches << (punches == 1 ? " punch\n" : " punches\n");
                 }};
     }
     if (name == "take") {

@@ -127,7 +127,7 @@ TEST_F(DeskTool, PutsBlankAndZeroCards)
     EXPECT_EQ(card.cellText(0x05), "F3235959");
 }
 
-TEST_F(DeskTool, UnplugsThePlugsTheReaderAndAddsDevicesBeforeIt)
+TEST_F(DeskTool, UnplugsAndPlugsTheReaderAndAddsDevicesBeforeIt)
 {
     expectDone(tool({"unplug"}));
     EXPECT_FALSE(state().readerPlugged);
@@ -222,6 +222,13 @@ TEST_F(DeskTool, ADamagedStateIsReportedAndKeptUntilReset)
         EXPECT_NE(r.err.find("state line 4: unknown setting \"wheels\""), std::string::npos) << r.err;
         EXPECT_EQ(stateText(), damaged);
     }
+    // A program on that desk says so, goes on with the desk it had, and leaves
+    // the file alone.
+    const Outcome program = probe({"connect"});
+    EXPECT_EQ(program.out, "reader\n");
+    EXPECT_NE(program.err.find("state line 4: unknown setting \"wheels\""), std::string::npos) << program.err;
+    EXPECT_EQ(stateText(), damaged);
+
     expectDone(tool({"reset"}));
     EXPECT_EQ(state(), desk::DeskState::initial());
 }
