@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -99,21 +100,39 @@ private:
     std::string lastComplaint_;
 };
 
-__attribute__((constructor)) void shareTheDesk()
+// The shared desk, made at the first hidapi call, so that a process that never
+// calls hidapi (a child that inherited LD_PRELOAD) leaves the folder alone. None
+// when the folder cannot be used: the desk is then the process's own.
+SharedDesk* sharedDesk()
+{
+    static const std::unique_ptr<SharedDesk> shared = []() -> std::unique_ptr<SharedDesk> {
+        try {
+            auto made = std::make_unique<SharedDesk>(desk::SimulatedDesk::instance());
+            std::fprintf(stderr, "libqtx-desk: simulated desk in %s (drive it with qtx-desk)\n",
+                         made->folder().c_str());
+            return made;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "libqtx-desk: %s; the desk is not shared\n", error.what());
+            return nullptr;
+        }
+    }();
+    return shared.get();
+}
+
+__attribute__((constructor)) void standInForHidapi()
 {
     desk::SimulatedDesk& desk = desk::SimulatedDesk::instance();
     desk.reset();
     desk.logging = false; // the program may run for days
-    try {
-        static SharedDesk shared(desk);
-        desk.beforeCall = [] { shared.beforeCall(); };
-        desk.afterCall = [] { shared.afterCall(); };
-        std::fprintf(stderr, "libqtx-desk: simulated desk in %s (drive it with qtx-desk)\n",
-                     shared.folder().c_str());
-    } catch (const std::exception& error) {
-        desk::ApplyState(desk::DeskState::initial(), desk);
-        std::fprintf(stderr, "libqtx-desk: %s; the desk is not shared\n", error.what());
-    }
+    desk::ApplyState(desk::DeskState::initial(), desk);
+    desk.beforeCall = [] {
+        if (SharedDesk* shared = sharedDesk())
+            shared->beforeCall();
+    };
+    desk.afterCall = [] {
+        if (SharedDesk* shared = sharedDesk())
+            shared->afterCall();
+    };
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)
 TEST_F(DeskUnderState, ARealTimeReplyLaterThanTheTimeoutWaitsForTheNextRead)
 {
     desk().putCard(cardWith({{0x03, "22060000"}}));
-    desk().replyDelay = std::chrono::milliseconds(20);
+    desk().replyDelay = std::chrono::milliseconds(100);
     ASSERT_TRUE(qtx::ConnectReader(session));
     const std::uint8_t read03[] = {0x01, 0x03};
     EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 0), ""); // not there yet
