@@ -1,0 +1,92 @@
+#pragma once
+
+// The windows' side of the operations, as plain objects: what the benchmarks give
+// the operations in place of the main window and the punch list.
+#include "card/clock.h"
+#include "service/card_format.h"
+#include "service/card_readout.h"
+#include "service/permanent_reader.h"
+#include "service/regional_date.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace bench
+{
+
+class StillClock final : public qtx::Clock
+{
+public:
+    qtx::LocalTime now() const override { return {13, 45, 7, 0}; }
+};
+
+// FCnum with Increment checked.
+class NumberField final : public qtx::FormatCardUi
+{
+public:
+    std::string cardNumberText() const override { return text; }
+    void setCardNumberText(const std::string& t) override { text = t; }
+    bool incrementChecked() const override { return true; }
+    void selectAndFocusCardNumber() override {}
+
+    std::string text = "12345";
+};
+
+class PunchList final : public qtx::PunchListUi
+{
+public:
+    int rowCount() const override { return static_cast<int>(rows_.size()); }
+    void setRowCount(int rows) override { rows_.resize(static_cast<std::size_t>(rows)); }
+    std::string cellText(int column, int row) const override
+    {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    void setCellText(int column, int row, const std::string& text) override
+    {
+        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    }
+    void showPunchList() override { shown = true; }
+
+    bool shown = false;
+
+private:
+    std::vector<std::array<std::string, 2>> rows_{1};
+};
+
+class PermanentReaderWindow final : public qtx::PermanentReaderUi
+{
+public:
+    void setPermanentReaderCaption(std::string_view) override {}
+    void startPermReaderTimer() override {}
+    void stopPermReaderTimer() override {}
+    std::string clockText() const override { return "10:20:05"; }
+    bool qtxecFormatSelected() const override { return true; }
+    std::string readerFileName() const override { return fileName; }
+
+    std::string fileName;
+};
+
+class FixedDate final : public qtx::DateSource
+{
+public:
+    std::string today() const override { return "13.12.2025"; }
+};
+
+// A started permanent reader with everything it needs.
+struct PermanentReaderBench {
+    qtx::ReaderSession session;
+    PermanentReaderWindow window;
+    FixedDate date;
+    qtx::PosixFileAccess files;
+    qtx::ResultFileWriter writer{files, [] { return std::string("UTF-8"); }};
+    qtx::PermanentReader reader{session, window, date, writer};
+
+    explicit PermanentReaderBench(std::string resultFile = {})
+    {
+        window.fileName = std::move(resultFile);
+        reader.PermanentReaderClick();
+    }
+};
+
+} // namespace bench
