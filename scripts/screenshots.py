@@ -40,6 +40,10 @@ def main(folder):
     app = wait_for("program", program)
     window = wait_for("main window", lambda: pyatspi.findDescendant(app, lambda n: n.name == "QTX basic"))
     wait_for("clock", lambda: pyatspi.findDescendant(app, lambda n: n.getRoleName() == "label" and n.name != "00:00:00" and ":" in n.name))
+    # Without a window manager the window sits in the corner, and the punch list,
+    # centred over it, would reach off the screen.
+    subprocess.run(["xdotool", "search", "--name", "^QTX basic$", "windowmove", "100", "100"], check=True)
+    wait_for("moved window", lambda: window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1] >= 100)
     time.sleep(0.3)  # let the first paint settle
     snap(window, f"{folder}/main-window.png")
 
