@@ -6,8 +6,7 @@
 
 TSetUnitMonitor* SetUnitMonitor = nullptr;
 
-namespace
-{
+namespace {
 
 const QColor MonitorBackground(0, 0, 55); // 0x370000 as the system gives colours: blue 55
 

@@ -7,8 +7,7 @@ class QLabel;
 // The countdown monitor: the unit's name, the seconds left until the unit time,
 // and the unit time. Borderless; filled and shown by a unit setup, hidden by the
 // clock when the count has run out.
-class TSetUnitMonitor : public QWidget
-{
+class TSetUnitMonitor : public QWidget {
     Q_OBJECT
 public:
     explicit TSetUnitMonitor(QWidget* parent = nullptr);

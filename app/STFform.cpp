@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,8 +32,7 @@
 
 TQTXst* QTXst = nullptr;
 
-namespace
-{
+namespace {
 
 constexpr int SideBoxWidth = 230;
 constexpr int BoxMargin = 5;
@@ -88,12 +87,14 @@ QWidget* rowPanel(const QString& name, std::initializer_list<QWidget*> controls,
 
 } // namespace
 
-class TQTXst::FormatCardPort final : public qtx::FormatCardUi
-{
+class TQTXst::FormatCardPort final : public qtx::FormatCardUi {
 public:
     explicit FormatCardPort(TQTXst& w) : w_(w) {}
     std::string cardNumberText() const override { return w_.FCnum->text().toStdString(); }
-    void setCardNumberText(const std::string& text) override { w_.FCnum->setText(QString::fromStdString(text)); }
+    void setCardNumberText(const std::string& text) override
+    {
+        w_.FCnum->setText(QString::fromStdString(text));
+    }
     bool incrementChecked() const override { return w_.FCinc->isChecked(); }
     void selectAndFocusCardNumber() override
     {
@@ -106,24 +107,31 @@ private:
 };
 
 // The countdown monitor's panels, shared by the setup and the clock tick.
-class MonitorPanels
-{
+class MonitorPanels {
 public:
     explicit MonitorPanels(TSetUnitMonitor& monitor) : monitor_(monitor) {}
-    void setCountText(const std::string& text) { monitor_.countDown()->setText(QString::fromStdString(text)); }
-    void setCountColour(qtx::CountColour colour) { monitor_.setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour))); }
+    void setCountText(const std::string& text)
+    {
+        monitor_.countDown()->setText(QString::fromStdString(text));
+    }
+    void setCountColour(qtx::CountColour colour)
+    {
+        monitor_.setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour)));
+    }
 
 protected:
     TSetUnitMonitor& monitor_;
 };
 
-class TQTXst::UnitSetupPort final : public qtx::UnitSetupUi, private MonitorPanels
-{
+class TQTXst::UnitSetupPort final : public qtx::UnitSetupUi, private MonitorPanels {
 public:
     explicit UnitSetupPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
     std::string clockText() const override { return w_.ClockPanel->text().toStdString(); }
     std::string controlNumberText() const override { return w_.CNumber->text().toStdString(); }
-    void setControlNumberText(const std::string& text) override { w_.CNumber->setText(QString::fromStdString(text)); }
+    void setControlNumberText(const std::string& text) override
+    {
+        w_.CNumber->setText(QString::fromStdString(text));
+    }
     std::string buttonCaption(qtx::UnitButton button) const override
     {
         const QToolButton* buttons[] = {w_.SetAsControl, w_.SetAsClearing, w_.SetAsStart, w_.SetAsFinish};
@@ -144,8 +152,14 @@ public:
     void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
     void setMonitorSize(int width, int height) override { monitor_.resize(width, height); }
     void setUnitNameHeight(int height) override { monitor_.unitName()->setFixedHeight(height); }
-    void setUnitNameFontPoints(int points) override { monitor_.setPanelFontPoints(monitor_.unitName(), points); }
-    void setCountFontPoints(int points) override { monitor_.setPanelFontPoints(monitor_.countDown(), points); }
+    void setUnitNameFontPoints(int points) override
+    {
+        monitor_.setPanelFontPoints(monitor_.unitName(), points);
+    }
+    void setCountFontPoints(int points) override
+    {
+        monitor_.setPanelFontPoints(monitor_.countDown(), points);
+    }
     void showMonitor() override { monitor_.showCentredOver(&w_); }
     void selectAllControlNumberAndFocus() override
     {
@@ -157,14 +171,16 @@ private:
     TQTXst& w_;
 };
 
-class TQTXst::ClockPort final : public qtx::ClockUi, private MonitorPanels
-{
+class TQTXst::ClockPort final : public qtx::ClockUi, private MonitorPanels {
 public:
     explicit ClockPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
     void disableTimer() override { w_.MainTimer->stop(); }
     void setTimerInterval(int ms) override { w_.MainTimer->setInterval(ms); }
     void enableTimer() override { w_.MainTimer->start(); }
-    void setClockText(const std::string& text) override { w_.ClockPanel->setText(QString::fromStdString(text)); }
+    void setClockText(const std::string& text) override
+    {
+        w_.ClockPanel->setText(QString::fromStdString(text));
+    }
     bool monitorVisible() const override { return monitor_.isVisible(); }
     std::string unitTimeText() const override { return monitor_.unitTime()->text().toStdString(); }
     void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
@@ -176,13 +192,13 @@ private:
     TQTXst& w_;
 };
 
-class TQTXst::PermanentReaderPort final : public qtx::PermanentReaderUi
-{
+class TQTXst::PermanentReaderPort final : public qtx::PermanentReaderUi {
 public:
     explicit PermanentReaderPort(TQTXst& w) : w_(w) {}
     void setPermanentReaderCaption(std::string_view caption) override
     {
-        w_.PermanentReader->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        w_.PermanentReader->setText(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         w_.PermanentReader->setAccessibleName(w_.PermanentReader->text());
     }
     void startPermReaderTimer() override { w_.PermReader->start(qtx::PermanentReader::IntervalMs); }
@@ -193,9 +209,10 @@ public:
     void showCardMarker(qtx::CardMarker marker) override
     {
         QPalette palette = w_.Reader01->palette();
-        palette.setColor(QPalette::Base, marker == qtx::CardMarker::White    ? QColor(Qt::white)
-                                         : marker == qtx::CardMarker::Yellow ? QColor(Qt::yellow)
-                                                                             : QPalette().color(QPalette::Base));
+        palette.setColor(QPalette::Base, marker == qtx::CardMarker::White ? QColor(Qt::white)
+                                         : marker == qtx::CardMarker::Yellow
+                                             ? QColor(Qt::yellow)
+                                             : QPalette().color(QPalette::Base));
         w_.Reader01->setPalette(palette);
     }
 
@@ -262,7 +279,8 @@ void TQTXst::closeEvent(QCloseEvent* event)
 {
     if (session_.operationRunning()) {
         event->ignore();
-        session_.runOrQueue([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+        session_.runOrQueue(
+            [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
     if (!settlePendingLines()) {
@@ -278,9 +296,9 @@ bool TQTXst::settlePendingLines()
     const std::size_t count = permanentReader_->pendingLineCount();
     if (count == 0)
         return true;
-    const QMessageBox::StandardButton answer =
-        askAboutPendingLines_ ? askAboutPendingLines_(count, ReaderFileName->text())
-                              : askAboutPendingLines(count, ReaderFileName->text());
+    const QMessageBox::StandardButton answer = askAboutPendingLines_
+                                                   ? askAboutPendingLines_(count, ReaderFileName->text())
+                                                   : askAboutPendingLines(count, ReaderFileName->text());
     if (answer == QMessageBox::Discard)
         return true;
     if (answer != QMessageBox::Save)
@@ -290,22 +308,24 @@ bool TQTXst::settlePendingLines()
     bool written = false;
     session_.runIfIdle([&] { written = permanentReader_->writePendingLinesNow(); });
     if (!written)
-        QMessageBox::warning(this, windowTitle(),
-                             tr("The lines could not be written to %1. The window stays open so that "
-                                "you can choose another result file.")
-                                 .arg(ReaderFileName->text().isEmpty() ? tr("the result file")
-                                                                       : ReaderFileName->text()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("The lines could not be written to %1. The window stays open so that "
+               "you can choose another result file.")
+                .arg(ReaderFileName->text().isEmpty() ? tr("the result file") : ReaderFileName->text()));
     return written;
 }
 
 QMessageBox::StandardButton TQTXst::askAboutPendingLines(std::size_t count, const QString& file)
 {
-    const QString where = file.isEmpty() ? tr("No result file is chosen yet.") : tr("Result file: %1").arg(file);
+    const QString where =
+        file.isEmpty() ? tr("No result file is chosen yet.") : tr("Result file: %1").arg(file);
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     tr("%n line(s) of the permanent reader are not yet in the result file.", nullptr,
                        static_cast<int>(count)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(where + u'\n' + tr("Write them now, close without them, or keep the program open?"));
+    box.setInformativeText(where + u'\n' +
+                           tr("Write them now, close without them, or keep the program open?"));
     box.button(QMessageBox::Save)->setText(tr("Write now"));
     box.button(QMessageBox::Discard)->setText(tr("Close without them"));
     box.setDefaultButton(QMessageBox::Save);
@@ -530,7 +550,6 @@ void TQTXst::MainTimerTimer()
 {
     qtx::MainTimerTimer(session_, *clockPort_, clock_);
 }
-
 
 void TQTXst::PermanentReaderClick()
 {

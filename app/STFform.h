@@ -30,8 +30,7 @@ class TSetUnitMonitor;
 // The main window: card operations on the left, unit programming in the middle,
 // the clock and the permanent reader on the right. Every handler is a few lines
 // that hand the work to an operation of the card service or unit programming.
-class TQTXst : public QWidget
-{
+class TQTXst : public QWidget {
     Q_OBJECT
 public:
     TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent = nullptr);
@@ -42,9 +41,13 @@ public:
 
     // What to do with result lines still pending when the window is closed:
     // Save writes them first, Discard drops them, Cancel keeps the window open.
-    using PendingLinesQuestion = std::function<QMessageBox::StandardButton(std::size_t count, const QString& file)>;
+    using PendingLinesQuestion =
+        std::function<QMessageBox::StandardButton(std::size_t count, const QString& file)>;
     // Tests answer the question instead of the operator.
-    void setPendingLinesQuestion(PendingLinesQuestion question) { askAboutPendingLines_ = std::move(question); }
+    void setPendingLinesQuestion(PendingLinesQuestion question)
+    {
+        askAboutPendingLines_ = std::move(question);
+    }
 
 public Q_SLOTS:
     void FormatCardClick();

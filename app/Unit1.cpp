@@ -12,8 +12,7 @@
 
 TForm1* Form1 = nullptr;
 
-namespace
-{
+namespace {
 
 QToolButton* pictureButton(const QString& name, const QString& icon, const QString& label, QWidget* parent)
 {

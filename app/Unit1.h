@@ -10,8 +10,7 @@ class QToolButton;
 
 // The punch list: the punches of the card last read, two columns (label, time),
 // with a trailing empty row. Borderless; copies the list to the clipboard.
-class TForm1 : public QWidget, public qtx::PunchListUi
-{
+class TForm1 : public QWidget, public qtx::PunchListUi {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

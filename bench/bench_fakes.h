@@ -12,18 +12,15 @@
 #include <string>
 #include <vector>
 
-namespace bench
-{
+namespace bench {
 
-class StillClock final : public qtx::Clock
-{
+class StillClock final : public qtx::Clock {
 public:
     qtx::LocalTime now() const override { return {13, 45, 7, 0}; }
 };
 
 // FCnum with Increment checked.
-class NumberField final : public qtx::FormatCardUi
-{
+class NumberField final : public qtx::FormatCardUi {
 public:
     std::string cardNumberText() const override { return text; }
     void setCardNumberText(const std::string& t) override { text = t; }
@@ -33,8 +30,7 @@ public:
     std::string text = "12345";
 };
 
-class PunchList final : public qtx::PunchListUi
-{
+class PunchList final : public qtx::PunchListUi {
 public:
     int rowCount() const override { return static_cast<int>(rows_.size()); }
     void setRowCount(int rows) override { rows_.resize(static_cast<std::size_t>(rows)); }
@@ -54,8 +50,7 @@ private:
     std::vector<std::array<std::string, 2>> rows_{1};
 };
 
-class PermanentReaderWindow final : public qtx::PermanentReaderUi
-{
+class PermanentReaderWindow final : public qtx::PermanentReaderUi {
 public:
     void setPermanentReaderCaption(std::string_view) override {}
     void startPermReaderTimer() override {}
@@ -67,8 +62,7 @@ public:
     std::string fileName;
 };
 
-class FixedDate final : public qtx::DateSource
-{
+class FixedDate final : public qtx::DateSource {
 public:
     std::string today() const override { return "13.12.2025"; }
 };

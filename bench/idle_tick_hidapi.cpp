@@ -14,8 +14,7 @@
 #include <string>
 #include <thread>
 
-namespace
-{
+namespace {
 
 double cpuSeconds()
 {

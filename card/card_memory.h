@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qtx
-{
+namespace qtx {
 
 // A card holds 128 cells of four bytes, addressed 00 to 7F.
 inline constexpr int CellCount = 128;

@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <string>
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 void padLeft(std::string& text, std::size_t width)
 {

@@ -2,8 +2,7 @@
 
 #include "reader/reader_session.h"
 
-namespace qtx
-{
+namespace qtx {
 
 // Who asked for a cell access. The hidden Read and Write buttons open the reader
 // for their one access and close it again; every other caller has opened the

@@ -2,8 +2,7 @@
 
 #include <ctime>
 
-namespace qtx
-{
+namespace qtx {
 
 LocalTime SystemClock::now() const
 {

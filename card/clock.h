@@ -1,7 +1,6 @@
 #pragma once
 
-namespace qtx
-{
+namespace qtx {
 
 struct LocalTime {
     int hour = 0;
@@ -11,15 +10,13 @@ struct LocalTime {
 };
 
 // The local time of day. Operations take it from here so that tests can set it.
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalTime now() const = 0;
 };
 
-class SystemClock final : public Clock
-{
+class SystemClock final : public Clock {
 public:
     LocalTime now() const override;
 };

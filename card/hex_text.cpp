@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-namespace qtx
-{
+namespace qtx {
 
 int HexDigitValue(char c)
 {
@@ -16,7 +15,9 @@ int HexDigitValue(char c)
 
 int HexByteAt(std::string_view text, std::size_t position)
 {
-    const auto digit = [&](std::size_t at) { return at >= 1 && at <= text.size() ? HexDigitValue(text[at - 1]) : 0; };
+    const auto digit = [&](std::size_t at) {
+        return at >= 1 && at <= text.size() ? HexDigitValue(text[at - 1]) : 0;
+    };
     return digit(position) * 16 + digit(position + 1);
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace qtx
-{
+namespace qtx {
 
 // 0-9 and A-F give 0..15; every other character, lower case included, gives 0.
 int HexDigitValue(char c);

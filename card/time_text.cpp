@@ -2,8 +2,7 @@
 
 #include "card/hex_text.h"
 
-namespace qtx
-{
+namespace qtx {
 
 std::string MsToTimeText(std::int32_t ms)
 {

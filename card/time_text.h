@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qtx
-{
+namespace qtx {
 
 inline constexpr std::int32_t MsPerDay = 86400000;
 

@@ -22,8 +22,7 @@ using namespace qtx;
 using qtx::fuzz::IsUpperHex;
 using qtx::fuzz::Require;
 
-namespace
-{
+namespace {
 
 constexpr std::size_t MaxText = 24;
 
@@ -43,8 +42,7 @@ std::size_t CountOf(std::string_view text, char c)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-class FixedClock final : public Clock
-{
+class FixedClock final : public Clock {
 public:
     explicit FixedClock(LocalTime time) : time_(time) {}
     LocalTime now() const override { return time_; }

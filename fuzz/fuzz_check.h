@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace qtx::fuzz
-{
+namespace qtx::fuzz {
 
 // A broken invariant ends the run like a sanitizer finding, so the fuzzer keeps
 // the input that broke it.

@@ -23,8 +23,7 @@ using qtx::fuzz::IsUpperHex;
 using qtx::fuzz::IsUpperHexDigit;
 using qtx::fuzz::Require;
 
-namespace
-{
+namespace {
 
 constexpr std::size_t MaxFieldText = 12;
 

@@ -4,8 +4,7 @@
 
 #include <hidapi.h>
 
-namespace qtx
-{
+namespace qtx {
 
 void CloseReader(ReaderSession& session)
 {

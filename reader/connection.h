@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace qtx
-{
+namespace qtx {
 
 inline constexpr std::uint16_t ReaderVendorId = 0x2047;
 inline constexpr std::uint16_t ReaderProductId = 0x0301;

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-namespace qtx
-{
+namespace qtx {
 
 std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs)

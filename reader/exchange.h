@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qtx
-{
+namespace qtx {
 
 // Sends one framed command to the open reader and returns the reply as text, or
 // the empty text when there is no reader, no reply within the timeout or a read

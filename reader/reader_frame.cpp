@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace qtx
-{
+namespace qtx {
 
 std::uint8_t FrameChecksum(const std::uint8_t* payload, int payloadLength)
 {

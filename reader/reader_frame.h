@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qtx
-{
+namespace qtx {
 
 inline constexpr std::size_t ReportSize = 64;
 inline constexpr std::uint8_t ReportId = 0x3F;

@@ -3,8 +3,7 @@
 #include <exception>
 #include <utility>
 
-namespace qtx
-{
+namespace qtx {
 
 ReaderSession::ReaderSession(EventPump letEventsRun) : letEventsRun_(std::move(letEventsRun)) {}
 

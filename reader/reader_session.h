@@ -6,8 +6,7 @@
 
 struct hid_device_;
 
-namespace qtx
-{
+namespace qtx {
 
 // The state that every reader operation shares: the open reader, the four cell
 // registers through which cells are read and written, and the step that lets the
@@ -17,8 +16,7 @@ namespace qtx
 // repaint and tick the clock, but another reader operation asked for in that time
 // is either queued until the running one ends (clicks, the countdown signal) or
 // skipped (the permanent reader's poll).
-class ReaderSession
-{
+class ReaderSession {
 public:
     using EventPump = std::function<void()>;
     using Operation = std::function<void()>;

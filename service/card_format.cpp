@@ -8,11 +8,9 @@
 
 #include <cstdint>
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 // What a blank card holds in each cell.
 std::string blankImageCell(int address, const std::string& cardNumberCell, const std::string& formatTimeCell)

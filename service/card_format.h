@@ -5,12 +5,10 @@
 
 #include <string>
 
-namespace qtx
-{
+namespace qtx {
 
 // What Format Card needs from the main window.
-class FormatCardUi
-{
+class FormatCardUi {
 public:
     virtual ~FormatCardUi() = default;
 

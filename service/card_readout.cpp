@@ -5,11 +5,9 @@
 #include "card/hex_text.h"
 #include "reader/connection.h"
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 bool readCell(ReaderSession& session, int address)
 {

@@ -4,14 +4,12 @@
 
 #include <string>
 
-namespace qtx
-{
+namespace qtx {
 
 // The punch list grid of Form1: two columns (label, time), rows counted from 0.
 // Cells of rows beyond the row count need not keep or lose their text; the list
 // operations below never rely on either.
-class PunchGrid
-{
+class PunchGrid {
 public:
     virtual ~PunchGrid() = default;
 
@@ -22,8 +20,7 @@ public:
 };
 
 // What Read Card needs from the punch list window: its grid, and showing it.
-class PunchListUi : public PunchGrid
-{
+class PunchListUi : public PunchGrid {
 public:
     // Shows Form1 centred over the main window (it may be shown already).
     virtual void showPunchList() = 0;

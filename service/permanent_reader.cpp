@@ -20,8 +20,7 @@ constexpr std::size_t PunchDigits = 8;
 PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
                                  ResultFileWriter& resultFile)
     : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile)
-{
-}
+{}
 
 void PermanentReader::PermanentReaderClick()
 {

@@ -91,8 +91,7 @@ std::string EncodeLines(const std::vector<std::string>& lines, const std::string
 
 ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
     : files_(files), codeset_(std::move(codeset))
-{
-}
+{}
 
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
                              bool& byteOrderMark)

@@ -11,11 +11,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace desk
-{
+namespace desk {
 
-namespace
-{
+namespace {
 
 constexpr long long MaxReplyDelayUs = 10'000'000;
 constexpr const char* StateHeader =
@@ -57,8 +55,7 @@ std::string errorText(const std::string& what, const std::string& path)
 }
 
 // Parses the state text line by line; every setting but devices and cells once.
-class StateParser
-{
+class StateParser {
 public:
     DeskState parse(std::string_view text)
     {

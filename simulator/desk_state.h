@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace desk
-{
+namespace desk {
 
 inline constexpr std::uint16_t ReaderVendorId = 0x2047;
 inline constexpr std::uint16_t ReaderProductId = 0x0301;
@@ -32,8 +31,7 @@ struct DeskState {
 bool IsReader(const HidDevice& device);
 
 // A state text that cannot be read; the message names the line.
-class StateError : public std::runtime_error
-{
+class StateError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -55,8 +53,7 @@ std::string DeskFolder();
 // missing). Every read-modify-write holds the lock; a new state is written to a
 // temporary file and renamed over the old one, so no reader ever sees half a file.
 // Failures throw std::runtime_error.
-class StateFile
-{
+class StateFile {
 public:
     explicit StateFile(std::string folder);
     ~StateFile();
@@ -64,8 +61,7 @@ public:
     StateFile& operator=(const StateFile&) = delete;
 
     // Holds the lock for its lifetime.
-    class Lock
-    {
+    class Lock {
     public:
         explicit Lock(const StateFile& file);
         ~Lock();

@@ -14,11 +14,9 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace desk
-{
+namespace desk {
 
-namespace
-{
+namespace {
 
 constexpr const char* Usage =
     "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | show | "
@@ -48,8 +46,7 @@ The desk lives in $QTX_DESK_DIR (default: qtx-desk in $XDG_RUNTIME_DIR or /tmp).
 constexpr int MaxPunches = qtx::LastCellAddress - qtx::FirstPunchCell + 1;
 constexpr long long MaxDelayUs = 10'000'000;
 
-class UsageError : public std::runtime_error
-{
+class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

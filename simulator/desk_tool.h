@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace desk
-{
+namespace desk {
 
 inline constexpr int ToolDone = 0;
 inline constexpr int ToolFailed = 1;   // the desk folder could not be read or written

@@ -8,12 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 // One hidapi call, bracketed by the desk's call hooks.
-class Call
-{
+class Call {
 public:
     Call() : desk_(desk::SimulatedDesk::instance())
     {

@@ -12,11 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace
-{
+namespace {
 
-class SharedDesk
-{
+class SharedDesk {
 public:
     explicit SharedDesk(desk::SimulatedDesk& desk) : desk_(desk), file_(desk::DeskFolder())
     {

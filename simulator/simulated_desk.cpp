@@ -10,11 +10,9 @@ struct hid_device_ {
     int id;
 };
 
-namespace desk
-{
+namespace desk {
 
-namespace
-{
+namespace {
 
 constexpr std::uint16_t ReaderVendor = 0x2047;
 constexpr std::uint16_t ReaderProduct = 0x0301;

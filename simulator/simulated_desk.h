@@ -12,8 +12,7 @@
 
 struct hid_device_;
 
-namespace desk
-{
+namespace desk {
 
 using Report = std::vector<std::uint8_t>;
 
@@ -65,8 +64,7 @@ struct Event {
 // (signals are not exchanges). Time is virtual unless a reply delay is set: a read
 // that times out advances the desk's clock instead of waiting. A handle whose
 // device has left the list (a reader unplugged) fails every later write and read.
-class SimulatedDesk
-{
+class SimulatedDesk {
 public:
     static SimulatedDesk& instance();
 

@@ -4,11 +4,9 @@
 #include "card/time_text.h"
 #include "reader/connection.h"
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 // Whole seconds from now until target, both times of day. A difference of more
 // than half a day either way lies across midnight, so a unit time of 00:00:02

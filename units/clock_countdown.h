@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qtx
-{
+namespace qtx {
 
 // Colour of the count on the countdown monitor: yellow while it counts down,
 // lime from the moment it reaches 0.
@@ -20,8 +19,7 @@ constexpr std::uint32_t CountColourRgb(CountColour colour)
 }
 
 // What the clock tick needs from the main window and its countdown monitor.
-class ClockUi
-{
+class ClockUi {
 public:
     virtual ~ClockUi() = default;
 

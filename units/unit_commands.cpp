@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 void writeCommandCard(ReaderSession& session, std::string_view word)
 {

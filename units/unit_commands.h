@@ -2,8 +2,7 @@
 
 #include "reader/reader_session.h"
 
-namespace qtx
-{
+namespace qtx {
 
 // Each writes its command word into cell 04 of the card on the reader, reads it
 // back, and makes the reader signal when it reads back as written. The write,

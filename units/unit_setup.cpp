@@ -10,11 +10,9 @@
 #include <array>
 #include <utility>
 
-namespace qtx
-{
+namespace qtx {
 
-namespace
-{
+namespace {
 
 constexpr std::int32_t UnitTimeLeadMs = 4000;
 

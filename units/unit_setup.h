@@ -7,15 +7,13 @@
 #include <string>
 #include <string_view>
 
-namespace qtx
-{
+namespace qtx {
 
 // The four setup buttons, which share one click handler.
 enum class UnitButton { Control, Clear, Start, Finish };
 
 // What the setup needs from the main window and the countdown monitor.
-class UnitSetupUi
-{
+class UnitSetupUi {
 public:
     virtual ~UnitSetupUi() = default;
 

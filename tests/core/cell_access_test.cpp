@@ -8,8 +8,7 @@ using namespace qtx;
 using desk::Event;
 using desk::Fault;
 
-class CellAccess : public DeskTest
-{
+class CellAccess : public DeskTest {
 protected:
     void SetUp() override
     {

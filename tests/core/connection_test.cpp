@@ -7,8 +7,7 @@
 using namespace qtx;
 using desk::Event;
 
-class Connection : public DeskTest
-{
+class Connection : public DeskTest {
 protected:
     std::vector<std::string> openedPaths() const
     {

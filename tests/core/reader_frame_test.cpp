@@ -7,8 +7,7 @@
 
 using namespace qtx;
 
-namespace
-{
+namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 

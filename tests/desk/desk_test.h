@@ -11,8 +11,7 @@
 
 // A fresh desk with one reader and no card, and a session whose event pump counts
 // its passes and can run a test's own step.
-class DeskTest : public ::testing::Test
-{
+class DeskTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

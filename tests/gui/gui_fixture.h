@@ -31,8 +31,7 @@ struct Windows {
         main.show();
     }
 
-    template <typename T = QWidget>
-    T* control(const char* name) const
+    template <typename T = QWidget> T* control(const char* name) const
     {
         T* found = main.findChild<T*>(name);
         if (!found)

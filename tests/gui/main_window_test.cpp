@@ -44,8 +44,8 @@ void MainWindowTest::startsWithTheDesignValues()
 void MainWindowTest::hiddenRegistersAreNeverShown()
 {
     Windows w;
-    for (const char* name : {"CellToRead", "ValueRead", "SimpleRead", "CellToWrite", "ValueToWrite", "SimpleWrite",
-                             "Reader01", "Memo1"}) {
+    for (const char* name : {"CellToRead", "ValueRead", "SimpleRead", "CellToWrite", "ValueToWrite",
+                             "SimpleWrite", "Reader01", "Memo1"}) {
         QWidget* control = w.control(name);
         QVERIFY2(control, name);
         QVERIFY2(!control->isVisible(), name);
@@ -57,14 +57,29 @@ void MainWindowTest::controlsHaveAccessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const char* rows[][2] = {
-        {"SpeedButton1", "Format Card"},    {"CheckControls", "Read Card"},  {"FCinc", "Increment"},
-        {"FCnum", "Number"},                {"SetAsControl", "Control"},     {"CNumber", "Control number"},
-        {"IncrementCB", "Increment"},       {"SetAsClearing", "Clear"},      {"SetAsStart", "Start"},
-        {"SetAsFinish", "Finish"},          {"BatCheck", "BatChk"},          {"ActiveOn", "On"},
-        {"ActiveOff", "Off"},               {"PermanentReader", "Start"},    {"ReaderFileName", "Result file"},
-        {"OpenReaderOut", "Choose result file"}, {"SIreaderFormat", "SI reader format"},
-        {"ClockPanel", "00:00:00"},         {"Form1/SpeedButton1", "Copy"},  {"Form1/SpeedButton2", "Hide"},
-        {"UnitName", "UnitName"},           {"CountDown", "3"},              {"UnitTime", "UnitTime"},
+        {"SpeedButton1", "Format Card"},
+        {"CheckControls", "Read Card"},
+        {"FCinc", "Increment"},
+        {"FCnum", "Number"},
+        {"SetAsControl", "Control"},
+        {"CNumber", "Control number"},
+        {"IncrementCB", "Increment"},
+        {"SetAsClearing", "Clear"},
+        {"SetAsStart", "Start"},
+        {"SetAsFinish", "Finish"},
+        {"BatCheck", "BatChk"},
+        {"ActiveOn", "On"},
+        {"ActiveOff", "Off"},
+        {"PermanentReader", "Start"},
+        {"ReaderFileName", "Result file"},
+        {"OpenReaderOut", "Choose result file"},
+        {"SIreaderFormat", "SI reader format"},
+        {"ClockPanel", "00:00:00"},
+        {"Form1/SpeedButton1", "Copy"},
+        {"Form1/SpeedButton2", "Hide"},
+        {"UnitName", "UnitName"},
+        {"CountDown", "3"},
+        {"UnitTime", "UnitTime"},
     };
     for (const auto& row : rows)
         QTest::newRow(row[0]) << row[0] << row[1];
@@ -75,9 +90,8 @@ void MainWindowTest::controlsHaveAccessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     Windows w;
-    QWidget* widget = control.startsWith("Form1/")
-                          ? w.punchList.findChild<QWidget*>(control.mid(6))
-                          : w.control(control.toLatin1().constData());
+    QWidget* widget = control.startsWith("Form1/") ? w.punchList.findChild<QWidget*>(control.mid(6))
+                                                   : w.control(control.toLatin1().constData());
     QVERIFY(widget);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
@@ -104,12 +118,24 @@ void MainWindowTest::numberFieldsTakeDigitsOnly_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("FCnum refuses a minus") << "FCnum" << "-5" << "";
-    QTest::newRow("FCnum refuses letters") << "FCnum" << "12a" << "";
-    QTest::newRow("FCnum takes digits") << "FCnum" << "0042" << "0042";
-    QTest::newRow("CNumber takes 255") << "CNumber" << "255" << "255";
-    QTest::newRow("CNumber refuses 256") << "CNumber" << "256" << "";
-    QTest::newRow("CNumber refuses a minus") << "CNumber" << "-1" << "";
+    QTest::newRow("FCnum refuses a minus") << "FCnum"
+                                           << "-5"
+                                           << "";
+    QTest::newRow("FCnum refuses letters") << "FCnum"
+                                           << "12a"
+                                           << "";
+    QTest::newRow("FCnum takes digits") << "FCnum"
+                                        << "0042"
+                                        << "0042";
+    QTest::newRow("CNumber takes 255") << "CNumber"
+                                       << "255"
+                                       << "255";
+    QTest::newRow("CNumber refuses 256") << "CNumber"
+                                         << "256"
+                                         << "";
+    QTest::newRow("CNumber refuses a minus") << "CNumber"
+                                             << "-1"
+                                             << "";
 }
 
 void MainWindowTest::numberFieldsTakeDigitsOnly()

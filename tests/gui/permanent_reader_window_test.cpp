@@ -65,7 +65,8 @@ void PermanentReaderWindowTest::dialogChoosesTheResultFile()
     QTemporaryDir folder;
     answerFileDialog(dialog, folder.filePath("results")); // need not exist; the suffix is added
     w.click("OpenReaderOut");
-    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QDir::toNativeSeparators(folder.filePath("results.csv")));
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(),
+             QDir::toNativeSeparators(folder.filePath("results.csv")));
 }
 
 void PermanentReaderWindowTest::cancelledDialogChangesNothing()
@@ -136,13 +137,14 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
     const QString path = folder.filePath("late.csv");
     std::size_t asked = 0;
     QString fileNamed = "?";
-    w.main.setPendingLinesQuestion([&](std::size_t count, const QString& file) -> QMessageBox::StandardButton {
-        asked = count;
-        fileNamed = file;
-        if (answer == QMessageBox::Save)
-            answerFileDialog(w.main.findChild<QFileDialog*>("OpenCSV"), path);
-        return QMessageBox::StandardButton(answer);
-    });
+    w.main.setPendingLinesQuestion(
+        [&](std::size_t count, const QString& file) -> QMessageBox::StandardButton {
+            asked = count;
+            fileNamed = file;
+            if (answer == QMessageBox::Save)
+                answerFileDialog(w.main.findChild<QFileDialog*>("OpenCSV"), path);
+            return QMessageBox::StandardButton(answer);
+        });
     QCOMPARE(w.main.close(), closed);
     QCOMPARE(asked, std::size_t(1));
     QCOMPARE(fileNamed, QString()); // no file was chosen: the question says so

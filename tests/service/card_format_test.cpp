@@ -1,5 +1,5 @@
-#include "desk_test.h"
 #include "card_service_fakes.h"
+#include "desk_test.h"
 
 #include "card/hex_text.h"
 #include "service/card_format.h"
@@ -10,8 +10,7 @@ using namespace qtx;
 using desk::Event;
 using desk::Fault;
 
-namespace
-{
+namespace {
 
 constexpr const char* OldContent = "DEADBEEF";
 
@@ -25,8 +24,7 @@ desk::Card usedCard()
 
 } // namespace
 
-class CardFormat : public DeskTest
-{
+class CardFormat : public DeskTest {
 protected:
     void SetUp() override
     {

@@ -1,5 +1,5 @@
-#include "desk_test.h"
 #include "card_service_fakes.h"
+#include "desk_test.h"
 
 #include "service/card_format.h"
 #include "service/card_readout.h"
@@ -10,8 +10,7 @@ using namespace qtx;
 using desk::Event;
 using desk::Fault;
 
-class CardReadout : public DeskTest
-{
+class CardReadout : public DeskTest {
 protected:
     void TearDown() override
     {

@@ -14,8 +14,7 @@
 #include <vector>
 
 // A clock that shows the time a test sets.
-class FixedClock final : public qtx::Clock
-{
+class FixedClock final : public qtx::Clock {
 public:
     explicit FixedClock(qtx::LocalTime t = {13, 45, 7, 500}) : time(t) {}
     qtx::LocalTime now() const override { return time; }
@@ -23,8 +22,7 @@ public:
 };
 
 // FCnum and FCinc of the main window.
-class FakeFormatUi final : public qtx::FormatCardUi
-{
+class FakeFormatUi final : public qtx::FormatCardUi {
 public:
     std::string cardNumberText() const override { return text; }
     void setCardNumberText(const std::string& t) override
@@ -45,8 +43,7 @@ public:
 // the row count shrinks below them and show it again when it grows, so a list
 // that was not cleared before shrinking would bring old punches back. Touching a
 // cell outside the rows fails the test.
-class FakePunchList final : public qtx::PunchListUi
-{
+class FakePunchList final : public qtx::PunchListUi {
 public:
     int rowCount() const override { return rows_; }
     void setRowCount(int rows) override

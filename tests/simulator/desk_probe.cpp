@@ -17,11 +17,9 @@
 #include <string>
 #include <utility>
 
-namespace
-{
+namespace {
 
-class PrintedList final : public qtx::PunchListUi
-{
+class PrintedList final : public qtx::PunchListUi {
 public:
     int rowCount() const override { return rows_; }
     void setRowCount(int rows) override { rows_ = rows; }
@@ -40,8 +38,7 @@ private:
     std::map<std::pair<int, int>, std::string> cells_;
 };
 
-class NumberField final : public qtx::FormatCardUi
-{
+class NumberField final : public qtx::FormatCardUi {
 public:
     explicit NumberField(std::string number) : text(std::move(number)) {}
     std::string cardNumberText() const override { return text; }

@@ -13,8 +13,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 
 using desk::DeskState;
 
@@ -84,9 +83,7 @@ TEST(DeskStateText, RefusesADamagedTextNamingTheLine)
     EXPECT_EQ(desk::ParseState("# desk\r\n\r\nreader plugged\r\nsignals 3\r\ncard none\r\n").signals, 3);
 }
 
-class DeskUnderState : public DeskTest
-{
-};
+class DeskUnderState : public DeskTest {};
 
 TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
 {

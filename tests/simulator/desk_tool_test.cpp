@@ -16,8 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -35,8 +34,7 @@ std::string fileText(const fs::path& path)
     return text.str();
 }
 
-class DeskTool : public ::testing::Test
-{
+class DeskTool : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -8,8 +8,7 @@
 
 using namespace qtx;
 
-namespace
-{
+namespace {
 
 LocalTime at(const std::string& hhmmss, int millisecond = 0)
 {
@@ -19,8 +18,7 @@ LocalTime at(const std::string& hhmmss, int millisecond = 0)
 
 } // namespace
 
-class Countdown : public DeskTest
-{
+class Countdown : public DeskTest {
 protected:
     void tick(const std::string& hhmmss)
     {

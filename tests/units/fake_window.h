@@ -10,8 +10,7 @@
 
 // A clock that tests set. Each reading takes the next planned time; the last one
 // stays.
-class SettableClock : public qtx::Clock
-{
+class SettableClock : public qtx::Clock {
 public:
     void set(int hour, int minute, int second, int millisecond = 0)
     {
@@ -33,8 +32,7 @@ private:
 
 // The main window with its countdown monitor, as the clock and the setup see them.
 // Every call that changes something or asks the monitor is noted in trace.
-class FakeWindow : public qtx::ClockUi, public qtx::UnitSetupUi
-{
+class FakeWindow : public qtx::ClockUi, public qtx::UnitSetupUi {
 public:
     // Main window
     std::string clock = "00:00:00";

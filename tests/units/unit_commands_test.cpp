@@ -7,8 +7,7 @@
 using namespace qtx;
 using desk::Event;
 
-class UnitCommands : public DeskTest
-{
+class UnitCommands : public DeskTest {
 protected:
     void SetUp() override
     {

@@ -12,8 +12,7 @@
 using namespace qtx;
 using desk::Event;
 
-namespace
-{
+namespace {
 
 LocalTime at(const std::string& hhmmss)
 {
@@ -38,8 +37,7 @@ const char* nameOf(UnitButton b)
 
 } // namespace
 
-class UnitSetup : public DeskTest
-{
+class UnitSetup : public DeskTest {
 protected:
     void SetUp() override
     {
