@@ -1,8 +1,11 @@
 #include "simulated_desk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 struct hid_device_ {
     int id;
@@ -37,6 +40,23 @@ std::uint8_t readerChecksum(const std::uint8_t* bytes, std::size_t length)
     for (std::size_t i = 0; i < length; ++i)
         sum = (sum == 0x80 && bytes[i] == 0x80) ? 0xFF : static_cast<std::uint8_t>(sum + bytes[i]);
     return sum;
+}
+
+// Sleeps until t on the steady clock. The simulated reader answers on time, so the
+// kernel's default timer slack (50 us late) is lifted for the sleep.
+void sleepUntil(std::chrono::steady_clock::time_point t)
+{
+    const auto sinceEpoch = t.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(seconds.count());
+    until.tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceEpoch - seconds).count());
+    const int slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    prctl(PR_SET_TIMERSLACK, 1, 0, 0, 0);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+    if (slack > 0)
+        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack), 0, 0, 0);
 }
 
 } // namespace
@@ -79,6 +99,10 @@ void SimulatedDesk::reset()
     cardChanges.clear();
     beforeExchange = nullptr;
     writeProtectedCells.clear();
+    replyDelay.reset();
+    logging = true;
+    beforeCall = nullptr;
+    afterCall = nullptr;
     log.clear();
     exchanges = 0;
     signals = 0;
@@ -107,9 +131,15 @@ int SimulatedDesk::count(Event::Kind kind) const
         std::count_if(log.begin(), log.end(), [&](const Event& e) { return e.kind == kind; }));
 }
 
+void SimulatedDesk::note(Event event)
+{
+    if (logging)
+        log.push_back(std::move(event));
+}
+
 void SimulatedDesk::noteEnumerate(bool listed)
 {
-    log.push_back({Event::Enumerate, 0, {}, {}, listed ? 1 : 0});
+    note({Event::Enumerate, 0, {}, {}, listed ? 1 : 0});
     if (listed)
         ++liveEnumerations_;
 }
@@ -119,7 +149,7 @@ hid_device_* SimulatedDesk::open(const char* path)
     const auto device = std::find_if(devices.begin(), devices.end(),
                                      [&](const HidDevice& d) { return path && d.path == path; });
     if (device == devices.end() || !device->openable) {
-        log.push_back({Event::OpenFailed, 0, path ? path : "", {}, 0});
+        note({Event::OpenFailed, 0, path ? path : "", {}, 0});
         return nullptr;
     }
     auto* handle = new hid_device_{nextHandle_++};
@@ -128,13 +158,13 @@ hid_device_* SimulatedDesk::open(const char* path)
     state.path = device->path;
     state.isReader = device->vendorId == ReaderVendor && device->productId == ReaderProduct;
     open_.emplace(handle, std::move(state));
-    log.push_back({Event::Open, handle->id, device->path, {}, 0});
+    note({Event::Open, handle->id, device->path, {}, 0});
     return handle;
 }
 
 void SimulatedDesk::noteNonBlocking(hid_device_* handle)
 {
-    log.push_back({Event::NonBlocking, handle ? handle->id : 0, {}, {}, 0});
+    note({Event::NonBlocking, handle ? handle->id : 0, {}, {}, 0});
 }
 
 void SimulatedDesk::close(hid_device_* handle)
@@ -142,7 +172,7 @@ void SimulatedDesk::close(hid_device_* handle)
     const auto it = open_.find(handle);
     if (it == open_.end())
         throw std::logic_error("hid_close on a handle that is not open");
-    log.push_back({Event::Close, it->second.id, it->second.path, {}, 0});
+    note({Event::Close, it->second.id, it->second.path, {}, 0});
     open_.erase(it);
     delete handle;
 }
@@ -208,17 +238,51 @@ std::optional<SimulatedDesk::Pending> SimulatedDesk::answer(const std::uint8_t* 
     return Pending{std::move(reply), plan.fault == Fault::Late, false};
 }
 
+bool SimulatedDesk::stillListed(Handle& handle)
+{
+    handle.gone = handle.gone || std::none_of(devices.begin(), devices.end(),
+                                              [&](const HidDevice& d) { return d.path == handle.path; });
+    return !handle.gone;
+}
+
 int SimulatedDesk::write(hid_device_* handle, const std::uint8_t* data, std::size_t length)
 {
     const auto it = open_.find(handle);
     if (it == open_.end())
         throw std::logic_error("hid_write on a handle that is not open");
-    log.push_back({Event::Write, it->second.id, it->second.path, Report(data, data + length), 0});
+    const bool listed = stillListed(it->second);
+    note({Event::Write, it->second.id, it->second.path, Report(data, data + length), listed ? 0 : -1});
+    if (!listed)
+        return -1;
     if (!it->second.isReader)
         return static_cast<int>(length);
-    if (auto reply = answer(data, length))
+    if (auto reply = answer(data, length)) {
+        if (replyDelay)
+            reply->readyAt = std::chrono::steady_clock::now() + *replyDelay;
         it->second.input.push_back(std::move(*reply));
+    }
     return static_cast<int>(length);
+}
+
+// Whether the reply is there within the timeout; in real time, waits until it is.
+bool SimulatedDesk::arrivesWithin(const Pending& reply, int timeoutMs) const
+{
+    if (!replyDelay)
+        return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (timeoutMs >= 0 && reply.readyAt > now + std::chrono::milliseconds(timeoutMs))
+        return false;
+    if (reply.readyAt > now)
+        sleepUntil(reply.readyAt);
+    return true;
+}
+
+// A read that gets nothing: the whole timeout passes.
+void SimulatedDesk::waitOut(int timeoutMs)
+{
+    virtualMs += timeoutMs;
+    if (replyDelay && timeoutMs > 0)
+        sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
 }
 
 int SimulatedDesk::read(hid_device_* handle, std::uint8_t* data, std::size_t length, int timeoutMs)
@@ -229,10 +293,12 @@ int SimulatedDesk::read(hid_device_* handle, std::uint8_t* data, std::size_t len
     auto& input = it->second.input;
     int result = 0;
     Report delivered;
-    if (!input.empty() && input.front().readError) {
+    if (!stillListed(it->second)) {
+        result = -1;
+    } else if (!input.empty() && input.front().readError) {
         input.pop_front();
         result = -1;
-    } else if (!input.empty() && !input.front().late) {
+    } else if (!input.empty() && !input.front().late && arrivesWithin(input.front(), timeoutMs)) {
         delivered = std::move(input.front().bytes);
         input.pop_front();
         delivered.resize(std::min(delivered.size(), length));
@@ -240,11 +306,11 @@ int SimulatedDesk::read(hid_device_* handle, std::uint8_t* data, std::size_t len
         result = static_cast<int>(delivered.size());
     } else {
         // Nothing arrives within the timeout; a late reply arrives just after it.
-        virtualMs += timeoutMs;
+        waitOut(timeoutMs);
         for (Pending& p : input)
             p.late = false;
     }
-    log.push_back({Event::Read, it->second.id, it->second.path, delivered, result});
+    note({Event::Read, it->second.id, it->second.path, delivered, result});
     return result;
 }
 

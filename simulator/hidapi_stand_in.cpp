@@ -1,5 +1,6 @@
-// The hidapi functions the program calls, answered by the simulated desk. Linked
-// into the tests in place of the real library.
+// The hidapi functions the program calls, answered by the simulated desk: linked
+// into the tests and benchmarks in place of the real library, and preloaded in
+// front of it by libqtx-desk.so.
 #include "simulated_desk.h"
 
 #include <hidapi.h>
@@ -10,10 +11,28 @@
 namespace
 {
 
-desk::SimulatedDesk& theDesk()
+// One hidapi call, bracketed by the desk's call hooks.
+class Call
 {
-    return desk::SimulatedDesk::instance();
-}
+public:
+    Call() : desk_(desk::SimulatedDesk::instance())
+    {
+        if (desk_.beforeCall)
+            desk_.beforeCall();
+    }
+    ~Call()
+    {
+        if (desk_.afterCall)
+            desk_.afterCall();
+    }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    desk::SimulatedDesk& desk() { return desk_; }
+
+private:
+    desk::SimulatedDesk& desk_;
+};
 
 } // namespace
 
@@ -21,7 +40,8 @@ extern "C" {
 
 hid_device_info* hid_enumerate(unsigned short, unsigned short)
 {
-    auto& d = theDesk();
+    Call call;
+    auto& d = call.desk();
     if (d.enumerationFails || d.devices.empty()) {
         d.noteEnumerate(false);
         return nullptr;
@@ -50,34 +70,34 @@ void hid_free_enumeration(hid_device_info* devices)
         std::free(devices);
         devices = next;
     }
-    theDesk().noteFreeEnumeration();
+    Call().desk().noteFreeEnumeration();
 }
 
 hid_device* hid_open_path(const char* path)
 {
-    return theDesk().open(path);
+    return Call().desk().open(path);
 }
 
 int hid_set_nonblocking(hid_device* device, int)
 {
-    theDesk().noteNonBlocking(device);
+    Call().desk().noteNonBlocking(device);
     return 0;
 }
 
 int hid_write(hid_device* device, const unsigned char* data, size_t length)
 {
-    return theDesk().write(device, data, length);
+    return Call().desk().write(device, data, length);
 }
 
 int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds)
 {
-    return theDesk().read(device, data, length, milliseconds);
+    return Call().desk().read(device, data, length, milliseconds);
 }
 
 void hid_close(hid_device* device)
 {
     if (device)
-        theDesk().close(device);
+        Call().desk().close(device);
 }
 
 } // extern "C"

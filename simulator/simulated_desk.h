@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,6 +23,8 @@ struct HidDevice {
     std::uint16_t productId = 0;
     std::string path;
     bool openable = true;
+
+    bool operator==(const HidDevice&) const = default;
 };
 
 struct Card {
@@ -29,6 +32,8 @@ struct Card {
 
     void setCell(int address, const std::string& hexText);
     std::string cellText(int address) const;
+
+    bool operator==(const Card&) const = default;
 };
 
 // What happens to one exchange (one read or write command report).
@@ -57,8 +62,9 @@ struct Event {
 
 // A desk with a reader, the card lying on it and other HID devices, standing in for
 // the hidapi library. Exchanges are counted from 1 over the desk's whole life
-// (signals are not exchanges). Time is virtual: a read that times out advances
-// the desk's clock instead of waiting.
+// (signals are not exchanges). Time is virtual unless a reply delay is set: a read
+// that times out advances the desk's clock instead of waiting. A handle whose
+// device has left the list (a reader unplugged) fails every later write and read.
 class SimulatedDesk
 {
 public:
@@ -78,6 +84,16 @@ public:
     std::function<void(int exchange)> beforeExchange;
     // Cells that keep their value when written.
     std::vector<int> writeProtectedCells;
+
+    // Real time: each reply arrives this long after its command, and a read waits
+    // for it, or for its whole timeout when no reply comes. Unset: virtual time.
+    std::optional<std::chrono::microseconds> replyDelay;
+    // Whether calls are logged; a long-running desk turns it off.
+    bool logging = true;
+    // Run around every hidapi call: the preloaded desk shares its state with other
+    // processes there.
+    std::function<void()> beforeCall;
+    std::function<void()> afterCall;
 
     // What happened.
     std::vector<Event> log;
@@ -104,19 +120,26 @@ public:
     void noteNonBlocking(struct ::hid_device_* handle);
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
     struct Pending {
         Report bytes;
         bool late = false;
         bool readError = false;
+        TimePoint readyAt{}; // real time only
     };
     struct Handle {
         int id = 0;
         std::string path;
         bool isReader = false;
+        bool gone = false;
         std::deque<Pending> input;
     };
     std::optional<Pending> answer(const std::uint8_t* data, std::size_t length);
     static Report replyFrame(std::vector<std::uint8_t> payload);
+    void note(Event event);
+    bool stillListed(Handle& handle);
+    bool arrivesWithin(const Pending& reply, int timeoutMs) const;
+    void waitOut(int timeoutMs);
 
     std::map<struct ::hid_device_*, Handle> open_;
     int nextHandle_ = 1;

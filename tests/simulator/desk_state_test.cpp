@@ -1,0 +1,154 @@
+// The shared state file's text, and what the desk does with a state: the reader
+// unplugged under an open handle, replies that come in real time.
+#include "desk_state.h"
+
+#include "desk_test.h"
+
+#include "card/card_memory.h"
+#include "card/cell_access.h"
+#include "reader/connection.h"
+#include "reader/exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using desk::DeskState;
+
+DeskState busyState()
+{
+    DeskState state = DeskState::initial();
+    state.devices.insert(state.devices.begin(), {0x046D, 0xC52B, "/dev/hidraw1", true});
+    state.readerPlugged = false;
+    state.signals = 12;
+    state.replyDelayUs = 2000;
+    state.card.emplace();
+    state.card->setCell(0x03, "22060000");
+    state.card->setCell(0x7F, "ABCDEF01");
+    return state;
+}
+
+TEST(DeskStateText, ReadsBackWhatItWrites)
+{
+    for (const DeskState& state : {DeskState::initial(), busyState()})
+        EXPECT_EQ(desk::ParseState(desk::FormatState(state)), state);
+
+    const std::string text = desk::FormatState(busyState());
+    EXPECT_NE(text.find("\ndevice 046D:C52B /dev/hidraw1\ndevice 2047:0301 /dev/hidraw0\nreader unplugged\n"
+                        "reply-delay-us 2000\nsignals 12\ncard present\ncell 00 00000000\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\ncell 7F ABCDEF01\n"), std::string::npos);
+}
+
+TEST(DeskStateText, RefusesADamagedTextNamingTheLine)
+{
+    const std::string head = "reader plugged\nsignals 0\n";
+    std::string fullCard = "card present\n";
+    for (int a = 0; a < 128; ++a)
+        fullCard += "cell " + qtx::CellAddressText(a) + " 00000000\n";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"", "the lines reader, signals and card are required"},
+        {head, "the lines reader, signals and card are required"},
+        {head + "card none\nreader unplugged\n", "line 4: reader given twice"},
+        {head + "card none\ncolour red\n", "line 4: unknown setting \"colour\""},
+        {head + "card maybe\n", "line 3: card is none or present"},
+        {head + "card none\ncell 00 00000000\n", "line 4: cell lines come after \"card present\""},
+        {head + "cell 00 00000000\ncard none\n", "line 3: cell lines come after"},
+        {head + "card present\ncell 05 00000000\n", "a card needs all 128 cell lines, found 1"},
+        {head + fullCard + "cell 05 12345678\n", "line 132: cell 05 given twice"},
+        {head + "card present\ncell 80 00000000\n", "line 4: a cell is its address 00 to 7F"},
+        {head + "card present\ncell 05 0000000G\n", "line 4: a cell is its address"},
+        {head + "card present\ncell 05 000000000\n", "line 4: a cell is its address"},
+        {head + "card none\ndevice 2047:0301\n", "line 4: a device is VVVV:PPPP"},
+        {head + "card none\ndevice 2047-0301 /dev/hidraw0\n", "line 4: a device is VVVV:PPPP"},
+        {"reader plugged\nsignals -1\ncard none\n", "line 2: signals is a count"},
+        {head + "card none\nreply-delay-us 20000000\n", "line 4: reply-delay-us is a whole number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            desk::ParseState(c.text);
+            ADD_FAILURE() << "accepted:\n" << c.text;
+        } catch (const desk::StateError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << error.what() << "\nwanted: " << c.message;
+        }
+    }
+    // Comments, blank lines and CR LF line ends are fine.
+    EXPECT_EQ(desk::ParseState("# desk\r\n\r\nreader plugged\r\nsignals 3\r\ncard none\r\n").signals, 3);
+}
+
+class DeskUnderState : public DeskTest
+{
+};
+
+TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
+{
+    DeskState state = busyState();
+    state.readerPlugged = true;
+    desk::ApplyState(state, desk());
+    ASSERT_TRUE(qtx::ConnectReader(session));
+    EXPECT_EQ(desk().devices.size(), 2u);
+
+    state.readerPlugged = false;
+    desk::ApplyState(state, desk());
+    ASSERT_EQ(desk().devices.size(), 1u);
+    EXPECT_EQ(desk().devices[0].vendorId, 0x046D);
+    session.CellToRead = "03";
+    qtx::SimpleReadClick(session, qtx::Sender::Caller);
+    EXPECT_EQ(session.ValueRead, "");
+    EXPECT_EQ(session.Device, nullptr); // the retry found no reader to open
+
+    // A handle that lost its device stays dead when the reader comes back.
+    state.readerPlugged = true;
+    desk::ApplyState(state, desk());
+    ASSERT_TRUE(qtx::ConnectReader(session));
+    state.readerPlugged = false;
+    desk::ApplyState(state, desk());
+    const std::uint8_t read03[] = {0x01, 0x03};
+    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 50), "");
+    state.readerPlugged = true;
+    desk::ApplyState(state, desk());
+    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 50), "");
+    EXPECT_EQ(desk().log.back().result, -1);
+    qtx::CloseReader(session);
+    EXPECT_EQ(desk().openHandles(), 0);
+}
+
+TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)
+{
+    DeskState state = busyState();
+    state.readerPlugged = true;
+    desk::ApplyState(state, desk());
+    session.CellToWrite = "04";
+    session.ValueToWrite = "05000000";
+    qtx::SimpleWriteClick(session, qtx::Sender::SimpleWriteButton);
+    qtx::SignalReader(session);
+
+    desk::TakeChanges(state, desk());
+    EXPECT_EQ(state.card->cellText(0x04), "05000000");
+    EXPECT_EQ(state.card->cellText(0x7F), "ABCDEF01");
+    EXPECT_EQ(state.signals, 13);
+    EXPECT_TRUE(state.readerPlugged);
+}
+
+TEST_F(DeskUnderState, ARealTimeReplyLaterThanTheTimeoutWaitsForTheNextRead)
+{
+    desk().putCard(cardWith({{0x03, "22060000"}}));
+    desk().replyDelay = std::chrono::milliseconds(20);
+    ASSERT_TRUE(qtx::ConnectReader(session));
+    const std::uint8_t read03[] = {0x01, 0x03};
+    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 0), ""); // not there yet
+    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
+    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
+    qtx::CloseReader(session);
+    EXPECT_EQ(desk().virtualMs, 0);
+}
+
+} // namespace
