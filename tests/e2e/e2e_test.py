@@ -1,0 +1,436 @@
+"""The built qtx-basic on the simulated desk, driven as an operator drives it.
+
+Every click and every keystroke goes through the program's accessibility interface
+(AT-SPI), or through the X server as the pointer and keyboard; the desk is changed
+and inspected with qtx-desk. run-e2e starts this under its own X server and D-Bus
+session; run it through run-e2e, not by hand.
+
+Each wait polls for its condition until a deadline. A failed step names itself,
+leaves a screenshot and the program's output in the output folder, and the script
+exits with 1.
+"""
+
+import argparse
+import contextlib
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+import traceback
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+    import pyatspi
+except (ImportError, ValueError) as error:
+    sys.exit(
+        f"e2e: the AT-SPI Python bindings are missing ({error}); scripts/install-deps installs "
+        "python3-pyatspi and at-spi2-core. Run this with /usr/bin/python3."
+    )
+
+WAIT_S = 10.0  # long enough for a loaded machine, short enough to fail within the test's timeout
+POLL_S = 0.05
+CLOCK_PATTERN = re.compile(r"^\d\d:\d\d:\d\d$")
+
+PUNCHED_CARD = ["--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30"]
+
+
+class StepFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, accept=bool, timeout=WAIT_S):
+    """Polls probe() until accept(value) holds and returns the value. The program's
+    tree changes under the probe while windows open and close; such an error counts
+    as not yet."""
+    deadline = time.monotonic() + timeout
+    seen = None
+    while True:
+        try:
+            seen = probe()
+            if accept(seen):
+                return seen
+        except GLib.Error as error:
+            seen = error
+        if time.monotonic() > deadline:
+            raise StepFailed(f"{what}: not within {timeout:g} s (last seen: {seen!r})")
+        time.sleep(POLL_S)
+
+
+class Desk:
+    """The simulated desk, through qtx-desk."""
+
+    def __init__(self, tool):
+        self.tool = tool
+
+    def run(self, *args):
+        done = subprocess.run([self.tool, *args], capture_output=True, text=True, timeout=WAIT_S)
+        if done.returncode != 0:
+            raise StepFailed(f"qtx-desk {' '.join(args)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def signals(self):
+        return int(self.run("signals"))
+
+    def show(self):
+        return self.run("show")
+
+    def wait_for_signals(self, count):
+        return wait_for(f"the reader's signal count to reach {count}", self.signals, lambda n: n == count)
+
+
+# --- The program's accessibility tree -------------------------------------------
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def children(acc):
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def descendants(acc):
+    """Depth first, skipping whatever does not show: a hidden widget's children are
+    hidden too."""
+    for child in children(acc):
+        if showing(child):
+            yield child
+            yield from descendants(child)
+
+
+def find(root, role, name):
+    """The showing control of that role whose accessible name matches (a string
+    exactly, or a compiled pattern), or None."""
+    for acc in descendants(root):
+        if acc.getRole() != role:
+            continue
+        if name.match(acc.name) if isinstance(name, re.Pattern) else acc.name == name:
+            return acc
+    return None
+
+
+def describe(role, name):
+    return f"a {Atspi.role_get_name(role)} '{name.pattern if isinstance(name, re.Pattern) else name}'"
+
+
+def wait_for_control(root, role, name, timeout=WAIT_S):
+    return wait_for(f"{describe(role, name)} to show", lambda: find(root, role, name), timeout=timeout)
+
+
+def text_of(field):
+    return field.queryText().getText(0, -1)
+
+
+def press(button):
+    """The button's press action: what a click does, without the pointer."""
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise StepFailed(f"'{button.name}' has no press action (actions: {names})")
+    action.doAction(names.index("Press"))
+
+
+def click_with_pointer(control):
+    """A real pointer click through the X server. For a button whose click opens a
+    modal dialog: its press action would answer only when the dialog closes."""
+    box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1C)
+
+
+def type_keys(text):
+    """Types text on the keyboard into whatever has the focus."""
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+
+
+class Program:
+    """qtx-basic, started on the simulated desk, and its accessibility tree."""
+
+    def __init__(self, path, preload, folder, log_path):
+        env = dict(os.environ, LD_PRELOAD=preload)
+        self.log = open(log_path, "w")
+        self.process = subprocess.Popen(
+            [path], cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT
+        )
+        self.app = None
+        self.main = None
+
+    def wait_until_ready(self):
+        self.app = wait_for("the program to appear on the accessibility bus", self._application, timeout=30)
+        # Every question goes to the program: the labels change all the time.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.main = wait_for(
+            "the main window to show", lambda: self.window_with(pyatspi.ROLE_PUSH_BUTTON, "Format Card")
+        )
+        # The clock reads 00:00:00 until its first tick, and a unit setup takes its
+        # time from the clock: the operator starts once the clock shows the time.
+        Clock(self).wait_ticks(1)
+
+    def _application(self):
+        if self.process.poll() is not None:
+            raise StepFailed(f"the program ended at start with code {self.process.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def windows(self):
+        return [window for window in children(self.app) if showing(window)]
+
+    def window_with(self, role, name):
+        """The showing top-level window holding that control, or None."""
+        for window in self.windows():
+            if find(window, role, name) is not None:
+                return window
+        return None
+
+    def find(self, role, name):
+        for window in self.windows():
+            found = find(window, role, name)
+            if found is not None:
+                return found
+        return None
+
+    def wait_for_control(self, role, name, timeout=WAIT_S):
+        return wait_for(f"{describe(role, name)} to show", lambda: self.find(role, name), timeout=timeout)
+
+    def button(self, name):
+        return wait_for_control(self.main, pyatspi.ROLE_PUSH_BUTTON, name)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+class Clock:
+    """The main window's clock label, which the program's timer sets every second."""
+
+    def __init__(self, program):
+        self.label = wait_for_control(program.main, pyatspi.ROLE_LABEL, CLOCK_PATTERN)
+
+    def text(self):
+        return self.label.name
+
+    def wait_ticks(self, ticks):
+        """Waits until the clock has moved on `ticks` times: the program's own timers
+        have run for at least ticks - 1 seconds."""
+        for _ in range(ticks):
+            before = self.text()
+            wait_for("the clock to move on", self.text, lambda now: now != before)
+
+
+# --- Scenarios ---------------------------------------------------------------------
+
+
+def format_card(program, desk):
+    desk.run("put")
+    before = desk.signals()
+    number = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Number")
+    number.queryEditableText().setTextContents("1234")
+    wait_for("the Number field to read 1234", lambda: text_of(number), lambda t: t == "1234")
+    press(program.button("Format Card"))
+    desk.wait_for_signals(before + 1)
+    card = desk.show()
+    if "Card         number 1234, last punch cell 05" not in card:
+        raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
+
+
+def read_card_and_copy(program, desk):
+    desk.run("put", "--number", "1234", *PUNCHED_CARD)
+    before = desk.signals()
+    press(program.button("Read Card"))
+    table = program.wait_for_control(pyatspi.ROLE_TABLE, "Punches")
+    desk.wait_for_signals(before + 1)
+    listed = [cell.name for cell in descendants(table) if cell.getRole() == pyatspi.ROLE_TABLE_CELL]
+    if listed[:6] != ["Start", "10:00:00", "31", "10:05:12", "Finish", "10:15:30"] or any(listed[6:]):
+        raise StepFailed(f"the punch list shows {listed}")
+    punch_list = program.window_with(pyatspi.ROLE_TABLE, "Punches")
+    press(wait_for_control(punch_list, pyatspi.ROLE_PUSH_BUTTON, "Copy"))
+    expected = "Start\t10:00:00\r\n31\t10:05:12\r\nFinish\t10:15:30\r\n"
+    wait_for("the clipboard to hold the punch list", clipboard, lambda text: text == expected)
+    press(wait_for_control(punch_list, pyatspi.ROLE_PUSH_BUTTON, "Hide"))
+    wait_for("the punch list to hide", lambda: showing(punch_list), lambda shown: not shown)
+
+
+def clipboard():
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT_S)
+    return done.stdout.decode() if done.returncode == 0 else f"<xclip: {done.stderr.decode().strip()}>"
+
+
+def control_countdown(program, desk):
+    desk.run("put", "--number", "1234")
+    before = desk.signals()
+    press(program.button("Control"))
+    unit_name = program.wait_for_control(pyatspi.ROLE_LABEL, "Control 31")
+    monitor = unit_name.parent
+    # From the top: unit name, count, unit time.
+    _, count, unit_time = [label for label in children(monitor) if label.getRole() == pyatspi.ROLE_LABEL]
+    unit_time_text = unit_time.name
+    # Increment is on: the next control is 32.
+    control_number = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Control number")
+    wait_for("the control number to move on to 32", lambda: text_of(control_number), lambda t: t == "32")
+
+    counts = []
+
+    def note_count():
+        if not showing(monitor):
+            return False
+        if not counts or counts[-1] != count.name:
+            counts.append(count.name)
+        return True
+
+    wait_for("the countdown to end and the monitor to hide", note_count, lambda shown: not shown, timeout=15)
+    if counts[-1:] != ["0"] or len(counts) < 2 or counts != sorted(counts, reverse=True):
+        raise StepFailed(f"the monitor counted {counts}, not down to 0")
+    desk.wait_for_signals(before + 1)
+    card = desk.show()
+    if f"setup card: control 31, unit time {unit_time_text}" not in card or "05 1F" not in card:
+        raise StepFailed(f"the card is not a setup card for control 31 at {unit_time_text}:\n{card}")
+    # A second signal would be the reader beeping while the card is on a unit.
+    Clock(program).wait_ticks(2)
+    if desk.signals() != before + 1:
+        raise StepFailed(f"{desk.signals() - before} signals for one countdown")
+
+
+def permanent_reader(program, desk, folder):
+    path = os.path.join(folder, "results", "day1.csv")
+    os.makedirs(os.path.dirname(path))
+    choose = program.button("Choose result file")
+    click_with_pointer(choose)
+    dialog = wait_for(
+        "the file dialog to open", lambda: program.window_with(pyatspi.ROLE_PUSH_BUTTON, "Open")
+    )
+    name_field = wait_for_control(dialog, pyatspi.ROLE_TEXT, "File name:")
+    wait_for(
+        "the file name field to have the focus",
+        lambda: name_field.getState().contains(pyatspi.STATE_FOCUSED),
+    )
+    type_keys(path)
+    wait_for("the typed file name", lambda: text_of(name_field), lambda t: t == path)
+    press(wait_for_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Open"))
+    wait_for("the file dialog to close", lambda: showing(dialog), lambda shown: not shown)
+    result_field = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Result file")
+    wait_for("the chosen file in the Result file field", lambda: text_of(result_field), lambda t: t == path)
+
+    # The reader's own Start button, in the box with the result file.
+    reader_box = choose.parent.parent
+    start = wait_for_control(reader_box, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    press(start)
+    wait_for("the reader button to turn into Stop", lambda: start.name, lambda name: name == "Stop")
+
+    clock = Clock(program)
+    desk.run("take")
+    clock.wait_ticks(2)  # at least one poll finds the reader empty: the next card is new
+    before = desk.signals()
+    desk.run("put", "--number", "2345", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    # run-e2e runs the program under a UTF-8 locale: a new file starts with the
+    # byte-order mark.
+    line = re.compile(
+        rb"^\xef\xbb\xbfQTX;[^;\r\n]+;\d\d:\d\d:\d\d;2345;S;10:00:00;31;10:05:12;F;10:15:30\r\n$"
+    )
+    wait_for("the card's line in the result file", lambda: read_bytes(path), lambda data: line.match(data))
+    written = read_bytes(path)
+
+    clock.wait_ticks(2)  # the card still lies there: it is not read again
+    if read_bytes(path) != written or desk.signals() != before + 1:
+        raise StepFailed(f"the card lying on the reader was read again: {read_bytes(path)!r}")
+    press(start)
+    wait_for("the reader button to turn back into Start", lambda: start.name, lambda name: name == "Start")
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()
+    except FileNotFoundError:
+        return b"<no file>"
+
+
+# --- Running --------------------------------------------------------------------
+
+
+def screenshot(output, step_name):
+    slug = re.sub(r"[^a-z0-9]+", "-", step_name.lower()).strip("-")
+    path = os.path.join(output, f"e2e-failure-{slug}.png")
+    try:
+        done = subprocess.run(["import", "-window", "root", path], capture_output=True, timeout=WAIT_S)
+        if done.returncode == 0:
+            return path
+        return f"none ({done.stderr.decode().strip()})"
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return f"none ({error})"
+
+
+@contextlib.contextmanager
+def step(name, output, program_log):
+    print(f"e2e: {name}", flush=True)
+    started = time.monotonic()
+    try:
+        yield
+    except Exception as error:
+        if not isinstance(error, StepFailed):
+            traceback.print_exc()
+        print(f"e2e: FAILED in step '{name}': {error}", flush=True)
+        print(f"e2e: screenshot: {screenshot(output, name)}", flush=True)
+        print(f"e2e: the program's output ({program_log}):", flush=True)
+        for line in read_bytes(program_log).decode(errors="replace").splitlines()[-20:]:
+            print(f"e2e:   {line}", flush=True)
+        raise
+    print(f"e2e:   done in {time.monotonic() - started:.1f} s", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--preload", required=True, help="libqtx-desk.so")
+    parser.add_argument("--desk-tool", required=True, help="qtx-desk")
+    parser.add_argument("--work", required=True, help="an empty folder for the result file")
+    parser.add_argument("--output", required=True, help="where screenshots and the program's output go")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    desk = Desk(args.desk_tool)
+    desk.run("reset")
+    program_log = os.path.join(args.output, "e2e-program.log")
+    for name in os.listdir(args.output):
+        if name.startswith("e2e-failure-"):
+            os.remove(os.path.join(args.output, name))  # from an earlier run
+    program = Program(args.program, args.preload, args.work, program_log)
+    try:
+        with step("start the program", args.output, program_log):
+            program.wait_until_ready()
+        with step("format a card", args.output, program_log):
+            format_card(program, desk)
+        with step("read a card and copy its punches", args.output, program_log):
+            read_card_and_copy(program, desk)
+        with step("program a control and count down", args.output, program_log):
+            control_countdown(program, desk)
+        with step("run the permanent reader into a new CSV file", args.output, program_log):
+            permanent_reader(program, desk, args.work)
+    except Exception:
+        return 1
+    finally:
+        program.stop()
+    print(f"e2e: all scenarios passed in {time.monotonic() - started:.1f} s", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    # run-e2e ends the whole session with SIGTERM; end the program with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())
