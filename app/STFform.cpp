@@ -268,7 +268,9 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     connect(PermanentReader, &QToolButton::clicked, this, &TQTXst::PermanentReaderClick);
     connect(OpenReaderOut, &QToolButton::clicked, this, &TQTXst::OpenReaderOutClick);
     connect(PermReader, &QTimer::timeout, this, &TQTXst::PermReaderTimer);
-    MainTimer->start();
+    // The first tick comes as soon as the event loop runs: the clock text is the
+    // time base of every setup card, and "00:00:00" would program a unit wrongly.
+    MainTimer->start(0);
 }
 
 TQTXst::~TQTXst() = default;

@@ -85,7 +85,8 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("out.csv");
     w.control<QLineEdit>("ReaderFileName")->setText(path);
-    w.control<QLabel>("ClockPanel")->setText("10:20:05");
+    w.clock.time = {10, 20, 5, 0};
+    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:20:05"));
 
     w.click("PermanentReader");
     QCOMPARE(w.control<QAbstractButton>("PermanentReader")->text(), QString("Stop"));

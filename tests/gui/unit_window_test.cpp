@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -21,10 +22,21 @@ QColor textColour(const QLabel* label)
 class UnitWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void clockShowsTheTimeOnceTheLoopRuns();
     void setupShowsTheMonitorCentredAndSized();
     void countdownSignalsOnceAndHides();
     void commandCardSignalsWhenTheWordReadsBack();
 };
+
+void UnitWindowTest::clockShowsTheTimeOnceTheLoopRuns()
+{
+    Windows w;
+    QCOMPARE(w.control<QLabel>("ClockPanel")->text(), QString("00:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"), 200);
+    auto* timer = w.main.findChild<QTimer*>("MainTimer");
+    QCOMPARE(timer->interval(), 620); // 1020 - 400 ms: just after the next change of second
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+}
 
 void UnitWindowTest::setupShowsTheMonitorCentredAndSized()
 {
@@ -32,7 +44,8 @@ void UnitWindowTest::setupShowsTheMonitorCentredAndSized()
     QApplication::processEvents();
     QCOMPARE(w.control("SetUnitGB")->size(), QSize(280, 193));
     theDesk().putCard(desk::Card{});
-    w.control<QLabel>("ClockPanel")->setText("12:34:56");
+    w.clock.time = {12, 34, 56, 0};
+    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("12:34:56"));
     w.click("SetAsControl");
 
     QVERIFY(w.monitor.isVisible());
