@@ -1,5 +1,6 @@
 #include "CountDown.h"
 #include "app_resources.h"
+#include "window_placement.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -76,8 +77,5 @@ void TSetUnitMonitor::setPanelFontPoints(QLabel* label, int points)
 
 void TSetUnitMonitor::showCentredOver(const QWidget* owner)
 {
-    if (owner)
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
+    ShowCentredOver(*this, owner);
 }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "app_resources.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,10 +98,7 @@ void TForm1::setCellText(int column, int row, const std::string& text)
 
 void TForm1::showPunchList()
 {
-    if (owner_)
-        move(owner_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
+    ShowCentredOver(*this, owner_);
 }
 
 void TForm1::SpeedButton1Click()
