@@ -8,7 +8,6 @@
 #include "card/cell_access.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
-#include "service/codeset.h"
 #include "units/clock_countdown.h"
 #include "units/unit_commands.h"
 #include "units/unit_setup.h"
@@ -220,9 +219,9 @@ private:
     TQTXst& w_;
 };
 
-TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent)
-    : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(clock),
-      session_([] { QCoreApplication::processEvents(); }), resultFile_(files_, qtx::LocaleCodeset)
+TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services, QWidget* parent)
+    : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
+      session_(services.letEventsRun), resultFile_(services.files, services.codePage)
 {
     LoadAppResources();
     setObjectName("QTXst");
@@ -252,7 +251,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& cl
     clockPort_ = std::make_unique<ClockPort>(*this);
     permanentReaderPort_ = std::make_unique<PermanentReaderPort>(*this);
     permanentReader_ =
-        std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, dates_, resultFile_);
+        std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, services.dates, resultFile_);
 
     punchList_.setOwnerWindow(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
@@ -298,9 +297,7 @@ bool TQTXst::settlePendingLines()
     const std::size_t count = permanentReader_->pendingLineCount();
     if (count == 0)
         return true;
-    const QMessageBox::StandardButton answer = askAboutPendingLines_
-                                                   ? askAboutPendingLines_(count, ReaderFileName->text())
-                                                   : askAboutPendingLines(count, ReaderFileName->text());
+    const QMessageBox::StandardButton answer = askAboutPendingLines(count, ReaderFileName->text());
     if (answer == QMessageBox::Discard)
         return true;
     if (answer != QMessageBox::Save)
@@ -310,11 +307,7 @@ bool TQTXst::settlePendingLines()
     bool written = false;
     session_.runIfIdle([&] { written = permanentReader_->writePendingLinesNow(); });
     if (!written)
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("The lines could not be written to %1. The window stays open so that "
-               "you can choose another result file.")
-                .arg(ReaderFileName->text().isEmpty() ? tr("the result file") : ReaderFileName->text()));
+        warnLinesNotWritten(ReaderFileName->text());
     return written;
 }
 
@@ -331,6 +324,23 @@ QMessageBox::StandardButton TQTXst::askAboutPendingLines(std::size_t count, cons
     box.button(QMessageBox::Save)->setText(tr("Write now"));
     box.button(QMessageBox::Discard)->setText(tr("Close without them"));
     box.setDefaultButton(QMessageBox::Save);
+    return answerOf(box);
+}
+
+void TQTXst::warnLinesNotWritten(const QString& file)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("The lines could not be written to %1. The window stays open so that "
+                       "you can choose another result file.")
+                        .arg(file.isEmpty() ? tr("the result file") : file),
+                    QMessageBox::Ok, this);
+    answerOf(box);
+}
+
+QMessageBox::StandardButton TQTXst::answerOf(QMessageBox& box)
+{
+    if (operatorAnswer_)
+        return operatorAnswer_(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "card/clock.h"
+#include "app_services.h"
+
 #include "reader/reader_session.h"
 #include "service/permanent_reader.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
 
 #include <QWidget>
@@ -33,21 +33,19 @@ class TSetUnitMonitor;
 class TQTXst : public QWidget {
     Q_OBJECT
 public:
-    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::Clock& clock, QWidget* parent = nullptr);
+    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services,
+           QWidget* parent = nullptr);
     ~TQTXst() override;
 
     qtx::ReaderSession& session() { return session_; }
     const qtx::PermanentReader& permanentReader() const { return *permanentReader_; }
 
-    // What to do with result lines still pending when the window is closed:
-    // Save writes them first, Discard drops them, Cancel keeps the window open.
-    using PendingLinesQuestion =
-        std::function<QMessageBox::StandardButton(std::size_t count, const QString& file)>;
-    // Tests answer the question instead of the operator.
-    void setPendingLinesQuestion(PendingLinesQuestion question)
-    {
-        askAboutPendingLines_ = std::move(question);
-    }
+    // The operator's answer to a message box of this window: the question about
+    // pending result lines on close (Save writes them first, Discard drops them,
+    // Cancel keeps the window open) and the warning that they could not be written.
+    // Tests answer instead of the operator; by default the box is shown.
+    using OperatorAnswer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+    void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
 
 public Q_SLOTS:
     void FormatCardClick();
@@ -76,6 +74,8 @@ private:
     // False when the operator chose to keep the window open.
     bool settlePendingLines();
     QMessageBox::StandardButton askAboutPendingLines(std::size_t count, const QString& file);
+    void warnLinesNotWritten(const QString& file);
+    QMessageBox::StandardButton answerOf(QMessageBox& box);
 
     void buildCardBox();
     void buildUnitBox();
@@ -136,11 +136,9 @@ private:
     std::unique_ptr<ClockPort> clockPort_;
     std::unique_ptr<PermanentReaderPort> permanentReaderPort_;
 
-    qtx::RegionalShortDate dates_;
-    qtx::PosixFileAccess files_;
     qtx::ResultFileWriter resultFile_;
     std::unique_ptr<qtx::PermanentReader> permanentReader_;
-    PendingLinesQuestion askAboutPendingLines_;
+    OperatorAnswer operatorAnswer_;
 };
 
 extern TQTXst* QTXst;

@@ -3,8 +3,14 @@
 #include "Unit1.h"
 #include "exception_display.h"
 
-#include "card/clock.h"
+#include "app_services.h"
 
+#include "card/clock.h"
+#include "service/codeset.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <clocale>
@@ -21,9 +27,13 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         qtx::SystemClock clock;
+        qtx::SystemFileAccess files;
+        qtx::RegionalShortDate dates;
+        const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates,
+                                   qtx::LocaleCodeset, clock};
         TSetUnitMonitor monitor;
         TForm1 punchList;
-        TQTXst mainWindow(monitor, punchList, clock);
+        TQTXst mainWindow(monitor, punchList, services);
         QTXst = &mainWindow;
         SetUnitMonitor = &monitor;
         Form1 = &punchList;

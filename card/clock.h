@@ -16,6 +16,7 @@ public:
     virtual LocalTime now() const = 0;
 };
 
+// The system's local time (clock_<system>.cpp).
 class SystemClock final : public Clock {
 public:
     LocalTime now() const override;

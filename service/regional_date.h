@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ctime>
-#include <locale.h>
+#include <memory>
 #include <string>
 
 namespace qtx {
@@ -28,7 +28,8 @@ public:
     std::string textOf(const std::tm& day) const;
 
 private:
-    locale_t locale_;
+    struct Locale; // the system's handle of the locale, in regional_date_<system>.cpp
+    std::unique_ptr<Locale> locale_;
 };
 
 } // namespace qtx

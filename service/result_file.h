@@ -50,6 +50,11 @@ public:
     void syncFolderOf(const std::string& path) override;
 };
 
+// The file access of the system the program is built for (result_file_<system>.cpp).
+#ifndef _WIN32
+using SystemFileAccess = PosixFileAccess;
+#endif
+
 inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.

@@ -6,7 +6,10 @@
 
 #include "simulated_desk.h"
 
+#include "service/result_file.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,12 +21,23 @@ struct SetClock final : qtx::Clock {
     qtx::LocalTime now() const override { return time; }
 };
 
-// The three windows as the program creates them, on a fresh simulated desk.
+// A date the tests fix, whatever the machine's locale.
+struct FixedDate final : qtx::DateSource {
+    std::string text = "13.12.2025";
+    std::string today() const override { return text; }
+};
+
+// The three windows as the program creates them, on a fresh simulated desk, with
+// the real files, a UTF-8 result file and the clock and date the test sets.
 struct Windows {
     SetClock clock;
+    FixedDate date;
+    qtx::SystemFileAccess files;
     TSetUnitMonitor monitor;
     TForm1 punchList;
-    TQTXst main{monitor, punchList, clock};
+    TQTXst main{
+        monitor, punchList,
+        AppServices{[] { QCoreApplication::processEvents(); }, files, date, [] { return "UTF-8"; }, clock}};
 
     Windows()
     {

@@ -1,7 +1,5 @@
 #include "gui_fixture.h"
 
-#include "service/codeset.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -98,10 +96,9 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
     QCOMPARE(theDesk().signals, 1);
     const QByteArray written = contents(path);
-    QVERIFY2(written.endsWith(";10:20:05;1234;S;10:00:00;31;10:05:12\r\n"), written.constData());
-    // A file the program creates under a UTF-8 locale starts with the byte-order mark.
-    const QByteArray mark = qtx::IsUtf8Codeset(qtx::LocaleCodeset()) ? "\xEF\xBB\xBF" : "";
-    QVERIFY2(written.startsWith(mark + "QTX;"), written.toHex().constData());
+    // A file the program creates in a UTF-8 code page starts with the byte-order mark.
+    QCOMPARE(written, QByteArray("\xEF\xBB\xBF"
+                                 "QTX;13.12.2025;10:20:05;1234;S;10:00:00;31;10:05:12\r\n"));
 
     w.control<QRadioButton>("SIreaderFormat")->setChecked(true);
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // same card still lying there
@@ -115,19 +112,32 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
 void PermanentReaderWindowTest::closingWithPendingLinesAsks_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("chosenFile"); // in a fresh folder; chosen when the lines are written
     QTest::addColumn<bool>("closed");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("write now") << int(QMessageBox::Save) << true << true;
-    QTest::newRow("close without them") << int(QMessageBox::Discard) << true << false;
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    QTest::addColumn<QByteArray>("fileContents");
+    QTest::addColumn<QString>("warning"); // empty: none
+    const QByteArray line = "\xEF\xBB\xBF"
+                            "QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12\r\n";
+    QTest::newRow("write now") << int(QMessageBox::Save) << "late.csv" << true << line << QString();
+    QTest::newRow("write now, the file cannot be written")
+        << int(QMessageBox::Save) << "no-such-folder/late.csv" << false << QByteArray("<missing>")
+        << "The lines could not be written to %1. The window stays open so that you can choose another "
+           "result file.";
+    QTest::newRow("close without them")
+        << int(QMessageBox::Discard) << "late.csv" << true << QByteArray("<missing>") << QString();
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << "late.csv" << false << QByteArray("<missing>")
+                            << QString();
 }
 
 void PermanentReaderWindowTest::closingWithPendingLinesAsks()
 {
     QFETCH(int, answer);
+    QFETCH(QString, chosenFile);
     QFETCH(bool, closed);
-    QFETCH(bool, written);
+    QFETCH(QByteArray, fileContents);
+    QFETCH(QString, warning);
     Windows w;
+    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"));
     w.click("PermanentReader");
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
     theDesk().putCard(numberedCard());
@@ -135,23 +145,27 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
     QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
 
     QTemporaryDir folder;
-    const QString path = folder.filePath("late.csv");
-    std::size_t asked = 0;
-    QString fileNamed = "?";
-    w.main.setPendingLinesQuestion(
-        [&](std::size_t count, const QString& file) -> QMessageBox::StandardButton {
-            asked = count;
-            fileNamed = file;
-            if (answer == QMessageBox::Save)
-                answerFileDialog(w.main.findChild<QFileDialog*>("OpenCSV"), path);
-            return QMessageBox::StandardButton(answer);
-        });
+    const QString path = folder.filePath(chosenFile);
+    QStringList shown; // text, then informative text, of every box in turn
+    w.main.setOperatorAnswer([&](QMessageBox& box) -> QMessageBox::StandardButton {
+        shown << box.text() << box.informativeText();
+        if (box.icon() == QMessageBox::Warning && box.standardButtons() == QMessageBox::Ok)
+            return QMessageBox::Ok;
+        if (answer == QMessageBox::Save)
+            answerFileDialog(w.main.findChild<QFileDialog*>("OpenCSV"), path);
+        return QMessageBox::StandardButton(answer);
+    });
     QCOMPARE(w.main.close(), closed);
-    QCOMPARE(asked, std::size_t(1));
-    QCOMPARE(fileNamed, QString()); // no file was chosen: the question says so
-    QCOMPARE(QFile::exists(path), written);
-    if (written)
-        QVERIFY(contents(path).endsWith(";1234;S;10:00:00;31;10:05:12\r\n"));
+
+    QStringList expected{"1 line(s) of the permanent reader are not yet in the result file.",
+                         "No result file is chosen yet.\nWrite them now, close without them, or keep the "
+                         "program open?"};
+    if (!warning.isEmpty())
+        expected << warning.arg(QDir::toNativeSeparators(path)) << QString();
+    QCOMPARE(shown, expected);
+    QCOMPARE(contents(path), fileContents);
+    if (!closed) // the lines wait for the next try
+        QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

@@ -3,22 +3,28 @@
 #include "service/codeset.h"
 
 #include <langinfo.h>
+#include <locale.h>
 
 namespace qtx {
+
+struct RegionalShortDate::Locale {
+    locale_t handle;
+};
 
 RegionalShortDate::RegionalShortDate(const char* localeName)
 {
     // The codeset belongs to LC_CTYPE; it says how the month names are encoded.
     constexpr int categories = LC_TIME_MASK | LC_CTYPE_MASK;
-    locale_ = newlocale(categories, localeName, static_cast<locale_t>(0));
-    if (!locale_)
-        locale_ = newlocale(categories, "C", static_cast<locale_t>(0));
+    locale_t handle = newlocale(categories, localeName, static_cast<locale_t>(0));
+    if (!handle)
+        handle = newlocale(categories, "C", static_cast<locale_t>(0));
+    locale_ = std::make_unique<Locale>(Locale{handle});
 }
 
 RegionalShortDate::~RegionalShortDate()
 {
-    if (locale_)
-        freelocale(locale_);
+    if (locale_->handle)
+        freelocale(locale_->handle);
 }
 
 std::string RegionalShortDate::today() const
@@ -32,8 +38,8 @@ std::string RegionalShortDate::today() const
 std::string RegionalShortDate::textOf(const std::tm& day) const
 {
     char text[128];
-    const std::size_t length = strftime_l(text, sizeof text, "%x", &day, locale_);
-    return ConvertText(std::string_view(text, length), nl_langinfo_l(CODESET, locale_), "UTF-8");
+    const std::size_t length = strftime_l(text, sizeof text, "%x", &day, locale_->handle);
+    return ConvertText(std::string_view(text, length), nl_langinfo_l(CODESET, locale_->handle), "UTF-8");
 }
 
 } // namespace qtx

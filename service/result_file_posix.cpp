@@ -1,0 +1,80 @@
+#include "service/result_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qtx {
+
+PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
+{
+    // Non-blocking so that a FIFO without a reader fails instead of hanging the
+    // tick; it has no effect on a regular file.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {-1, errno == ENOENT};
+    return {fd, false};
+}
+
+int PosixFileAccess::create(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+}
+
+bool PosixFileAccess::lockExclusive(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+long long PosixFileAccess::size(int fd)
+{
+    // Lines go to regular files only: a device or pipe could not be cut back.
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return status.st_size;
+}
+
+long long PosixFileAccess::write(int fd, const char* data, std::size_t length)
+{
+    ssize_t written;
+    do
+        written = ::write(fd, data, length);
+    while (written < 0 && errno == EINTR);
+    return written;
+}
+
+bool PosixFileAccess::syncData(int fd)
+{
+    return ::fdatasync(fd) == 0;
+}
+
+bool PosixFileAccess::truncate(int fd, long long length)
+{
+    return ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+}
+
+void PosixFileAccess::close(int fd)
+{
+    ::close(fd);
+}
+
+bool PosixFileAccess::remove(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+void PosixFileAccess::syncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace qtx
