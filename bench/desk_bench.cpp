@@ -13,7 +13,7 @@
 #include "simulated_desk.h"
 
 #include "card/card_memory.h"
-#include "card/hex_text.h"
+#include "text/hex_text.h"
 #include "reader/connection.h"
 
 #include <algorithm>

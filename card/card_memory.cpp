@@ -1,6 +1,6 @@
 #include "card/card_memory.h"
 
-#include "card/hex_text.h"
+#include "text/hex_text.h"
 
 namespace qtx {
 

@@ -1,9 +1,11 @@
 #include "card/cell_access.h"
 
-#include "card/hex_text.h"
+#include "card/card_memory.h"
 #include "reader/connection.h"
 #include "reader/exchange.h"
 #include "reader/reader_frame.h"
+#include "text/decimal_text.h"
+#include "text/hex_text.h"
 
 #include <cstdint>
 #include <string>
@@ -89,6 +91,24 @@ void SimpleWriteClick(ReaderSession& session, Sender sender)
     session.letEventsRun();
     if (sender == Sender::SimpleWriteButton)
         CloseReader(session);
+}
+
+bool WriteCellVerified(ReaderSession& session, int address, const std::string& value, ReaderUse use)
+{
+    const bool ownAccess = use == ReaderUse::OpenForEachAccess;
+    session.CellToWrite = CellAddressText(address);
+    session.ValueToWrite = value;
+    SimpleWriteClick(session, ownAccess ? Sender::SimpleWriteButton : Sender::Caller);
+    session.CellToRead = CellAddressText(address);
+    SimpleReadClick(session, ownAccess ? Sender::SimpleReadButton : Sender::Caller);
+    return session.ValueRead == session.ValueToWrite;
+}
+
+bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use)
+{
+    session.CellToRead = CellAddressText(address);
+    SimpleReadClick(session, use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
+    return session.ValueRead.size() >= digitsNeeded;
 }
 
 } // namespace qtx

@@ -2,6 +2,9 @@
 
 #include "reader/reader_session.h"
 
+#include <cstddef>
+#include <string>
+
 namespace qtx {
 
 // Who asked for a cell access. The hidden Read and Write buttons open the reader
@@ -17,5 +20,18 @@ void SimpleReadClick(ReaderSession& session, Sender sender);
 // Writes session.ValueToWrite to the cell addressed by session.CellToWrite. The
 // outcome is only known by reading the cell back.
 void SimpleWriteClick(ReaderSession& session, Sender sender);
+
+// How the helpers below reach the reader: opening it for each access and closing
+// it again (as the Read and Write buttons do), or over the one the caller holds open.
+enum class ReaderUse { OpenForEachAccess, HeldOpenByCaller };
+
+// Writes value to the cell at address and reads the cell back, through the four
+// registers and SimpleWriteClick/SimpleReadClick. True when it reads back as
+// written (session.ValueToWrite, padded to eight digits); a failed read differs.
+bool WriteCellVerified(ReaderSession& session, int address, const std::string& value, ReaderUse use);
+
+// Reads the cell at address into session.ValueRead through CellToRead and
+// SimpleReadClick. True when at least digitsNeeded hex digits came back.
+bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use);
 
 } // namespace qtx

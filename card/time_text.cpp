@@ -1,6 +1,6 @@
 #include "card/time_text.h"
 
-#include "card/hex_text.h"
+#include "text/decimal_text.h"
 
 namespace qtx {
 

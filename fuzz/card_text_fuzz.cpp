@@ -3,7 +3,8 @@
 #include "fuzz_check.h"
 
 #include "card/card_memory.h"
-#include "card/hex_text.h"
+#include "text/hex_text.h"
+#include "text/decimal_text.h"
 #include "card/time_text.h"
 #include "service/codeset.h"
 #include "service/record_formats.h"

@@ -5,7 +5,7 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "card/hex_text.h"
+#include "text/hex_text.h"
 #include "reader/connection.h"
 #include "reader/reader_frame.h"
 #include "reader/reader_session.h"

@@ -1,5 +1,7 @@
 #include "reader/reader_frame.h"
 
+#include "text/hex_text.h"
+
 #include <algorithm>
 
 namespace qtx {
@@ -49,14 +51,12 @@ ReaderReport ReaderReportFor(const ReaderFrame& frame)
 
 std::string ReplyText(const std::uint8_t* report, int delivered)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string text;
     if (delivered <= 2)
         return text;
     text.reserve(static_cast<std::size_t>(delivered - 2) * 3);
     for (int i = 2; i < delivered; ++i) {
-        text += digits[report[i] >> 4];
-        text += digits[report[i] & 0x0F];
+        text += HexByte(report[i]);
         text += ' ';
     }
     return text;

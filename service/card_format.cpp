@@ -2,9 +2,9 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "card/hex_text.h"
 #include "card/time_text.h"
 #include "reader/connection.h"
+#include "text/decimal_text.h"
 
 #include <cstdint>
 
@@ -33,13 +33,8 @@ bool writeAndVerifyImage(ReaderSession& session, const std::string& cardNumberCe
                          const std::string& formatTimeCell)
 {
     for (int address = 0; address < CellCount; ++address) {
-        session.CellToWrite = CellAddressText(address);
-        session.CellToRead = session.CellToWrite;
-        session.ValueToWrite = blankImageCell(address, cardNumberCell, formatTimeCell);
-        SimpleWriteClick(session, Sender::Caller);
-        SimpleReadClick(session, Sender::Caller);
-        // An empty read-back (the read failed) differs as well.
-        if (session.ValueRead != session.ValueToWrite)
+        if (!WriteCellVerified(session, address, blankImageCell(address, cardNumberCell, formatTimeCell),
+                               ReaderUse::HeldOpenByCaller))
             return false;
     }
     return true;

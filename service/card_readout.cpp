@@ -2,8 +2,8 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "card/hex_text.h"
 #include "reader/connection.h"
+#include "text/decimal_text.h"
 
 namespace qtx {
 
@@ -11,9 +11,7 @@ namespace {
 
 bool readCell(ReaderSession& session, int address)
 {
-    session.CellToRead = CellAddressText(address);
-    SimpleReadClick(session, Sender::Caller);
-    return !session.ValueRead.empty();
+    return ReadCellChecked(session, address, 1, ReaderUse::HeldOpenByCaller);
 }
 
 // Lists the punch cells 05 up to LastPunchCell. Addresses past the card's last

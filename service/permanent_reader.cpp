@@ -83,8 +83,8 @@ void PermanentReader::tick()
 
     // The poll opens and closes the reader for its one read; an empty result means
     // no card (or no reader).
-    session_.CellToRead = CellAddressText(CardKindCell);
-    SimpleReadClick(session_, Sender::SimpleReadButton);
+    // A reply cut short still counts as a card; readNewCard sees to it.
+    ReadCellChecked(session_, CardKindCell, 1, ReaderUse::OpenForEachAccess);
     const std::string cardKind = session_.ValueRead;
 
     if (cardKind.empty()) {
@@ -127,9 +127,7 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
 
 bool PermanentReader::readCell(int address, std::size_t digitsNeeded)
 {
-    session_.CellToRead = CellAddressText(address);
-    SimpleReadClick(session_, Sender::Caller);
-    return session_.ValueRead.size() >= digitsNeeded;
+    return ReadCellChecked(session_, address, digitsNeeded, ReaderUse::HeldOpenByCaller);
 }
 
 void PermanentReader::addLinesOf(const std::string& readoutLine)

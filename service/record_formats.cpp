@@ -1,7 +1,7 @@
 #include "service/record_formats.h"
 
 #include "card/card_memory.h"
-#include "card/hex_text.h"
+#include "text/decimal_text.h"
 
 namespace qtx {
 

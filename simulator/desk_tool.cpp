@@ -4,7 +4,8 @@
 
 #include "card/card_memory.h"
 #include "card/clock.h"
-#include "card/hex_text.h"
+#include "text/hex_text.h"
+#include "text/decimal_text.h"
 #include "card/time_text.h"
 
 #include <algorithm>

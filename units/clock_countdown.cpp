@@ -1,8 +1,8 @@
 #include "units/clock_countdown.h"
 
-#include "card/hex_text.h"
 #include "card/time_text.h"
 #include "reader/connection.h"
+#include "text/decimal_text.h"
 
 namespace qtx {
 

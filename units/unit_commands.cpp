@@ -13,12 +13,7 @@ namespace {
 
 void writeCommandCard(ReaderSession& session, std::string_view word)
 {
-    session.CellToWrite = CellAddressText(CardKindCell);
-    session.ValueToWrite = std::string(word);
-    SimpleWriteClick(session, Sender::SimpleWriteButton);
-    session.CellToRead = CellAddressText(CardKindCell);
-    SimpleReadClick(session, Sender::SimpleReadButton);
-    if (session.ValueRead == word)
+    if (WriteCellVerified(session, CardKindCell, std::string(word), ReaderUse::OpenForEachAccess))
         SignalReader(session);
 }
 

@@ -2,11 +2,11 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "card/hex_text.h"
 #include "card/time_text.h"
 #include "reader/connection.h"
+#include "text/decimal_text.h"
+#include "text/hex_text.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,21 +15,6 @@ namespace qtx {
 namespace {
 
 constexpr std::int32_t UnitTimeLeadMs = 4000;
-
-// An optional sign, then digits only: the texts DecimalValueOr reads as numbers.
-bool isWholeNumber(std::string_view text)
-{
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A number too long for 32 bits reads as -1, which no range below accepts.
-int wholeNumberOf(std::string_view text)
-{
-    return DecimalValueOr(text, -1);
-}
 
 // Kept within the day, so that a setup just before midnight gives 00:00:0x rather
 // than an hour 24 that no unit takes.
@@ -71,12 +56,7 @@ bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
         {SetupExtraCell, std::string(SetupExtraWord)},
     }};
     for (const auto& [address, value] : cells) {
-        session.CellToWrite = CellAddressText(address);
-        session.CellToRead = CellAddressText(address);
-        session.ValueToWrite = value;
-        SimpleWriteClick(session, Sender::Caller);
-        SimpleReadClick(session, Sender::Caller);
-        if (session.ValueRead != session.ValueToWrite)
+        if (!WriteCellVerified(session, address, value, ReaderUse::HeldOpenByCaller))
             return false;
     }
     return true;
@@ -115,20 +95,21 @@ MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight)
 
 std::optional<int> ControlCodeOf(std::string_view controlNumberText)
 {
-    if (!isWholeNumber(controlNumberText))
+    const WholeNumber number = ParseWholeNumber(controlNumberText);
+    if (number.kind == WholeNumber::Kind::NotANumber)
         return 1;
-    const int number = wholeNumberOf(controlNumberText);
-    if (number < 0 || number > HighestControlNumber)
+    if (number.kind == WholeNumber::Kind::TooBig || number.value < 0 || number.value > HighestControlNumber)
         return std::nullopt;
-    return number;
+    return number.value;
 }
 
 std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
 {
-    const int number = isWholeNumber(controlNumberText) ? wholeNumberOf(controlNumberText) : 0;
-    if (number < 0 || number >= HighestControlNumber)
+    const WholeNumber number = ParseWholeNumber(controlNumberText);
+    const int current = number.kind == WholeNumber::Kind::NotANumber ? 0 : number.value;
+    if (number.kind == WholeNumber::Kind::TooBig || current < 0 || current >= HighestControlNumber)
         return std::nullopt;
-    return DecimalText(number + 1);
+    return DecimalText(current + 1);
 }
 
 void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sender)

@@ -1,5 +1,4 @@
 #include "card/card_memory.h"
-#include "card/hex_text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +59,4 @@ TEST(CardKind, LastPunchCellIsByteZeroOfCell04)
     EXPECT_LT(LastPunchCellOf(SwitchOnWord), FirstPunchCell);
     EXPECT_LT(LastPunchCellOf(SwitchOffWord), FirstPunchCell);
     EXPECT_EQ(LastPunchCellOf("FF000000"), 255);
-}
-
-TEST(HexText, DecimalValueOrFallsBackOnAnythingButADecimalNumber)
-{
-    EXPECT_EQ(DecimalValueOr("007", 0), 7);
-    EXPECT_EQ(DecimalValueOr("", 1), 1);
-    EXPECT_EQ(DecimalValueOr("12a", 1), 1);
-    EXPECT_EQ(DecimalValueOr("-5", 0), -5);
-    EXPECT_EQ(DecimalValueOr("2147483648", 0), 0);
-    EXPECT_EQ(DecimalValueOr("01", 0), 1);
-    EXPECT_EQ(DecimalValueOr("0A", 0), 0);
 }

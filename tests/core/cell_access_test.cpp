@@ -1,8 +1,8 @@
 #include "desk_test.h"
 
 #include "card/cell_access.h"
-#include "card/hex_text.h"
 #include "reader/connection.h"
+#include "text/hex_text.h"
 
 using namespace qtx;
 using desk::Event;
@@ -152,3 +152,79 @@ TEST_F(CellAccess, ShortReplyGivesTheDigitsThatCame)
         EXPECT_EQ(session.ValueRead, c.value) << c.delivered << " bytes";
     }
 }
+
+// The verified write: through the registers and the two clicks, over the
+// caller's reader or one opened for each access.
+struct VerifiedWriteRow {
+    const char* name;
+    ReaderUse use;
+    bool cardOnDesk;
+    bool cellTakesWrites;
+    bool verified;
+    int opens; // reader opens during the write and its read-back
+};
+
+class WriteCellVerifiedTest : public CellAccess, public ::testing::WithParamInterface<VerifiedWriteRow> {};
+
+TEST_P(WriteCellVerifiedTest, ReadsTheCellBack)
+{
+    const VerifiedWriteRow& row = GetParam();
+    if (!row.cardOnDesk)
+        desk().takeCard();
+    if (!row.cellTakesWrites)
+        desk().writeProtectedCells = {0x10};
+    if (row.use == ReaderUse::HeldOpenByCaller) {
+        ASSERT_TRUE(ConnectReader(session));
+    }
+    const int opensBefore = desk().count(Event::Open);
+
+    EXPECT_EQ(WriteCellVerified(session, 0x10, "1234", row.use), row.verified);
+    EXPECT_EQ(session.CellToWrite, "10");
+    EXPECT_EQ(session.CellToRead, "10");
+    EXPECT_EQ(session.ValueToWrite, "12340000");
+    if (row.cardOnDesk) {
+        EXPECT_EQ(session.ValueRead, row.cellTakesWrites ? "12340000" : "10100000");
+    }
+    EXPECT_EQ(desk().count(Event::Open) - opensBefore, row.opens);
+    EXPECT_EQ(session.Device != nullptr, row.use == ReaderUse::HeldOpenByCaller);
+    CloseReader(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WriteCellVerifiedTest,
+    ::testing::Values(
+        VerifiedWriteRow{"HeldOpen", ReaderUse::HeldOpenByCaller, true, true, true, 0},
+        VerifiedWriteRow{"OpenedForEachAccess", ReaderUse::OpenForEachAccess, true, true, true, 2},
+        VerifiedWriteRow{"CellKeepsItsValue", ReaderUse::HeldOpenByCaller, true, false, false, 0},
+        // No card: the read is retried over a reopened reader and fails.
+        VerifiedWriteRow{"NoCard", ReaderUse::HeldOpenByCaller, false, true, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The checked read: true only when the digits asked for came.
+struct CheckedReadRow {
+    const char* name;
+    desk::PlannedFault fault;
+    std::size_t digitsNeeded;
+    bool enough;
+    std::string value;
+};
+
+class ReadCellCheckedTest : public CellAccess, public ::testing::WithParamInterface<CheckedReadRow> {};
+
+TEST_P(ReadCellCheckedTest, SaysWhetherTheDigitsCame)
+{
+    const CheckedReadRow& row = GetParam();
+    desk().faults = {{1, row.fault}};
+    EXPECT_EQ(ReadCellChecked(session, 0x04, row.digitsNeeded, ReaderUse::OpenForEachAccess), row.enough);
+    EXPECT_EQ(session.CellToRead, "04");
+    EXPECT_EQ(session.ValueRead, row.value);
+    EXPECT_EQ(session.Device, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadCellCheckedTest,
+    ::testing::Values(CheckedReadRow{"WholeCell", {}, 8, true, "04040000"},
+                      CheckedReadRow{"ShortReplyEnoughDigits", {Fault::Short, 7}, 4, true, "0404"},
+                      CheckedReadRow{"ShortReplyTooFewDigits", {Fault::Short, 7}, 8, false, "0404"},
+                      CheckedReadRow{"WrongReply", {Fault::WrongReply}, 1, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
-#include "card/hex_text.h"
 #include "card/time_text.h"
+#include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
 

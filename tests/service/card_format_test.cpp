@@ -1,7 +1,7 @@
 #include "card_service_fakes.h"
 #include "desk_test.h"
 
-#include "card/hex_text.h"
+#include "text/hex_text.h"
 #include "service/card_format.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 #include "permanent_reader_fakes.h"
 
 #include "card/card_memory.h"
-#include "card/hex_text.h"
+#include "text/hex_text.h"
 #include "service/permanent_reader.h"
 
 #include <random>

@@ -1,6 +1,4 @@
-#include "card/hex_text.h"
-
-#include <charconv>
+#include "text/hex_text.h"
 
 namespace qtx {
 
@@ -33,24 +31,6 @@ std::string_view Copy(std::string_view text, std::size_t position, std::size_t c
     if (position < 1 || position > text.size())
         return {};
     return text.substr(position - 1, count);
-}
-
-std::string DecimalText(long long value)
-{
-    return std::to_string(value);
-}
-
-int DecimalValueOr(std::string_view text, int fallback)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return fallback;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return fallback;
-    return value;
 }
 
 } // namespace qtx

@@ -18,11 +18,4 @@ std::string HexByte(int value);
 // Characters position .. position+count-1 (from 1), stopping at the end of text.
 std::string_view Copy(std::string_view text, std::size_t position, std::size_t count);
 
-// The decimal text of a whole number, as "%i" gives it.
-std::string DecimalText(long long value);
-
-// The decimal value of text, or fallback when it is not a whole decimal number
-// that fits 32 bits (an optional sign, then digits only).
-int DecimalValueOr(std::string_view text, int fallback);
-
 } // namespace qtx
