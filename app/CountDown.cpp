@@ -75,7 +75,50 @@ void TSetUnitMonitor::setPanelFontPoints(QLabel* label, int points)
     label->setFont(font);
 }
 
-void TSetUnitMonitor::showCentredOver(const QWidget* owner)
+void TSetUnitMonitor::setUnitNameText(const std::string& text)
 {
-    ShowCentredOver(*this, owner);
+    UnitName->setText(QString::fromStdString(text));
+}
+
+void TSetUnitMonitor::setUnitTimeText(const std::string& text)
+{
+    UnitTime->setText(QString::fromStdString(text));
+}
+
+std::string TSetUnitMonitor::unitTimeText() const
+{
+    return UnitTime->text().toStdString();
+}
+
+void TSetUnitMonitor::setCountText(const std::string& text)
+{
+    CountDown->setText(QString::fromStdString(text));
+}
+
+void TSetUnitMonitor::setCountColour(qtx::CountColour colour)
+{
+    setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour)));
+}
+
+void TSetUnitMonitor::applyLayout(const qtx::MonitorLayout& layout)
+{
+    resize(layout.width, layout.height);
+    UnitName->setFixedHeight(layout.unitNameHeight);
+    setPanelFontPoints(UnitName, layout.unitNameFontPoints);
+    setPanelFontPoints(CountDown, layout.countFontPoints);
+}
+
+void TSetUnitMonitor::showMonitor()
+{
+    ShowCentredOver(*this, owner_);
+}
+
+void TSetUnitMonitor::hideMonitor()
+{
+    hide();
+}
+
+bool TSetUnitMonitor::monitorVisible() const
+{
+    return isVisible();
 }

@@ -4,13 +4,12 @@
 #include "CountDown.h"
 #include "Unit1.h"
 #include "digit_validators.h"
+#include "main_window_ports.h"
+#include "widget_builders.h"
 
 #include "card/cell_access.h"
-#include "service/card_format.h"
 #include "service/card_readout.h"
-#include "units/clock_countdown.h"
 #include "units/unit_commands.h"
-#include "units/unit_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,186 +37,7 @@ constexpr int BoxMargin = 5;
 // Leaves the unit group its design width of 280 in the 766-pixel window.
 constexpr int BoxGap = 8;
 
-QGroupBox* whiteBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: white; border: 1px solid #b8b8b8; "
-                                      "border-radius: 3px; }")
-                           .arg(name));
-    return box;
-}
-
-QToolButton* flatButton(const QString& name, const QString& caption, const QString& icon, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setAccessibleName(caption);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(QStringLiteral(":/icons/icons/%1.svg").arg(icon)));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return button;
-}
-
-QLineEdit* registerField(const QString& name, QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    return field;
-}
-
-// A borderless panel that lays its controls out in one row.
-QWidget* rowPanel(const QString& name, std::initializer_list<QWidget*> controls, QWidget* parent)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    for (QWidget* control : controls) {
-        control->setParent(panel);
-        row->addWidget(control);
-    }
-    return panel;
-}
-
 } // namespace
-
-class TQTXst::FormatCardPort final : public qtx::FormatCardUi {
-public:
-    explicit FormatCardPort(TQTXst& w) : w_(w) {}
-    std::string cardNumberText() const override { return w_.FCnum->text().toStdString(); }
-    void setCardNumberText(const std::string& text) override
-    {
-        w_.FCnum->setText(QString::fromStdString(text));
-    }
-    bool incrementChecked() const override { return w_.FCinc->isChecked(); }
-    void selectAndFocusCardNumber() override
-    {
-        w_.FCnum->selectAll();
-        w_.FCnum->setFocus();
-    }
-
-private:
-    TQTXst& w_;
-};
-
-// The countdown monitor's panels, shared by the setup and the clock tick.
-class MonitorPanels {
-public:
-    explicit MonitorPanels(TSetUnitMonitor& monitor) : monitor_(monitor) {}
-    void setCountText(const std::string& text)
-    {
-        monitor_.countDown()->setText(QString::fromStdString(text));
-    }
-    void setCountColour(qtx::CountColour colour)
-    {
-        monitor_.setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour)));
-    }
-
-protected:
-    TSetUnitMonitor& monitor_;
-};
-
-class TQTXst::UnitSetupPort final : public qtx::UnitSetupUi, private MonitorPanels {
-public:
-    explicit UnitSetupPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
-    std::string clockText() const override { return w_.ClockPanel->text().toStdString(); }
-    std::string controlNumberText() const override { return w_.CNumber->text().toStdString(); }
-    void setControlNumberText(const std::string& text) override
-    {
-        w_.CNumber->setText(QString::fromStdString(text));
-    }
-    std::string buttonCaption(qtx::UnitButton button) const override
-    {
-        const QToolButton* buttons[] = {w_.SetAsControl, w_.SetAsClearing, w_.SetAsStart, w_.SetAsFinish};
-        return buttons[static_cast<int>(button)]->text().toStdString();
-    }
-    bool incrementChecked() const override { return w_.IncrementCB->isChecked(); }
-    int unitGroupWidth() const override { return w_.SetUnitGB->width(); }
-    int unitGroupHeight() const override { return w_.SetUnitGB->height(); }
-    void setUnitNameText(const std::string& text) override
-    {
-        monitor_.unitName()->setText(QString::fromStdString(text));
-    }
-    void setUnitTimeText(const std::string& text) override
-    {
-        monitor_.unitTime()->setText(QString::fromStdString(text));
-    }
-    void setCountColour(qtx::CountColour colour) override { MonitorPanels::setCountColour(colour); }
-    void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
-    void setMonitorSize(int width, int height) override { monitor_.resize(width, height); }
-    void setUnitNameHeight(int height) override { monitor_.unitName()->setFixedHeight(height); }
-    void setUnitNameFontPoints(int points) override
-    {
-        monitor_.setPanelFontPoints(monitor_.unitName(), points);
-    }
-    void setCountFontPoints(int points) override
-    {
-        monitor_.setPanelFontPoints(monitor_.countDown(), points);
-    }
-    void showMonitor() override { monitor_.showCentredOver(&w_); }
-    void selectAllControlNumberAndFocus() override
-    {
-        w_.CNumber->selectAll();
-        w_.CNumber->setFocus();
-    }
-
-private:
-    TQTXst& w_;
-};
-
-class TQTXst::ClockPort final : public qtx::ClockUi, private MonitorPanels {
-public:
-    explicit ClockPort(TQTXst& w) : MonitorPanels(w.monitor_), w_(w) {}
-    void disableTimer() override { w_.MainTimer->stop(); }
-    void setTimerInterval(int ms) override { w_.MainTimer->setInterval(ms); }
-    void enableTimer() override { w_.MainTimer->start(); }
-    void setClockText(const std::string& text) override
-    {
-        w_.ClockPanel->setText(QString::fromStdString(text));
-    }
-    bool monitorVisible() const override { return monitor_.isVisible(); }
-    std::string unitTimeText() const override { return monitor_.unitTime()->text().toStdString(); }
-    void setCountText(const std::string& text) override { MonitorPanels::setCountText(text); }
-    void setCountColour(qtx::CountColour colour) override { MonitorPanels::setCountColour(colour); }
-    void hideMonitor() override { monitor_.hide(); }
-    void letEventsRun() override { w_.session_.letEventsRun(); }
-
-private:
-    TQTXst& w_;
-};
-
-class TQTXst::PermanentReaderPort final : public qtx::PermanentReaderUi {
-public:
-    explicit PermanentReaderPort(TQTXst& w) : w_(w) {}
-    void setPermanentReaderCaption(std::string_view caption) override
-    {
-        w_.PermanentReader->setText(
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-        w_.PermanentReader->setAccessibleName(w_.PermanentReader->text());
-    }
-    void startPermReaderTimer() override { w_.PermReader->start(qtx::PermanentReader::IntervalMs); }
-    void stopPermReaderTimer() override { w_.PermReader->stop(); }
-    std::string clockText() const override { return w_.ClockPanel->text().toStdString(); }
-    bool qtxecFormatSelected() const override { return w_.QTXecFormat->isChecked(); }
-    std::string readerFileName() const override { return w_.ReaderFileName->text().toStdString(); }
-    void showCardMarker(qtx::CardMarker marker) override
-    {
-        QPalette palette = w_.Reader01->palette();
-        palette.setColor(QPalette::Base, marker == qtx::CardMarker::White ? QColor(Qt::white)
-                                         : marker == qtx::CardMarker::Yellow
-                                             ? QColor(Qt::yellow)
-                                             : QPalette().color(QPalette::Base));
-        w_.Reader01->setPalette(palette);
-    }
-
-private:
-    TQTXst& w_;
-};
 
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services, QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
@@ -229,9 +49,9 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& s
     setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
     resize(766, 203);
 
-    SpecCardGB = whiteBox("SpecCardGB", this);
-    SetUnitGB = whiteBox("SetUnitGB", this);
-    CheckUnitsGB = whiteBox("CheckUnitsGB", this);
+    SpecCardGB = WhiteBox("SpecCardGB", this);
+    SetUnitGB = WhiteBox("SetUnitGB", this);
+    CheckUnitsGB = WhiteBox("CheckUnitsGB", this);
     SpecCardGB->setFixedWidth(SideBoxWidth);
     CheckUnitsGB->setFixedWidth(SideBoxWidth);
 
@@ -254,12 +74,13 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& s
         std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, services.dates, resultFile_);
 
     punchList_.setOwnerWindow(this);
+    monitor_.setOwnerWindow(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
     connect(CheckControls, &QToolButton::clicked, this, &TQTXst::CheckControlsClick);
     connect(SimpleRead, &QPushButton::clicked, this, &TQTXst::SimpleReadClick);
     connect(SimpleWrite, &QPushButton::clicked, this, &TQTXst::SimpleWriteClick);
-    for (QToolButton* setup : {SetAsControl, SetAsClearing, SetAsStart, SetAsFinish})
-        connect(setup, &QToolButton::clicked, this, &TQTXst::SetAsControlClick);
+    for (const auto& [unit, button] : unitButtons_)
+        connect(button, &QToolButton::clicked, this, [this, unit = unit] { SetAsControlClick(unit); });
     connect(BatCheck, &QToolButton::clicked, this, &TQTXst::BatCheckClick);
     connect(ActiveOn, &QToolButton::clicked, this, &TQTXst::ActiveOnClick);
     connect(ActiveOff, &QToolButton::clicked, this, &TQTXst::ActiveOffClick);
@@ -346,7 +167,7 @@ QMessageBox::StandardButton TQTXst::answerOf(QMessageBox& box)
 
 void TQTXst::buildCardBox()
 {
-    SpeedButton1 = flatButton("SpeedButton1", "Format Card", "format", SpecCardGB);
+    SpeedButton1 = FlatButton("SpeedButton1", "Format Card", "format", SpecCardGB);
     Label15 = new QLabel("Number");
     Label15->setObjectName("Label15");
     FCnum = new QLineEdit("0");
@@ -356,19 +177,19 @@ void TQTXst::buildCardBox()
     Label15->setBuddy(FCnum);
     FCinc = new QCheckBox("Increment");
     FCinc->setObjectName("FCinc");
-    QWidget* panel10 = rowPanel("Panel10", {Label15, FCnum, FCinc}, SpecCardGB);
-    CheckControls = flatButton("CheckControls", "Read Card", "read", SpecCardGB);
+    QWidget* panel10 = RowPanel("Panel10", {Label15, FCnum, FCinc}, SpecCardGB);
+    CheckControls = FlatButton("CheckControls", "Read Card", "read", SpecCardGB);
 
-    CellToRead = registerField("CellToRead", nullptr);
-    ValueRead = registerField("ValueRead", nullptr);
+    CellToRead = RegisterField("CellToRead", nullptr);
+    ValueRead = RegisterField("ValueRead", nullptr);
     SimpleRead = new QPushButton("Read");
     SimpleRead->setObjectName("SimpleRead");
-    SRPanel = rowPanel("SRPanel", {CellToRead, ValueRead, SimpleRead}, SpecCardGB);
-    CellToWrite = registerField("CellToWrite", nullptr);
-    ValueToWrite = registerField("ValueToWrite", nullptr);
+    SRPanel = RowPanel("SRPanel", {CellToRead, ValueRead, SimpleRead}, SpecCardGB);
+    CellToWrite = RegisterField("CellToWrite", nullptr);
+    ValueToWrite = RegisterField("ValueToWrite", nullptr);
     SimpleWrite = new QPushButton("Write");
     SimpleWrite->setObjectName("SimpleWrite");
-    SWpanel = rowPanel("SWpanel", {CellToWrite, ValueToWrite, SimpleWrite}, SpecCardGB);
+    SWpanel = RowPanel("SWpanel", {CellToWrite, ValueToWrite, SimpleWrite}, SpecCardGB);
     // The cell registers are the operations' working fields, never the operator's.
     SRPanel->hide();
     SWpanel->hide();
@@ -384,7 +205,7 @@ void TQTXst::buildCardBox()
 
 void TQTXst::buildUnitBox()
 {
-    SetAsControl = flatButton("SetAsControl", "Control", "control", SetUnitGB);
+    SetAsControl = FlatButton("SetAsControl", "Control", "control", SetUnitGB);
     CNumber = new QLineEdit("31");
     CNumber->setObjectName("CNumber");
     CNumber->setAccessibleName("Control number");
@@ -399,17 +220,21 @@ void TQTXst::buildUnitBox()
     IncrementCB = new QCheckBox("Increment");
     IncrementCB->setObjectName("IncrementCB");
     IncrementCB->setChecked(true);
-    QWidget* cnPanel = rowPanel("CNpanel", {SetAsControl, CNumber, IncrementCB}, SetUnitGB);
+    QWidget* cnPanel = RowPanel("CNpanel", {SetAsControl, CNumber, IncrementCB}, SetUnitGB);
 
-    SetAsClearing = flatButton("SetAsClearing", "Clear", "clear", SetUnitGB);
-    SetAsStart = flatButton("SetAsStart", "Start", "start", SetUnitGB);
-    SetAsFinish = flatButton("SetAsFinish", "Finish", "finish", SetUnitGB);
-    QWidget* panel1 = rowPanel("Panel1", {SetAsClearing, SetAsStart, SetAsFinish}, SetUnitGB);
+    SetAsClearing = FlatButton("SetAsClearing", "Clear", "clear", SetUnitGB);
+    SetAsStart = FlatButton("SetAsStart", "Start", "start", SetUnitGB);
+    SetAsFinish = FlatButton("SetAsFinish", "Finish", "finish", SetUnitGB);
+    QWidget* panel1 = RowPanel("Panel1", {SetAsClearing, SetAsStart, SetAsFinish}, SetUnitGB);
+    unitButtons_ = {{{qtx::UnitButton::Control, SetAsControl},
+                     {qtx::UnitButton::Clear, SetAsClearing},
+                     {qtx::UnitButton::Start, SetAsStart},
+                     {qtx::UnitButton::Finish, SetAsFinish}}};
 
-    BatCheck = flatButton("BatCheck", "BatChk", "battery", SetUnitGB);
-    ActiveOn = flatButton("ActiveOn", "On", "on", SetUnitGB);
-    ActiveOff = flatButton("ActiveOff", "Off", "off", SetUnitGB);
-    QWidget* panel2 = rowPanel("Panel2", {BatCheck, ActiveOn, ActiveOff}, SetUnitGB);
+    BatCheck = FlatButton("BatCheck", "BatChk", "battery", SetUnitGB);
+    ActiveOn = FlatButton("ActiveOn", "On", "on", SetUnitGB);
+    ActiveOff = FlatButton("ActiveOff", "Off", "off", SetUnitGB);
+    QWidget* panel2 = RowPanel("Panel2", {BatCheck, ActiveOn, ActiveOff}, SetUnitGB);
 
     auto* column = new QVBoxLayout(SetUnitGB);
     column->addWidget(cnPanel);
@@ -429,7 +254,7 @@ void TQTXst::buildReaderBox()
     ClockPanel->setFont(clockFont);
     ClockPanel->setStyleSheet("background: white;");
 
-    PermanentReader = flatButton("PermanentReader", "Start", "start-reader", CheckUnitsGB);
+    PermanentReader = FlatButton("PermanentReader", "Start", "start-reader", CheckUnitsGB);
     ReaderFileName = new QLineEdit;
     ReaderFileName->setObjectName("ReaderFileName");
     ReaderFileName->setAccessibleName("Result file");
@@ -441,7 +266,7 @@ void TQTXst::buildReaderBox()
     OpenReaderOut->setIconSize(QSize(20, 20));
     OpenReaderOut->setAccessibleName("Choose result file");
     OpenReaderOut->setToolTip("Choose result file");
-    QWidget* panel13 = rowPanel("Panel13", {ReaderFileName, OpenReaderOut}, CheckUnitsGB);
+    QWidget* panel13 = RowPanel("Panel13", {ReaderFileName, OpenReaderOut}, CheckUnitsGB);
 
     SIreaderFormat = new QRadioButton("SI reader format", CheckUnitsGB);
     SIreaderFormat->setObjectName("SIreaderFormat");
@@ -531,14 +356,17 @@ void TQTXst::CheckControlsClick()
     runReaderOperation([this] { qtx::CheckControlsClick(session_, punchList_); });
 }
 
-void TQTXst::SetAsControlClick()
+QToolButton* TQTXst::unitButton(qtx::UnitButton unit) const
 {
-    const QObject* button = sender();
-    const qtx::UnitButton unit = button == SetAsClearing ? qtx::UnitButton::Clear
-                                 : button == SetAsStart  ? qtx::UnitButton::Start
-                                 : button == SetAsFinish ? qtx::UnitButton::Finish
-                                                         : qtx::UnitButton::Control;
-    runReaderOperation([this, unit] { qtx::SetAsControlClick(session_, *unitSetupPort_, unit); });
+    for (const auto& [buttonUnit, button] : unitButtons_)
+        if (buttonUnit == unit)
+            return button;
+    return nullptr;
+}
+
+void TQTXst::SetAsControlClick(qtx::UnitButton unit)
+{
+    runReaderOperation([this, unit] { qtx::SetAsControlClick(session_, *unitSetupPort_, monitor_, unit); });
 }
 
 void TQTXst::BatCheckClick()
@@ -560,7 +388,7 @@ void TQTXst::ActiveOffClick()
 // signal waits for a running operation to end.
 void TQTXst::MainTimerTimer()
 {
-    qtx::MainTimerTimer(session_, *clockPort_, clock_);
+    qtx::MainTimerTimer(session_, *clockPort_, monitor_, clock_);
 }
 
 void TQTXst::PermanentReaderClick()

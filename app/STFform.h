@@ -5,11 +5,13 @@
 #include "reader/reader_session.h"
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
+#include "units/unit_setup.h"
 
 #include <QWidget>
 
 #include <QMessageBox>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,12 +49,14 @@ public:
     using OperatorAnswer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
     void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
 
+    // The handler of the four unit buttons, each with its own unit.
+    void SetAsControlClick(qtx::UnitButton unit);
+
 public Q_SLOTS:
     void FormatCardClick();
     void CheckControlsClick();
     void SimpleReadClick();
     void SimpleWriteClick();
-    void SetAsControlClick();
     void BatCheckClick();
     void ActiveOnClick();
     void ActiveOffClick();
@@ -80,6 +84,7 @@ private:
     void buildCardBox();
     void buildUnitBox();
     void buildReaderBox();
+    QToolButton* unitButton(qtx::UnitButton unit) const;
     // Runs a reader operation now, or right after the one running has ended.
     void runReaderOperation(std::function<void()> operation);
     // The hidden register fields follow the session after every operation.
@@ -118,6 +123,8 @@ private:
     QToolButton* BatCheck;
     QToolButton* ActiveOn;
     QToolButton* ActiveOff;
+    // Each unit button with the unit it sets up.
+    std::array<std::pair<qtx::UnitButton, QToolButton*>, 4> unitButtons_{};
 
     QLabel* ClockPanel;
     QToolButton* PermanentReader;

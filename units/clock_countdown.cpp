@@ -21,7 +21,7 @@ std::int32_t secondsUntil(std::int32_t target, std::int32_t now)
     return difference / 1000;
 }
 
-void countDown(ReaderSession& session, ClockUi& ui, std::int32_t now)
+void countDown(ReaderSession& session, CountdownMonitorUi& ui, std::int32_t now)
 {
     const std::int32_t remaining = secondsUntil(TimeTextToMs(ui.unitTimeText()), now);
     ui.setCountText(DecimalText(remaining));
@@ -42,13 +42,13 @@ int intervalToNextSecond(const Clock& clock)
 
 } // namespace
 
-void MainTimerTimer(ReaderSession& session, ClockUi& ui, const Clock& clock)
+void MainTimerTimer(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
 {
     ui.disableTimer();
     const std::int32_t now = CurrentTimeOfDayMs(clock);
     ui.setClockText(MsToTimeText(now));
-    if (ui.monitorVisible())
-        countDown(session, ui, now);
+    if (monitor.monitorVisible())
+        countDown(session, monitor, now);
     ui.letEventsRun();
     ui.setTimerInterval(intervalToNextSecond(clock));
     ui.enableTimer();

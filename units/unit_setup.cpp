@@ -62,18 +62,15 @@ bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
     return true;
 }
 
-void showMonitor(UnitSetupUi& ui, UnitButton button, const std::string& unitTime)
+void showMonitor(const UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton button,
+                 const std::string& unitTime)
 {
-    ui.setUnitNameText(unitNameOf(button, ui));
-    ui.setUnitTimeText(unitTime);
-    ui.setCountColour(CountColour::Yellow);
-    ui.setCountText("3");
-    const MonitorLayout layout = MonitorLayoutFor(ui.unitGroupWidth(), ui.unitGroupHeight());
-    ui.setMonitorSize(layout.width, layout.height);
-    ui.setUnitNameHeight(layout.unitNameHeight);
-    ui.setUnitNameFontPoints(layout.unitNameFontPoints);
-    ui.setCountFontPoints(layout.countFontPoints);
-    ui.showMonitor();
+    monitor.setUnitNameText(unitNameOf(button, ui));
+    monitor.setUnitTimeText(unitTime);
+    monitor.setCountColour(CountColour::Yellow);
+    monitor.setCountText("3");
+    monitor.applyLayout(MonitorLayoutFor(ui.unitGroupWidth(), ui.unitGroupHeight()));
+    monitor.showMonitor();
 }
 
 void stepControlNumber(UnitSetupUi& ui)
@@ -112,7 +109,8 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
     return DecimalText(current + 1);
 }
 
-void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sender)
+void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                       UnitButton sender)
 {
     const std::string unitTime = unitTimeFor(ui.clockText());
     const std::optional<int> code = unitCodeOf(sender, ui);
@@ -127,7 +125,7 @@ void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sende
     if (!written)
         return;
 
-    showMonitor(ui, sender, unitTime);
+    showMonitor(ui, monitor, sender, unitTime);
     if (sender == UnitButton::Control)
         stepControlNumber(ui);
 }

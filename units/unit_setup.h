@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reader/reader_session.h"
-#include "units/clock_countdown.h"
+#include "units/countdown_monitor.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ namespace qtx {
 // The four setup buttons, which share one click handler.
 enum class UnitButton { Control, Clear, Start, Finish };
 
-// What the setup needs from the main window and the countdown monitor.
+// What the setup needs from the main window.
 class UnitSetupUi {
 public:
     virtual ~UnitSetupUi() = default;
@@ -24,28 +24,10 @@ public:
     virtual bool incrementChecked() const = 0;
     virtual int unitGroupWidth() const = 0;
     virtual int unitGroupHeight() const = 0;
-
-    virtual void setUnitNameText(const std::string& text) = 0;
-    virtual void setUnitTimeText(const std::string& text) = 0;
-    virtual void setCountColour(CountColour colour) = 0;
-    virtual void setCountText(const std::string& text) = 0;
-    virtual void setMonitorSize(int width, int height) = 0;
-    virtual void setUnitNameHeight(int height) = 0;
-    virtual void setUnitNameFontPoints(int points) = 0;
-    virtual void setCountFontPoints(int points) = 0;
-    virtual void showMonitor() = 0;
-
     virtual void selectAllControlNumberAndFocus() = 0;
 };
 
 // The countdown monitor's size, from the size of the unit group.
-struct MonitorLayout {
-    int width = 0;
-    int height = 0;
-    int unitNameHeight = 0;
-    int unitNameFontPoints = 0;
-    int countFontPoints = 0;
-};
 MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight);
 
 inline constexpr int HighestControlNumber = 255;
@@ -60,6 +42,7 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
 
 // Writes and verifies a setup card for the unit of the clicked button, with a
 // unit time 4 s past the clock, and starts the countdown to it on the monitor.
-void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, UnitButton sender);
+void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                       UnitButton sender);
 
 } // namespace qtx

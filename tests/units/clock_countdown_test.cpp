@@ -23,7 +23,7 @@ protected:
     void tick(const std::string& hhmmss)
     {
         clock.plan({at(hhmmss)});
-        MainTimerTimer(session, ui, clock);
+        MainTimerTimer(session, ui, ui, clock);
     }
     // Shows the monitor as a setup leaves it.
     void showMonitorFor(const std::string& unitTime)
@@ -54,7 +54,7 @@ TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSeco
     for (const auto& c : cases) {
         ui.trace.clear();
         clock.plan({c.first, c.second});
-        MainTimerTimer(session, ui, clock);
+        MainTimerTimer(session, ui, ui, clock);
         const std::vector<std::string> expected = {
             "disable", "clock " + c.clockText, "visible?", "events", "interval " + std::to_string(c.interval),
             "enable"};

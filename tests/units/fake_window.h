@@ -32,7 +32,7 @@ private:
 
 // The main window with its countdown monitor, as the clock and the setup see them.
 // Every call that changes something or asks the monitor is noted in trace.
-class FakeWindow : public qtx::ClockUi, public qtx::UnitSetupUi {
+class FakeWindow : public qtx::ClockUi, public qtx::UnitSetupUi, public qtx::CountdownMonitorUi {
 public:
     // Main window
     std::string clock = "00:00:00";
@@ -91,10 +91,11 @@ public:
     int unitGroupHeight() const override { return groupHeight; }
     void setUnitNameText(const std::string& text) override { note("name " + text), unitName = text; }
     void setUnitTimeText(const std::string& text) override { note("unit time " + text), unitTime = text; }
-    void setMonitorSize(int w, int h) override { width = w, height = h; }
-    void setUnitNameHeight(int h) override { unitNameHeight = h; }
-    void setUnitNameFontPoints(int points) override { unitNamePoints = points; }
-    void setCountFontPoints(int points) override { countPoints = points; }
+    void applyLayout(const qtx::MonitorLayout& layout) override
+    {
+        width = layout.width, height = layout.height, unitNameHeight = layout.unitNameHeight;
+        unitNamePoints = layout.unitNameFontPoints, countPoints = layout.countFontPoints;
+    }
     void showMonitor() override { note("show"), visible = true; }
     void selectAllControlNumberAndFocus() override { ++focusRequests; }
 

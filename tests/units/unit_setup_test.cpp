@@ -47,12 +47,12 @@ protected:
     // A click as the window starts it.
     void click(UnitButton button)
     {
-        session.runOrQueue([&] { SetAsControlClick(session, ui, button); });
+        session.runOrQueue([&] { SetAsControlClick(session, ui, ui, button); });
     }
     void tick(const std::string& hhmmss)
     {
         clock.plan({at(hhmmss)});
-        MainTimerTimer(session, ui, clock);
+        MainTimerTimer(session, ui, ui, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
 
@@ -312,7 +312,7 @@ TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsUntilTheSetupHasEnded)
         if (ticked)
             return;
         ticked = true;
-        MainTimerTimer(session, ui, clock);
+        MainTimerTimer(session, ui, ui, clock);
         EXPECT_EQ(ui.count, "0");
         EXPECT_EQ(desk().signals, 0);
         EXPECT_EQ(session.queuedOperations(), 1u);
