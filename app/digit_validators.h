@@ -2,7 +2,8 @@
 
 #include <QValidator>
 
-// Accepts digits only, typed or pasted, up to a largest value when one is given.
+// Accepts digits only, typed or pasted, whose value is at most maximum; an empty
+// field is allowed while editing.
 class DigitsValidator : public QValidator {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 // The windows' side of the operations, as plain objects: what the benchmarks give
 // the operations in place of the main window and the punch list.
-#include "card/clock.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "service/permanent_reader.h"
@@ -13,11 +12,6 @@
 #include <vector>
 
 namespace bench {
-
-class StillClock final : public qtx::Clock {
-public:
-    qtx::LocalTime now() const override { return {13, 45, 7, 0}; }
-};
 
 // FCnum with Increment checked.
 class NumberField final : public qtx::FormatCardUi {

@@ -10,11 +10,13 @@
 // S is the time to spend on each operation and delay (default 2); every operation
 // runs at least five times and the median run is reported.
 #include "bench_fakes.h"
+#include "settable_clock.h"
 #include "simulated_desk.h"
+#include "the_desk.h"
 
 #include "card/card_memory.h"
-#include "text/hex_text.h"
 #include "reader/connection.h"
+#include "text/hex_text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,11 +36,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-desk::SimulatedDesk& theDesk()
-{
-    return desk::SimulatedDesk::instance();
-}
 
 double cpuSeconds()
 {
@@ -158,7 +155,7 @@ int main(int argc, char** argv)
     const double delaySeconds = static_cast<double>(options->delay.count()) / 1e6;
     const desk::Card card = fullCard();
 
-    bench::StillClock clock;
+    const SettableClock clock{{13, 45, 7, 0}};
     bench::NumberField field;
     bench::PunchList list;
     qtx::ReaderSession session;

@@ -3,12 +3,12 @@
 #include "fuzz_check.h"
 
 #include "card/card_memory.h"
-#include "text/hex_text.h"
-#include "text/decimal_text.h"
 #include "card/time_text.h"
 #include "service/codeset.h"
 #include "service/record_formats.h"
 #include "service/result_file.h"
+#include "text/decimal_text.h"
+#include "text/hex_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

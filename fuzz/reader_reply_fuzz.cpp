@@ -5,10 +5,10 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "text/hex_text.h"
 #include "reader/connection.h"
 #include "reader/reader_frame.h"
 #include "reader/reader_session.h"
+#include "text/hex_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,9 +4,9 @@
 
 #include "card/card_memory.h"
 #include "card/clock.h"
-#include "text/hex_text.h"
-#include "text/decimal_text.h"
 #include "card/time_text.h"
+#include "text/decimal_text.h"
+#include "text/hex_text.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "card/time_text.h"
+#include "settable_clock.h"
 #include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,7 @@ TEST(TimeText, CardTimeDigitsDropTheColons)
 
 TEST(TimeText, CurrentTimeDropsMilliseconds)
 {
-    struct FixedClock : Clock {
-        LocalTime now() const override { return {10, 15, 30, 400}; }
-    } clock;
+    const SettableClock clock{{10, 15, 30, 400}};
     EXPECT_EQ(CurrentTimeOfDayMs(clock), 36930000);
 }
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-desk::SimulatedDesk& theDesk()
-{
-    return desk::SimulatedDesk::instance();
-}
-
 desk::Card twoPunchCard()
 {
     desk::Card card;

@@ -4,7 +4,9 @@
 #include "STFform.h"
 #include "Unit1.h"
 
+#include "settable_clock.h"
 #include "simulated_desk.h"
+#include "the_desk.h"
 
 #include "service/result_file.h"
 
@@ -15,12 +17,6 @@
 
 #include <memory>
 
-// A clock the tests set.
-struct SetClock final : qtx::Clock {
-    qtx::LocalTime time{10, 15, 30, 400};
-    qtx::LocalTime now() const override { return time; }
-};
-
 // A date the tests fix, whatever the machine's locale.
 struct FixedDate final : qtx::DateSource {
     std::string text = "13.12.2025";
@@ -30,7 +26,7 @@ struct FixedDate final : qtx::DateSource {
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the real files, a UTF-8 result file and the clock and date the test sets.
 struct Windows {
-    SetClock clock;
+    SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     qtx::SystemFileAccess files;
     TSetUnitMonitor monitor;
@@ -41,7 +37,7 @@ struct Windows {
 
     Windows()
     {
-        desk::SimulatedDesk::instance().reset();
+        theDesk().reset();
         main.show();
     }
 

@@ -116,44 +116,50 @@ void MainWindowTest::resizingWidensOnlyTheMiddleBox()
 void MainWindowTest::numberFieldsTakeDigitsOnly_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterPaste");  // a refused paste leaves the field empty
+    QTest::addColumn<QString>("afterTyping"); // each refused key is left out
     QTest::newRow("FCnum refuses a minus") << "FCnum"
                                            << "-5"
-                                           << "";
+                                           << ""
+                                           << "5";
     QTest::newRow("FCnum refuses letters") << "FCnum"
                                            << "12a"
-                                           << "";
+                                           << ""
+                                           << "12";
     QTest::newRow("FCnum takes digits") << "FCnum"
+                                        << "0042"
                                         << "0042"
                                         << "0042";
     QTest::newRow("CNumber takes 255") << "CNumber"
                                        << "255"
+                                       << "255"
                                        << "255";
     QTest::newRow("CNumber refuses 256") << "CNumber"
                                          << "256"
-                                         << "";
+                                         << ""
+                                         << "25";
     QTest::newRow("CNumber refuses a minus") << "CNumber"
                                              << "-1"
-                                             << "";
+                                             << ""
+                                             << "1";
 }
 
 void MainWindowTest::numberFieldsTakeDigitsOnly()
 {
     QFETCH(QString, field);
-    QFETCH(QString, pasted);
-    QFETCH(QString, expected);
+    QFETCH(QString, text);
+    QFETCH(QString, afterPaste);
+    QFETCH(QString, afterTyping);
     Windows w;
     auto* edit = w.control<QLineEdit>(field.toLatin1().constData());
     edit->clear();
-    QApplication::clipboard()->setText(pasted);
+    QApplication::clipboard()->setText(text);
     edit->paste();
-    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->text(), afterPaste);
     edit->clear();
-    QTest::keyClicks(edit, pasted);
-    QCOMPARE(edit->text(), expected.isEmpty() ? edit->text() : expected);
-    for (const QChar c : edit->text())
-        QVERIFY(c.isDigit());
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), afterTyping);
 }
 
 void MainWindowTest::cellButtonsReadAndWriteThroughTheRegisters()

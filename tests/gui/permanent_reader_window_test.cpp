@@ -11,11 +11,6 @@
 
 namespace {
 
-desk::SimulatedDesk& theDesk()
-{
-    return desk::SimulatedDesk::instance();
-}
-
 desk::Card numberedCard()
 {
     desk::Card card;
@@ -83,7 +78,7 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("out.csv");
     w.control<QLineEdit>("ReaderFileName")->setText(path);
-    w.clock.time = {10, 20, 5, 0};
+    w.clock.set({10, 20, 5, 0});
     QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:20:05"));
 
     w.click("PermanentReader");

@@ -7,11 +7,6 @@
 
 namespace {
 
-desk::SimulatedDesk& theDesk()
-{
-    return desk::SimulatedDesk::instance();
-}
-
 QColor textColour(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
@@ -44,7 +39,7 @@ void UnitWindowTest::setupShowsTheMonitorCentredAndSized()
     QApplication::processEvents();
     QCOMPARE(w.control("SetUnitGB")->size(), QSize(280, 193));
     theDesk().putCard(desk::Card{});
-    w.clock.time = {12, 34, 56, 0};
+    w.clock.set({12, 34, 56, 0});
     QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("12:34:56"));
     w.click("SetAsControl");
 
@@ -68,7 +63,7 @@ void UnitWindowTest::countdownSignalsOnceAndHides()
 {
     Windows w;
     theDesk().putCard(desk::Card{});
-    w.clock.time = {10, 15, 30, 0};
+    w.clock.set({10, 15, 30, 0});
     QMetaObject::invokeMethod(&w.main, "MainTimerTimer");
     QCOMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"));
     w.click("SetAsFinish");
@@ -76,14 +71,14 @@ void UnitWindowTest::countdownSignalsOnceAndHides()
 
     const char* expected[] = {"3", "2", "1", "0"};
     for (int second = 31; second <= 34; ++second) {
-        w.clock.time = {10, 15, second, 20};
+        w.clock.set({10, 15, second, 20});
         QMetaObject::invokeMethod(&w.main, "MainTimerTimer");
         QCOMPARE(w.control<QLabel>("CountDown")->text(), QString(expected[second - 31]));
     }
     QCOMPARE(textColour(w.control<QLabel>("CountDown")), QColor(0, 255, 0));
     QCOMPARE(theDesk().signals, 1);
     QVERIFY(w.monitor.isVisible());
-    w.clock.time = {10, 15, 35, 20};
+    w.clock.set({10, 15, 35, 20});
     QMetaObject::invokeMethod(&w.main, "MainTimerTimer");
     QVERIFY(!w.monitor.isVisible());
     QCOMPARE(theDesk().signals, 1);

@@ -1,8 +1,8 @@
 #include "card_service_fakes.h"
 #include "desk_test.h"
 
-#include "text/hex_text.h"
 #include "service/card_format.h"
+#include "text/hex_text.h"
 
 #include <functional>
 
@@ -56,7 +56,7 @@ protected:
         }
     }
 
-    FixedClock clock;
+    SettableClock clock{{13, 45, 7, 500}};
     FakeFormatUi ui;
 };
 
@@ -82,7 +82,7 @@ TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
         desk().putCard(usedCard());
         ui = FakeFormatUi{};
         ui.text = c.number;
-        clock.time = c.time;
+        clock.set(c.time);
 
         format();
 
@@ -163,7 +163,7 @@ TEST_F(CardFormat, NumberAndTimeAreTakenAtTheClickTheIncrementAtTheEnd)
     ui.increment = true;
     onEvents = [this] {
         ui.text = "20";
-        clock.time = {14, 0, 0, 0};
+        clock.set(14, 0, 0);
     };
 
     format();

@@ -199,7 +199,7 @@ TEST_F(CardReadout, FreshlyFormattedCardReadsAsAnEmptyList)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
     FakeFormatUi formatUi;
-    FormatCardClick(session, formatUi, FixedClock{});
+    FormatCardClick(session, formatUi, SettableClock{{13, 45, 7, 500}});
     ASSERT_EQ(desk().signals, 1);
 
     readCard();
@@ -217,7 +217,7 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
     FakeFormatUi formatUi;
     formatUi.text = "12345";
-    const FixedClock clock;
+    const SettableClock clock{{13, 45, 7, 500}};
     int clicks = 0;
     onEvents = [&] {
         if (desk().exchanges == 2 * 0x40 && clicks++ == 0)

@@ -2,9 +2,9 @@
 
 #include "simulated_desk.h"
 
-#include "card/clock.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
+#include "settable_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// A clock that shows the time a test sets.
-class FixedClock final : public qtx::Clock {
-public:
-    explicit FixedClock(qtx::LocalTime t = {13, 45, 7, 500}) : time(t) {}
-    qtx::LocalTime now() const override { return time; }
-    qtx::LocalTime time;
-};
 
 // FCnum and FCinc of the main window.
 class FakeFormatUi final : public qtx::FormatCardUi {

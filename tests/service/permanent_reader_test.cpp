@@ -2,8 +2,8 @@
 #include "permanent_reader_fakes.h"
 
 #include "card/card_memory.h"
-#include "text/hex_text.h"
 #include "service/permanent_reader.h"
+#include "text/hex_text.h"
 
 #include <random>
 

@@ -8,21 +8,13 @@
 
 using namespace qtx;
 
-namespace {
-
-LocalTime at(const std::string& hhmmss, int millisecond = 0)
-{
-    return {std::stoi(hhmmss.substr(0, 2)), std::stoi(hhmmss.substr(3, 2)), std::stoi(hhmmss.substr(6, 2)),
-            millisecond};
-}
-
-} // namespace
+namespace {} // namespace
 
 class Countdown : public DeskTest {
 protected:
     void tick(const std::string& hhmmss)
     {
-        clock.plan({at(hhmmss)});
+        clock.plan({At(hhmmss)});
         MainTimerTimer(session, ui, ui, clock);
     }
     // Shows the monitor as a setup leaves it.
@@ -45,11 +37,11 @@ TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSeco
         std::string clockText;
         int interval;
     } cases[] = {
-        {at("10:15:30", 400), at("10:15:30", 400), "10:15:30", 620},
-        {at("10:15:30", 400), at("10:15:31", 0), "10:15:30", 1020},
-        {at("10:15:30", 400), at("10:15:30", 999), "10:15:30", 21},
-        {at("00:00:00", 0), at("00:00:00", 1), "00:00:00", 1019},
-        {at("23:59:59", 999), at("23:59:59", 999), "23:59:59", 21},
+        {At("10:15:30", 400), At("10:15:30", 400), "10:15:30", 620},
+        {At("10:15:30", 400), At("10:15:31", 0), "10:15:30", 1020},
+        {At("10:15:30", 400), At("10:15:30", 999), "10:15:30", 21},
+        {At("00:00:00", 0), At("00:00:00", 1), "00:00:00", 1019},
+        {At("23:59:59", 999), At("23:59:59", 999), "23:59:59", 21},
     };
     for (const auto& c : cases) {
         ui.trace.clear();

@@ -1,34 +1,11 @@
 #pragma once
 
-#include "card/clock.h"
+#include "settable_clock.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
-#include <deque>
 #include <string>
 #include <vector>
-
-// A clock that tests set. Each reading takes the next planned time; the last one
-// stays.
-class SettableClock : public qtx::Clock {
-public:
-    void set(int hour, int minute, int second, int millisecond = 0)
-    {
-        readings_ = {{hour, minute, second, millisecond}};
-    }
-    void plan(std::deque<qtx::LocalTime> readings) { readings_ = std::move(readings); }
-
-    qtx::LocalTime now() const override
-    {
-        const qtx::LocalTime reading = readings_.front();
-        if (readings_.size() > 1)
-            readings_.pop_front();
-        return reading;
-    }
-
-private:
-    mutable std::deque<qtx::LocalTime> readings_{{}};
-};
 
 // The main window with its countdown monitor, as the clock and the setup see them.
 // Every call that changes something or asks the monitor is noted in trace.

@@ -14,12 +14,6 @@ using desk::Event;
 
 namespace {
 
-LocalTime at(const std::string& hhmmss)
-{
-    return {std::stoi(hhmmss.substr(0, 2)), std::stoi(hhmmss.substr(3, 2)), std::stoi(hhmmss.substr(6, 2)),
-            0};
-}
-
 const char* nameOf(UnitButton b)
 {
     switch (b) {
@@ -51,7 +45,7 @@ protected:
     }
     void tick(const std::string& hhmmss)
     {
-        clock.plan({at(hhmmss)});
+        clock.plan({At(hhmmss)});
         MainTimerTimer(session, ui, ui, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
@@ -306,7 +300,7 @@ TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsUntilTheSetupHasEnded)
     ui.unitTime = "10:00:00";
     ui.colour = CountColour::Yellow;
     ui.clock = "10:00:00";
-    clock.plan({at("10:00:00")});
+    clock.plan({At("10:00:00")});
     bool ticked = false;
     onEvents = [&] {
         if (ticked)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulated_desk.h"
+#include "the_desk.h"
 
 #include "reader/reader_session.h"
 
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(desk().liveEnumerations(), 0) << "a device list was not freed"; }
 
-    static desk::SimulatedDesk& desk() { return desk::SimulatedDesk::instance(); }
+    static desk::SimulatedDesk& desk() { return theDesk(); }
 
     // A card whose cells are all zero but those given.
     static desk::Card cardWith(std::initializer_list<std::pair<int, std::string>> cells)

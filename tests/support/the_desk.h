@@ -1,0 +1,9 @@
+#pragma once
+
+#include "simulated_desk.h"
+
+// The simulated desk the tests and benchmarks run against.
+inline desk::SimulatedDesk& theDesk()
+{
+    return desk::SimulatedDesk::instance();
+}
