@@ -3,6 +3,7 @@
 
 #include "card/card_memory.h"
 #include "service/permanent_reader.h"
+#include "service/record_formats.h"
 #include "text/hex_text.h"
 
 #include <random>
@@ -552,32 +553,25 @@ TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
     for (int number = 1; number <= 1000; ++number) {
         ui.qtxecFormat = chance(50);
         desk::Card card = cardWith({{0x03, CardNumberCellText(number)}});
-        std::string qtx = "QTX;13.12.2025;10:20:05;" + std::to_string(number);
-        std::vector<std::pair<std::string, std::string>> punches;
+        // The expected lines come from the format functions, whose worked examples
+        // are tested on their own.
+        std::string readout = BeginReadoutLine("13.12.2025", "10:20:05", number);
         int cell = FirstPunchCell - 1;
         for (int k = between(0, 6); k > 0; --k) {
             if (chance(20))
                 ++cell; // a cell without a punch in between
             const int code = chance(15) ? StartCode : chance(15) ? FinishCode : between(1, 243);
             const std::string time = bcd(between(0, 23)) + bcd(between(0, 59)) + bcd(between(0, 59));
-            card.setCell(++cell, HexByte(code) + time);
-            const std::string codeText = code == StartCode    ? "S"
-                                         : code == FinishCode ? "F"
-                                                              : std::to_string(code);
-            punches.emplace_back(codeText,
-                                 time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2));
-            qtx += ";" + codeText + ";" + punches.back().second;
+            const std::string punchCell = HexByte(code) + time;
+            card.setCell(++cell, punchCell);
+            readout = AddPunchCell(std::move(readout), punchCell);
         }
         card.setCell(0x04, HexByte(std::max(cell, FirstPunchCell)) + "000000");
         if (ui.qtxecFormat) {
-            expected.push_back(qtx);
+            expected.push_back(QTXecLine(readout));
         } else {
-            for (std::size_t k = 0; k < punches.size(); ++k) {
-                const auto& [code, time] = punches[k];
-                const std::string si = code == "S" ? "2;STA" : code == "F" ? "6;FIN" : code + ";CN";
-                expected.push_back("1;" + std::to_string(number) + ";" + si + ";RDO;1;13.12.2025;" + time +
-                                   ";" + std::to_string(k) + ";" + std::to_string(punches.size()));
-            }
+            for (std::string& line : SIreaderLines(readout))
+                expected.push_back(std::move(line));
         }
         desk().putCard(card);
         checkedTick();

@@ -1,7 +1,10 @@
 #include "desk_test.h"
 
+#include "row_name.h"
 #include "units/unit_commands.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 using namespace qtx;
@@ -17,29 +20,33 @@ protected:
     std::string cell(int address) const { return desk().card->cellText(address); }
 };
 
-TEST_F(UnitCommands, EachButtonWritesItsWordAndSignals)
+struct CommandRow {
+    const char* name;
+    void (*click)(ReaderSession&);
+    std::string word;
+};
+
+class EachCommandButton : public UnitCommands, public ::testing::WithParamInterface<CommandRow> {};
+
+TEST_P(EachCommandButton, WritesItsWordAndSignals)
 {
-    const struct {
-        void (*click)(ReaderSession&);
-        std::string word;
-    } cases[] = {
-        {ActiveOnClick, "02020000"},
-        {ActiveOffClick, "03030303"},
-        {BatCheckClick, "05050505"},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        c.click(session);
-        EXPECT_EQ(cell(0x04), c.word);
-        EXPECT_EQ(cell(0x05), "1F101010") << c.word; // only cell 04 is written
-        EXPECT_EQ(desk().signals, 1) << c.word;
-        EXPECT_EQ(desk().exchanges, 2) << c.word;
-        // Write, read and signal each open and close the reader.
-        EXPECT_EQ(desk().count(Event::Open), 3) << c.word;
-        EXPECT_EQ(desk().count(Event::Close), 3) << c.word;
-        EXPECT_EQ(session.Device, nullptr) << c.word;
-    }
+    const CommandRow& row = GetParam();
+    row.click(session);
+    EXPECT_EQ(cell(0x04), row.word);
+    EXPECT_EQ(cell(0x05), "1F101010"); // only cell 04 is written
+    EXPECT_EQ(desk().signals, 1);
+    EXPECT_EQ(desk().exchanges, 2);
+    // Write, read and signal each open and close the reader.
+    EXPECT_EQ(desk().count(Event::Open), 3);
+    EXPECT_EQ(desk().count(Event::Close), 3);
+    EXPECT_EQ(session.Device, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachCommandButton,
+                         ::testing::Values(CommandRow{"On", ActiveOnClick, "02020000"},
+                                           CommandRow{"Off", ActiveOffClick, "03030303"},
+                                           CommandRow{"BatChk", BatCheckClick, "05050505"}),
+                         RowName());
 
 TEST_F(UnitCommands, OnThenOffOnOneCardSignalsTwiceAndLeavesOff)
 {
@@ -53,32 +60,52 @@ TEST_F(UnitCommands, OnThenOffOnOneCardSignalsTwiceAndLeavesOff)
     EXPECT_EQ(desk().signals, 3);
 }
 
-TEST_F(UnitCommands, NoSignalWhenTheWordDoesNotReadBack)
+// The word does not read back: no signal, and the reader is closed again.
+struct NoSignalRow {
+    const char* name;
+    std::function<void(desk::SimulatedDesk&)> arrange;
+    void (*click)(ReaderSession&);
+    std::optional<std::string> valueRead; // unchecked when none
+    std::optional<int> exchanges;
+    std::optional<std::string> cell04;
+};
+
+class NoSignal : public UnitCommands, public ::testing::WithParamInterface<NoSignalRow> {};
+
+TEST_P(NoSignal, WhenTheWordDoesNotReadBack)
 {
-    // A setup card whose cell 04 does not take the write.
-    desk().putCard(cardWith({{0x04, "00010000"}}));
-    desk().writeProtectedCells = {0x04};
-    ActiveOnClick(session);
-    EXPECT_EQ(session.ValueRead, "00010000");
-    EXPECT_EQ(desk().signals, 0);
-
-    SetUp();
-    desk().takeCard();
-    BatCheckClick(session);
-    EXPECT_EQ(session.ValueRead, "");
-    EXPECT_EQ(desk().signals, 0);
-
-    // Card taken between the write and the read.
-    SetUp();
-    desk().cardChanges[2] = std::nullopt;
-    ActiveOffClick(session);
-    EXPECT_EQ(desk().signals, 0);
-
-    SetUp();
-    desk().devices.clear();
-    ActiveOnClick(session);
-    EXPECT_EQ(desk().exchanges, 0);
-    EXPECT_EQ(cell(0x04), "05000000");
+    const NoSignalRow& row = GetParam();
+    row.arrange(desk());
+    row.click(session);
     EXPECT_EQ(desk().signals, 0);
     EXPECT_EQ(desk().openHandles(), 0);
+    if (row.valueRead) {
+        EXPECT_EQ(session.ValueRead, *row.valueRead);
+    }
+    if (row.exchanges) {
+        EXPECT_EQ(desk().exchanges, *row.exchanges);
+    }
+    if (row.cell04) {
+        EXPECT_EQ(cell(0x04), *row.cell04);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoSignal,
+                         ::testing::Values(
+                             // A setup card whose cell 04 does not take the write.
+                             NoSignalRow{"CellRefusesTheWrite",
+                                         [](desk::SimulatedDesk& d) {
+                                             desk::Card setupCard;
+                                             setupCard.setCell(0x04, "00010000");
+                                             d.putCard(setupCard);
+                                             d.writeProtectedCells = {0x04};
+                                         },
+                                         ActiveOnClick, "00010000", std::nullopt, std::nullopt},
+                             NoSignalRow{"NoCard", [](desk::SimulatedDesk& d) { d.takeCard(); },
+                                         BatCheckClick, "", std::nullopt, std::nullopt},
+                             NoSignalRow{"CardTakenBetweenWriteAndRead",
+                                         [](desk::SimulatedDesk& d) { d.cardChanges[2] = std::nullopt; },
+                                         ActiveOffClick, std::nullopt, std::nullopt, std::nullopt},
+                             NoSignalRow{"NoReader", [](desk::SimulatedDesk& d) { d.devices.clear(); },
+                                         ActiveOnClick, std::nullopt, 0, "05000000"}),
+                         RowName());

@@ -2,6 +2,7 @@
 #include "fake_window.h"
 
 #include "card/card_memory.h"
+#include "row_name.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
@@ -11,25 +12,6 @@
 
 using namespace qtx;
 using desk::Event;
-
-namespace {
-
-const char* nameOf(UnitButton b)
-{
-    switch (b) {
-    case UnitButton::Control:
-        return "Control";
-    case UnitButton::Clear:
-        return "Clear";
-    case UnitButton::Start:
-        return "Start";
-    case UnitButton::Finish:
-        return "Finish";
-    }
-    return "";
-}
-
-} // namespace
 
 class UnitSetup : public DeskTest {
 protected:
@@ -65,39 +47,45 @@ protected:
     SettableClock clock;
 };
 
-TEST_F(UnitSetup, WritesTheSetupCardAndShowsTheCountdown)
+struct ShownSetupRow {
+    const char* name;
+    UnitButton button;
+    std::string clock, unitTime, cell05, unitName, numberAfter;
+    int focus;
+};
+
+class EachUnitButton : public UnitSetup, public ::testing::WithParamInterface<ShownSetupRow> {};
+
+TEST_P(EachUnitButton, WritesTheSetupCardAndShowsTheCountdown)
 {
-    const struct {
-        UnitButton button;
-        std::string clock, unitTime, cell05, name, numberAfter;
-        int focus;
-    } cases[] = {
-        {UnitButton::Control, "12:34:56", "12:35:00", "1F123500", "Control 31", "32", 1},
-        {UnitButton::Clear, "08:00:00", "08:00:04", "F3080004", "Clear", "31", 0},
-        {UnitButton::Start, "09:59:58", "10:00:02", "F1100002", "Start", "31", 0},
-        {UnitButton::Finish, "17:45:30", "17:45:34", "F0174534", "Finish", "31", 0},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.clock = c.clock;
-        click(c.button);
-        const std::string context = nameOf(c.button);
-        EXPECT_EQ(cell(0x04), "00010000") << context;
-        EXPECT_EQ(cell(0x05), c.cell05) << context;
-        EXPECT_EQ(cell(0x06), "00250000") << context;
-        EXPECT_TRUE(ui.visible) << context;
-        EXPECT_EQ(ui.unitName, c.name) << context;
-        EXPECT_EQ(ui.unitTime, c.unitTime) << context;
-        EXPECT_EQ(ui.count, "3") << context;
-        EXPECT_EQ(ui.colour, CountColour::Yellow) << context;
-        EXPECT_EQ(ui.controlNumber, c.numberAfter) << context;
-        EXPECT_EQ(ui.focusRequests, c.focus) << context;
-        EXPECT_EQ(session.Device, nullptr) << context;
-        EXPECT_EQ(desk().openHandles(), 0) << context;
-        EXPECT_EQ(desk().signals, 0) << context; // the signal waits for the countdown
-    }
+    const ShownSetupRow& row = GetParam();
+    ui.clock = row.clock;
+    click(row.button);
+    EXPECT_EQ(cell(0x04), "00010000");
+    EXPECT_EQ(cell(0x05), row.cell05);
+    EXPECT_EQ(cell(0x06), "00250000");
+    EXPECT_TRUE(ui.visible);
+    EXPECT_EQ(ui.unitName, row.unitName);
+    EXPECT_EQ(ui.unitTime, row.unitTime);
+    EXPECT_EQ(ui.count, "3");
+    EXPECT_EQ(ui.colour, CountColour::Yellow);
+    EXPECT_EQ(ui.controlNumber, row.numberAfter);
+    EXPECT_EQ(ui.focusRequests, row.focus);
+    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(desk().openHandles(), 0);
+    EXPECT_EQ(desk().signals, 0); // the signal waits for the countdown
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachUnitButton,
+                         ::testing::Values(ShownSetupRow{"Control", UnitButton::Control, "12:34:56",
+                                                         "12:35:00", "1F123500", "Control 31", "32", 1},
+                                           ShownSetupRow{"Clear", UnitButton::Clear, "08:00:00", "08:00:04",
+                                                         "F3080004", "Clear", "31", 0},
+                                           ShownSetupRow{"Start", UnitButton::Start, "09:59:58", "10:00:02",
+                                                         "F1100002", "Start", "31", 0},
+                                           ShownSetupRow{"Finish", UnitButton::Finish, "17:45:30", "17:45:34",
+                                                         "F0174534", "Finish", "31", 0}),
+                         RowName());
 
 TEST_F(UnitSetup, ClickToCountdownTakesSixExchangesOverOneReaderWithoutWaiting)
 {
@@ -110,118 +98,145 @@ TEST_F(UnitSetup, ClickToCountdownTakesSixExchangesOverOneReaderWithoutWaiting)
     EXPECT_EQ(desk().count(Event::Close), 1);
 }
 
-TEST_F(UnitSetup, ControlNumberTextGivesCodeNameAndNextNumber)
+struct ControlNumberRow {
+    const char* name;
+    std::string typed;
+    bool increment;
+    std::string code, unitName, after;
+};
+
+class ControlNumberText : public UnitSetup, public ::testing::WithParamInterface<ControlNumberRow> {};
+
+TEST_P(ControlNumberText, GivesCodeNameAndNextNumber)
 {
-    const struct {
-        std::string typed;
-        bool increment;
-        std::string code, name, after;
-    } cases[] = {
-        {"", true, "01", "Control ", "1"},         {"031", true, "1F", "Control 031", "32"},
-        {"0", true, "00", "Control 0", "1"},       {"255", true, "FF", "Control 255", "255"},
-        {"254", true, "FE", "Control 254", "255"}, {"241", true, "F1", "Control 241", "242"},
-        {"x7", true, "01", "Control x7", "1"},     {"31", false, "1F", "Control 31", "31"},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.clock = "12:34:56";
-        ui.controlNumber = c.typed;
-        ui.increment = c.increment;
-        click(UnitButton::Control);
-        EXPECT_EQ(cell(0x05), c.code + "123500") << '"' << c.typed << '"';
-        EXPECT_EQ(ui.unitName, c.name) << '"' << c.typed << '"';
-        EXPECT_EQ(ui.controlNumber, c.after) << '"' << c.typed << '"';
-        EXPECT_EQ(ui.focusRequests, 1) << '"' << c.typed << '"';
-    }
+    const ControlNumberRow& row = GetParam();
+    ui.clock = "12:34:56";
+    ui.controlNumber = row.typed;
+    ui.increment = row.increment;
+    click(UnitButton::Control);
+    EXPECT_EQ(cell(0x05), row.code + "123500");
+    EXPECT_EQ(ui.unitName, row.unitName);
+    EXPECT_EQ(ui.controlNumber, row.after);
+    EXPECT_EQ(ui.focusRequests, 1);
 }
 
-TEST_F(UnitSetup, NumberTheCodeByteCannotCarryIsRefused)
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ControlNumberText,
+    ::testing::Values(ControlNumberRow{"Empty", "", true, "01", "Control ", "1"},
+                      ControlNumberRow{"LeadingZero", "031", true, "1F", "Control 031", "32"},
+                      ControlNumberRow{"Zero", "0", true, "00", "Control 0", "1"},
+                      ControlNumberRow{"Highest", "255", true, "FF", "Control 255", "255"},
+                      ControlNumberRow{"BelowHighest", "254", true, "FE", "Control 254", "255"},
+                      ControlNumberRow{"Code241", "241", true, "F1", "Control 241", "242"},
+                      ControlNumberRow{"NotANumber", "x7", true, "01", "Control x7", "1"},
+                      ControlNumberRow{"NoIncrement", "31", false, "1F", "Control 31", "31"}),
+    RowName());
+
+struct RefusedNumberRow {
+    const char* name;
+    std::string typed;
+};
+
+class NumberTheCodeByteCannotCarry : public UnitSetup,
+                                     public ::testing::WithParamInterface<RefusedNumberRow> {};
+
+TEST_P(NumberTheCodeByteCannotCarry, IsRefused)
 {
-    for (const std::string typed : {"256", "287", "1000", "-5", "99999999999"}) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.controlNumber = typed;
-        click(UnitButton::Control);
-        EXPECT_TRUE(desk().log.empty()) << typed; // not even opened
-        EXPECT_EQ(cell(0x04), "05000000") << typed;
-        EXPECT_FALSE(ui.visible) << typed;
-        EXPECT_EQ(ui.controlNumber, typed);
-        EXPECT_EQ(ui.focusRequests, 0) << typed;
-    }
+    const RefusedNumberRow& row = GetParam();
+    ui.controlNumber = row.typed;
+    click(UnitButton::Control);
+    EXPECT_TRUE(desk().log.empty()); // not even opened
+    EXPECT_EQ(cell(0x04), "05000000");
+    EXPECT_FALSE(ui.visible);
+    EXPECT_EQ(ui.controlNumber, row.typed);
+    EXPECT_EQ(ui.focusRequests, 0);
 }
 
-TEST_F(UnitSetup, FailedCellStopsWithNothingShownAndEarlierCellsWritten)
-{
-    const struct {
-        std::string context;
-        int protectedCell;
-        std::string cell04, cell05, cell06;
-        int exchanges;
-    } cases[] = {
-        {"cell 04 fails", 0x04, "05000000", "1F101010", "00000000", 2},
-        {"cell 05 fails", 0x05, "00010000", "1F101010", "00000000", 4},
-        {"cell 06 fails", 0x06, "00010000", "F3123500", "00000000", 6},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.clock = "12:34:56";
-        desk().writeProtectedCells = {c.protectedCell};
-        click(UnitButton::Clear);
-        EXPECT_EQ(cell(0x04), c.cell04) << c.context;
-        EXPECT_EQ(cell(0x05), c.cell05) << c.context;
-        EXPECT_EQ(cell(0x06), c.cell06) << c.context;
-        EXPECT_EQ(desk().exchanges, c.exchanges) << c.context;
-        expectNothingShown(c.context);
-    }
+INSTANTIATE_TEST_SUITE_P(Rows, NumberTheCodeByteCannotCarry,
+                         ::testing::Values(RefusedNumberRow{"OnePastHighest", "256"},
+                                           RefusedNumberRow{"Over255", "287"},
+                                           RefusedNumberRow{"Thousand", "1000"},
+                                           RefusedNumberRow{"Negative", "-5"},
+                                           RefusedNumberRow{"TooBigFor32Bits", "99999999999"}),
+                         RowName());
 
-    // A failed Control setup leaves the number where it was.
-    SetUp();
-    ui = FakeWindow{};
+struct FailedCellRow {
+    const char* name;
+    int protectedCell;
+    std::string cell04, cell05, cell06;
+    int exchanges;
+};
+
+class FailedCell : public UnitSetup, public ::testing::WithParamInterface<FailedCellRow> {};
+
+TEST_P(FailedCell, StopsWithNothingShownAndEarlierCellsWritten)
+{
+    const FailedCellRow& row = GetParam();
+    ui.clock = "12:34:56";
+    desk().writeProtectedCells = {row.protectedCell};
+    click(UnitButton::Clear);
+    EXPECT_EQ(cell(0x04), row.cell04);
+    EXPECT_EQ(cell(0x05), row.cell05);
+    EXPECT_EQ(cell(0x06), row.cell06);
+    EXPECT_EQ(desk().exchanges, row.exchanges);
+    expectNothingShown(row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailedCell,
+    ::testing::Values(FailedCellRow{"Cell04", 0x04, "05000000", "1F101010", "00000000", 2},
+                      FailedCellRow{"Cell05", 0x05, "00010000", "1F101010", "00000000", 4},
+                      FailedCellRow{"Cell06", 0x06, "00010000", "F3123500", "00000000", 6}),
+    RowName());
+
+TEST_F(UnitSetup, FailedControlSetupLeavesTheNumberWhereItWas)
+{
     desk().writeProtectedCells = {0x06};
     click(UnitButton::Control);
     expectNothingShown("control");
 }
 
-TEST_F(UnitSetup, NoCardOrNoReaderShowsNothing)
+TEST_F(UnitSetup, NoCardShowsNothing)
 {
     desk().takeCard();
     click(UnitButton::Control);
     expectNothingShown("no card");
+}
 
-    SetUp();
-    ui = FakeWindow{};
+TEST_F(UnitSetup, NoReaderShowsNothing)
+{
     desk().devices.clear();
     click(UnitButton::Control);
     EXPECT_EQ(desk().exchanges, 0);
     expectNothingShown("no reader");
 }
 
-TEST_F(UnitSetup, MonitorTakesItsSizeFromTheUnitGroup)
+struct MonitorSizeRow {
+    const char* name;
+    int groupWidth, groupHeight;
+    MonitorLayout layout;
+};
+
+class MonitorSize : public UnitSetup, public ::testing::WithParamInterface<MonitorSizeRow> {};
+
+TEST_P(MonitorSize, FollowsTheUnitGroup)
 {
-    const struct {
-        int groupWidth, groupHeight;
-        MonitorLayout layout;
-    } cases[] = {
-        {280, 193, {280, 213, 53, 17, 71}},
-        {400, 300, {400, 320, 80, 26, 106}},
-        {150, 40, {150, 60, 15, 5, 20}},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.groupWidth = c.groupWidth;
-        ui.groupHeight = c.groupHeight;
-        click(UnitButton::Start);
-        const std::string context = std::to_string(c.groupWidth) + "x" + std::to_string(c.groupHeight);
-        EXPECT_EQ(ui.width, c.layout.width) << context;
-        EXPECT_EQ(ui.height, c.layout.height) << context;
-        EXPECT_EQ(ui.unitNameHeight, c.layout.unitNameHeight) << context;
-        EXPECT_EQ(ui.unitNamePoints, c.layout.unitNameFontPoints) << context;
-        EXPECT_EQ(ui.countPoints, c.layout.countFontPoints) << context;
-    }
+    const MonitorSizeRow& row = GetParam();
+    ui.groupWidth = row.groupWidth;
+    ui.groupHeight = row.groupHeight;
+    click(UnitButton::Start);
+    EXPECT_EQ(ui.width, row.layout.width);
+    EXPECT_EQ(ui.height, row.layout.height);
+    EXPECT_EQ(ui.unitNameHeight, row.layout.unitNameHeight);
+    EXPECT_EQ(ui.unitNamePoints, row.layout.unitNameFontPoints);
+    EXPECT_EQ(ui.countPoints, row.layout.countFontPoints);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MonitorSize,
+                         ::testing::Values(MonitorSizeRow{"DesignSize", 280, 193, {280, 213, 53, 17, 71}},
+                                           MonitorSizeRow{"Larger", 400, 300, {400, 320, 80, 26, 106}},
+                                           MonitorSizeRow{"Small", 150, 40, {150, 60, 15, 5, 20}}),
+                         RowName());
 
 TEST_F(UnitSetup, MonitorIsFilledBeforeItIsShown)
 {
@@ -255,27 +270,35 @@ TEST_F(UnitSetup, NewSetupWhileTheMonitorShowsStartsTheCountAgain)
     EXPECT_EQ(desk().signals, 1);
 }
 
-TEST_F(UnitSetup, SetupJustBeforeMidnightCountsDownIntoTheNewDay)
-{
-    const struct {
-        std::string clock, unitTime;
-    } cases[] = {
-        {"23:59:55", "23:59:59"},
-        {"23:59:56", "00:00:00"},
-        {"23:59:58", "00:00:02"},
-        {"23:59:59", "00:00:03"},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ui = FakeWindow{};
-        ui.clock = c.clock;
-        click(UnitButton::Finish);
-        EXPECT_EQ(ui.unitTime, c.unitTime) << c.clock;
-        EXPECT_EQ(cell(0x05),
-                  "F0" + c.unitTime.substr(0, 2) + c.unitTime.substr(3, 2) + c.unitTime.substr(6, 2))
-            << c.clock;
-    }
+struct MidnightRow {
+    const char* name;
+    std::string clock, unitTime;
+};
 
+class SetupJustBeforeMidnight : public UnitSetup, public ::testing::WithParamInterface<MidnightRow> {};
+
+TEST_P(SetupJustBeforeMidnight, GivesAUnitTimeWithinTheDay)
+{
+    const MidnightRow& row = GetParam();
+    ui.clock = row.clock;
+    click(UnitButton::Finish);
+    EXPECT_EQ(ui.unitTime, row.unitTime);
+    EXPECT_EQ(cell(0x05),
+              "F0" + row.unitTime.substr(0, 2) + row.unitTime.substr(3, 2) + row.unitTime.substr(6, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SetupJustBeforeMidnight,
+                         ::testing::Values(MidnightRow{"LastSecondsOfTheDay", "23:59:55", "23:59:59"},
+                                           MidnightRow{"AtMidnight", "23:59:56", "00:00:00"},
+                                           MidnightRow{"IntoTheNewDay", "23:59:58", "00:00:02"},
+                                           MidnightRow{"LastSecond", "23:59:59", "00:00:03"}),
+                         RowName());
+
+// One countdown, tick by tick: a sequence rather than separate rows.
+TEST_F(UnitSetup, CountdownRunsIntoTheNewDay)
+{
+    ui.clock = "23:59:59";
+    click(UnitButton::Finish);
     ASSERT_EQ(ui.unitTime, "00:00:03");
     const struct {
         std::string time, count;
