@@ -11,8 +11,9 @@ std::string CellAddressText(int address)
 
 std::string CardNumberCellText(std::int32_t n)
 {
-    // A negative number cannot come from the digits-only field; keep it in range
-    // rather than write a byte that is not a base-200 digit.
+    // The digits-only field lets no minus sign in, but the number comes from
+    // whatever text the caller hands over; keep it in range rather than write a
+    // byte that is not a base-200 digit.
     const int stored = ((n % CardNumberModulus) + CardNumberModulus) % CardNumberModulus;
     return HexByte(stored % 200) + HexByte(stored / 200) + "0000";
 }

@@ -31,7 +31,10 @@ std::uint8_t byteAt(const std::string& text, std::size_t position)
     return static_cast<std::uint8_t>(HexByteAt(text, position));
 }
 
-// Reply byte 1 echoes the read command when the reader answered the read.
+// Reply byte 1 echoes the read command when the reader answered the read. Its
+// hex pair (positions 4-5 of the reply text) is taken as a decimal number, the
+// rule the reply check has always followed; of all hex pairs only "01" reads as
+// 1, so it comes to the same as checking for the byte 01, ReadCellCommand.
 bool answersRead(const std::string& reply)
 {
     return DecimalValueOr(Copy(reply, 4, 2), 0) == ReadCellCommand;

@@ -98,8 +98,9 @@ TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
     }
 }
 
-// A minus sign can be pasted into the digits-only field; the card must still get
-// two base-200 digits (00..C7), never a byte a unit would misread.
+// The main window's field refuses a minus sign, but the operation takes the text
+// it is given; the card must still get two base-200 digits (00..C7), never a byte
+// a unit would misread.
 TEST_F(CardFormat, NegativeNumberStillWritesBase200Digits)
 {
     const struct {
