@@ -309,7 +309,7 @@ void TQTXst::buildReaderBox()
 
 void TQTXst::runReaderOperation(std::function<void()> operation)
 {
-    session_.runOrQueue([this, operation = std::move(operation)] {
+    session_.runIfIdle([this, operation = std::move(operation)] {
         operation();
         showCellRegisters();
     });

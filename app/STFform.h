@@ -85,7 +85,8 @@ private:
     void buildUnitBox();
     void buildReaderBox();
     QToolButton* unitButton(qtx::UnitButton unit) const;
-    // Runs a reader operation now, or right after the one running has ended.
+    // Runs a reader operation now; a click that comes while another one runs or
+    // waits is dropped, as if its button were disabled for that moment.
     void runReaderOperation(std::function<void()> operation);
     // The hidden register fields follow the session after every operation.
     void showCellRegisters();

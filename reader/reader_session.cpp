@@ -18,10 +18,10 @@ void ReaderSession::setEventPump(EventPump letEventsRun)
     letEventsRun_ = std::move(letEventsRun);
 }
 
-void ReaderSession::runOrQueue(Operation op)
+void ReaderSession::runOrQueue(Operation op, std::string tag)
 {
     if (running_) {
-        queued_.push_back(std::move(op));
+        queued_.push_back({std::move(tag), std::move(op)});
         return;
     }
     runThenQueued(op);
@@ -33,6 +33,11 @@ bool ReaderSession::runIfIdle(const Operation& op)
         return false;
     runThenQueued(op);
     return true;
+}
+
+void ReaderSession::dropQueued(std::string_view tag)
+{
+    std::erase_if(queued_, [tag](const Queued& queued) { return queued.tag == tag; });
 }
 
 void ReaderSession::runExclusive(const Operation& op)
@@ -56,7 +61,7 @@ void ReaderSession::runThenQueued(const Operation& op)
         firstError = std::current_exception();
     }
     while (!queued_.empty()) {
-        Operation next = std::move(queued_.front());
+        Operation next = std::move(queued_.front().op);
         queued_.pop_front();
         try {
             runExclusive(next);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct hid_device_;
 
@@ -14,8 +15,10 @@ namespace qtx {
 //
 // Reader operations never nest. While one runs, the events it lets run may still
 // repaint and tick the clock, but another reader operation asked for in that time
-// is either queued until the running one ends (clicks, the countdown signal) or
-// skipped (the permanent reader's poll).
+// is either queued until the running one ends (the countdown's zero signal) or
+// dropped (a click, as if its button were disabled for that moment; the permanent
+// reader's poll). A queued operation carries a tag by which its owner can call it
+// off before it runs.
 class ReaderSession {
 public:
     using EventPump = std::function<void()>;
@@ -35,20 +38,29 @@ public:
     void letEventsRun();
     void setEventPump(EventPump letEventsRun);
 
-    // Runs op now, or right after the running reader operation has ended.
-    void runOrQueue(Operation op);
-    // Runs op now when no reader operation runs; returns whether it ran.
+    // Runs op now, or right after the running reader operation has ended unless
+    // dropQueued(tag) calls it off first.
+    void runOrQueue(Operation op, std::string tag = {});
+    // Runs op now when no reader operation runs or waits; returns whether it ran.
     bool runIfIdle(const Operation& op);
+    // Calls off the queued operations that carry tag.
+    void dropQueued(std::string_view tag);
+    // True from the start of an operation until the last one queued behind it has
+    // ended.
     bool operationRunning() const { return running_; }
     std::size_t queuedOperations() const { return queued_.size(); }
 
 private:
+    struct Queued {
+        std::string tag;
+        Operation op;
+    };
     void runExclusive(const Operation& op);
     void runThenQueued(const Operation& op);
 
     EventPump letEventsRun_;
     bool running_ = false;
-    std::deque<Operation> queued_;
+    std::deque<Queued> queued_;
 };
 
 } // namespace qtx

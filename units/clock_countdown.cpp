@@ -8,6 +8,9 @@ namespace qtx {
 
 namespace {
 
+// Marks the zero signal while it waits behind a reader operation.
+constexpr std::string_view ZeroSignalTag = "countdown zero signal";
+
 // Whole seconds from now until target, both times of day. A difference of more
 // than half a day either way lies across midnight, so a unit time of 00:00:02
 // is 3 s away at 23:59:59 and one of 23:59:59 has passed at 00:00:01.
@@ -28,7 +31,7 @@ void countDown(ReaderSession& session, CountdownMonitorUi& ui, std::int32_t now)
     if (remaining == 0) {
         ui.setCountColour(CountColour::Lime);
         // A reader operation in progress keeps its reader; the signal follows it.
-        session.runOrQueue([s = &session] { SignalReader(*s); });
+        session.runOrQueue([s = &session] { SignalReader(*s); }, std::string(ZeroSignalTag));
     }
     if (remaining < 0)
         ui.hideMonitor();
@@ -52,6 +55,11 @@ void MainTimerTimer(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& mon
     ui.letEventsRun();
     ui.setTimerInterval(intervalToNextSecond(clock));
     ui.enableTimer();
+}
+
+void ReplaceCountdown(ReaderSession& session)
+{
+    session.dropQueued(ZeroSignalTag);
 }
 
 } // namespace qtx

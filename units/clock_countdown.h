@@ -25,4 +25,9 @@ public:
 // the timer to fire just after the next change of second.
 void MainTimerTimer(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock);
 
+// A new countdown takes the monitor over: the zero signal of the one it replaces,
+// if that still waits for a reader operation to end, is dropped. Given now, it
+// would come while the monitor counts down from 3 and look like the new cue.
+void ReplaceCountdown(ReaderSession& session);
+
 } // namespace qtx

@@ -6,6 +6,7 @@
 #include "reader/connection.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
+#include "units/clock_countdown.h"
 
 #include <array>
 #include <utility>
@@ -62,9 +63,10 @@ bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
     return true;
 }
 
-void showMonitor(const UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton button,
-                 const std::string& unitTime)
+void showMonitor(ReaderSession& session, const UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                 UnitButton button, const std::string& unitTime)
 {
+    ReplaceCountdown(session);
     monitor.setUnitNameText(unitNameOf(button, ui));
     monitor.setUnitTimeText(unitTime);
     monitor.setCountColour(CountColour::Yellow);
@@ -125,7 +127,7 @@ void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, CountdownMonitor
     if (!written)
         return;
 
-    showMonitor(ui, monitor, sender, unitTime);
+    showMonitor(session, ui, monitor, sender, unitTime);
     if (sender == UnitButton::Control)
         stepControlNumber(ui);
 }

@@ -40,3 +40,44 @@ TEST(ReaderSession, QueuedOperationsStillRunWhenTheFirstThrows)
     EXPECT_TRUE(session.runIfIdle([&] { ++ran; }));
     EXPECT_EQ(ran, 2);
 }
+
+// A click is dropped, not queued, while an operation runs and while the ones
+// queued behind it still wait or run: a double-click is one operation.
+TEST(ReaderSession, ClickWhileAnOperationRunsOrWaitsIsDropped)
+{
+    std::string trace;
+    ReaderSession session;
+    const auto click = [&](const char* name) {
+        if (!session.runIfIdle([&] { trace += name; }))
+            trace += std::string("(dropped ") + name + ")";
+    };
+    session.setEventPump([&] { click("second"); });
+    session.runOrQueue([&] {
+        trace += "first";
+        session.runOrQueue([&] {
+            trace += "signal";
+            session.letEventsRun();
+        });
+        session.letEventsRun();
+    });
+    EXPECT_EQ(trace, "first(dropped second)signal(dropped second)");
+
+    trace.clear();
+    session.setEventPump({});
+    click("third");
+    EXPECT_EQ(trace, "third");
+}
+
+TEST(ReaderSession, QueuedOperationIsCalledOffByItsTag)
+{
+    std::string trace;
+    ReaderSession session;
+    session.runOrQueue([&] {
+        session.runOrQueue([&] { trace += "a1"; }, "a");
+        session.runOrQueue([&] { trace += "b"; }, "b");
+        session.runOrQueue([&] { trace += "a2"; }, "a");
+        session.dropQueued("a");
+        EXPECT_EQ(session.queuedOperations(), 1u);
+    });
+    EXPECT_EQ(trace, "b");
+}

@@ -37,7 +37,6 @@ private Q_SLOTS:
     void formatWithoutCardLeavesTheNumberSelected();
     void readCardShowsCopiesAndHidesThePunchList();
     void copyOfAnEmptyListKeepsTheClipboard();
-    void clickDuringAnOperationRunsAfterIt();
 };
 
 void CardServiceWindowTest::formatCardNumbersTheCardAndStepsOn()
@@ -101,31 +100,6 @@ void CardServiceWindowTest::copyOfAnEmptyListKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     QTest::mouseClick(w.punchList.findChild<QAbstractButton*>("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
-}
-
-// A Read Card click that arrives while a format lets events run is carried out
-// after the format, not inside it: the card is fully formatted, then read.
-void CardServiceWindowTest::clickDuringAnOperationRunsAfterIt()
-{
-    Windows w;
-    theDesk().putCard(twoPunchCard());
-    w.control<QLineEdit>("FCnum")->setText("5");
-    bool clicked = false;
-    theDesk().beforeExchange = [&](int exchange) {
-        if (exchange == 100 && !clicked) {
-            clicked = true;
-            QMetaObject::invokeMethod(w.control("CheckControls"), "click", Qt::QueuedConnection);
-        }
-    };
-    w.click("SpeedButton1");
-
-    QVERIFY(clicked);
-    QCOMPARE(theDesk().card->cellText(0x7F), std::string("00000000"));
-    QCOMPARE(theDesk().card->cellText(0x03), std::string("05000000"));
-    QCOMPARE(theDesk().exchanges, 256 + 2); // the whole format, then cells 04 and 05
-    QCOMPARE(theDesk().signals, 2);
-    QVERIFY(w.punchList.isVisible());
-    QCOMPARE(rows(w.punchList.grid()), QStringList{"|"});
 }
 
 QTEST_MAIN(CardServiceWindowTest)

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void numberFieldsTakeDigitsOnly_data();
     void numberFieldsTakeDigitsOnly();
     void cellButtonsReadAndWriteThroughTheRegisters();
+    void clickDuringAnOperationIsDropped_data();
+    void clickDuringAnOperationIsDropped();
 };
 
 void MainWindowTest::startsWithTheDesignValues()
@@ -179,6 +181,70 @@ void MainWindowTest::cellButtonsReadAndWriteThroughTheRegisters()
     QMetaObject::invokeMethod(w.control("SimpleRead"), "click");
     QCOMPARE(w.control<QLineEdit>("ValueRead")->text(), QString("07070000"));
     QCOMPARE(desk::SimulatedDesk::instance().openHandles(), 0);
+}
+
+void MainWindowTest::clickDuringAnOperationIsDropped_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("exchanges");
+    QTest::addColumn<int>("signals");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("numberAfter");
+
+    // A double-click on Format Card formats and numbers one card, and the number
+    // steps on once: no number is skipped.
+    QTest::newRow("Format Card double-click") << "SpeedButton1"
+                                              << "SpeedButton1" << 256 << 1 << "FCnum"
+                                              << "6";
+    QTest::newRow("Read Card during a format") << "SpeedButton1"
+                                               << "CheckControls" << 256 << 1 << "FCnum"
+                                               << "6";
+    // A double-click on Control programs control 31 and steps on to 32, not 33.
+    QTest::newRow("Control double-click") << "SetAsControl"
+                                          << "SetAsControl" << 6 << 0 << "CNumber"
+                                          << "32";
+    QTest::newRow("On during a setup") << "SetAsControl"
+                                       << "ActiveOn" << 6 << 0 << "CNumber"
+                                       << "32";
+}
+
+// The second click of an operator's double-click comes while the first one's
+// operation lets events run.
+void MainWindowTest::clickDuringAnOperationIsDropped()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, exchanges);
+    QFETCH(int, signals);
+    QFETCH(QString, number);
+    QFETCH(QString, numberAfter);
+
+    Windows w;
+    desk::SimulatedDesk& theDesk = desk::SimulatedDesk::instance();
+    theDesk.putCard(desk::Card{});
+    w.control<QLineEdit>("FCnum")->setText("5");
+    w.control<QCheckBox>("FCinc")->setChecked(true);
+    bool clicked = false;
+    theDesk.beforeExchange = [&](int exchange) {
+        if (exchange == 2 && !clicked) {
+            clicked = true;
+            QMetaObject::invokeMethod(w.control(second.toLatin1()), "click", Qt::QueuedConnection);
+        }
+    };
+    w.click(first.toLatin1());
+    QApplication::processEvents();
+
+    QVERIFY(clicked);
+    QCOMPARE(theDesk.exchanges, exchanges);
+    QCOMPARE(theDesk.signals, signals);
+    QCOMPARE(w.control<QLineEdit>(number.toLatin1())->text(), numberAfter);
+    QVERIFY(!w.punchList.isVisible());
+    QCOMPARE(theDesk.openHandles(), 0);
+    if (first == "SpeedButton1")
+        QCOMPARE(theDesk.card->cellText(0x03), std::string("05000000"));
+    else
+        QCOMPARE(theDesk.card->cellText(0x05).substr(0, 2), std::string("1F"));
 }
 
 QTEST_MAIN(MainWindowTest)

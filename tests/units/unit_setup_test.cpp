@@ -315,36 +315,55 @@ TEST_F(UnitSetup, CountdownRunsIntoTheNewDay)
     EXPECT_EQ(desk().signals, 1);
 }
 
-TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsUntilTheSetupHasEnded)
+// An earlier countdown reaches 0 while the card is being written: the tick comes
+// in through the events that the first write lets run, and its signal waits for
+// the setup to end. It belongs to that countdown: a setup that shows a new one
+// drops it, as it would come while the monitor counts from 3 and be taken for the
+// new cue; a setup that fails leaves the countdown, and the signal follows.
+TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsAndIsDroppedWhenTheCountdownIsReplaced)
 {
-    // An earlier countdown reaches 0 while the card is being written: the tick
-    // comes in through the events that the first write lets run.
-    ui.visible = true;
-    ui.unitTime = "10:00:00";
-    ui.colour = CountColour::Yellow;
-    ui.clock = "10:00:00";
-    clock.plan({At("10:00:00")});
-    bool ticked = false;
-    onEvents = [&] {
-        if (ticked)
-            return;
-        ticked = true;
-        MainTimerTimer(session, ui, ui, clock);
-        EXPECT_EQ(ui.count, "0");
-        EXPECT_EQ(desk().signals, 0);
-        EXPECT_EQ(session.queuedOperations(), 1u);
-        EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
+    const struct {
+        std::string context;
+        std::vector<int> protectedCells;
+        int signals;
+        std::string count;
+        CountColour colour;
+    } cases[] = {
+        {"new countdown shown", {}, 0, "3", CountColour::Yellow},
+        {"setup failed at cell 06", {0x06}, 1, "0", CountColour::Lime},
     };
-    click(UnitButton::Clear);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        SetUp();
+        ui = FakeWindow{};
+        desk().writeProtectedCells = c.protectedCells;
+        ui.visible = true;
+        ui.unitTime = "10:00:00";
+        ui.colour = CountColour::Yellow;
+        ui.clock = "10:00:00";
+        clock.plan({At("10:00:00")});
+        bool ticked = false;
+        onEvents = [&] {
+            if (ticked)
+                return;
+            ticked = true;
+            MainTimerTimer(session, ui, ui, clock);
+            EXPECT_EQ(ui.count, "0");
+            EXPECT_EQ(desk().signals, 0);
+            EXPECT_EQ(session.queuedOperations(), 1u);
+            EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
+        };
+        click(UnitButton::Clear);
 
-    ASSERT_TRUE(ticked);
-    EXPECT_EQ(cell(0x04), "00010000");
-    EXPECT_EQ(cell(0x05), "F3100004");
-    EXPECT_EQ(cell(0x06), "00250000");
-    EXPECT_EQ(ui.count, "3");
-    EXPECT_EQ(ui.colour, CountColour::Yellow);
-    EXPECT_EQ(desk().signals, 1);
-    EXPECT_EQ(session.queuedOperations(), 0u);
+        ASSERT_TRUE(ticked);
+        EXPECT_EQ(cell(0x04), "00010000");
+        EXPECT_EQ(cell(0x05), "F3100004");
+        EXPECT_EQ(ui.count, c.count);
+        EXPECT_EQ(ui.colour, c.colour);
+        EXPECT_EQ(desk().signals, c.signals);
+        EXPECT_EQ(session.queuedOperations(), 0u);
+        EXPECT_EQ(desk().openHandles(), 0);
+    }
 
     // The setup's reader stayed open up to its last read; only then did the
     // signal open the reader anew.
