@@ -173,7 +173,7 @@ void TQTXst::buildCardBox()
     FCnum = new QLineEdit("0");
     FCnum->setObjectName("FCnum");
     FCnum->setAccessibleName("Number");
-    FCnum->setValidator(new DigitsValidator(INT_MAX, FCnum));
+    FCnum->setValidator(new DigitsValidator(qtx::HighestCardNumber, FCnum));
     Label15->setBuddy(FCnum);
     FCinc = new QCheckBox("Increment");
     FCinc->setObjectName("FCinc");

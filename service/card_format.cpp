@@ -44,7 +44,10 @@ void incrementCardNumber(FormatCardUi& ui)
 {
     // Read again: the operator may have typed a new number while the card was written.
     const long long current = DecimalValueOr(ui.cardNumberText(), 0);
-    ui.setCardNumberText(DecimalText(current + 1));
+    // Past the largest card number the field would hold a number it refuses, and
+    // the next card would be numbered 0.
+    if (current < HighestCardNumber)
+        ui.setCardNumberText(DecimalText(current + 1));
 }
 
 } // namespace

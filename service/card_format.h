@@ -3,6 +3,7 @@
 #include "card/clock.h"
 #include "reader/reader_session.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qtx {
@@ -22,10 +23,13 @@ public:
     virtual void selectAndFocusCardNumber() = 0;
 };
 
+// The largest number FCnum takes: a card number is a signed 32-bit integer.
+inline constexpr std::int32_t HighestCardNumber = 2147483647;
+
 // Writes the blank image, numbered from FCnum and stamped with the time of the
 // click, into all 128 cells of the card on the reader, reading each cell back.
 // Only a card verified to the last cell makes the reader signal and, with FCinc
-// checked, moves FCnum on by one. Does nothing when no reader is attached.
+// checked, moves FCnum on by one, up to HighestCardNumber. Does nothing when no reader is attached.
 void FormatCardClick(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
 
 } // namespace qtx

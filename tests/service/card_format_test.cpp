@@ -138,7 +138,8 @@ TEST_F(CardFormat, IncrementMovesTheNumberFieldOnAfterSuccess)
         {"", true, "00000000", "1"},
         {"41", false, "29000000", "41"},
         {"-5", true, "C3C70000", "-4"},
-        {"2147483647", true, "2F120000", "2147483648"}, // no overflow into a negative number
+        {"2147483646", true, "2E120000", "2147483647"},
+        {"2147483647", true, "2F120000", "2147483647"}, // the largest number the field takes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("FCnum '" + c.number + "'");
