@@ -21,6 +21,8 @@ ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
                              bool& byteOrderMark)
 {
+    if (files_.heldOpenElsewhere(path))
+        return false;
     FileAccess::Opened file = files_.openExisting(path);
     const bool created = file.missing;
     if (created)
@@ -32,8 +34,7 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
     try {
         // The text is made only once the file is ours: a file that stays locked
         // for a long time costs no more than the attempt to open it.
-        written =
-            files_.lockExclusive(file.fd) && writeLocked(file.fd, textFor(lines, created && byteOrderMark));
+        written = files_.lockExclusive(file.fd) && writeLocked(file.fd, lines, created && byteOrderMark);
     } catch (...) {
         written = false; // out of memory for the text: the file has not been touched
     }
@@ -57,15 +58,22 @@ std::string ResultFileWriter::textFor(const std::vector<std::string>& lines, boo
     return EncodeLines(lines, codeset);
 }
 
-bool ResultFileWriter::writeLocked(int fd, const std::string& text)
+bool ResultFileWriter::writeLocked(int fd, const std::vector<std::string>& lines, bool byteOrderMark)
 {
     const long long lengthBefore = files_.size(fd);
     if (lengthBefore < 0)
         return false;
+    std::string text = textFor(lines, byteOrderMark);
+    // A last line without a line break (written by hand, or a fragment that could
+    // not be cut back) must not run into the first new line.
+    const int lastByte = files_.lastByte(fd, lengthBefore);
+    if (lastByte >= 0 && lastByte != '\n')
+        text.insert(0, "\r\n");
     if (writeAll(fd, text) && files_.syncData(fd))
         return true;
-    // Cut off whatever part did get in, so that the next attempt neither doubles
-    // a line nor continues a broken one.
+    // Cut off whatever part did get in, so that the next attempt does not double a
+    // line. Should that fail too, the fragment has no line break, and the next
+    // attempt starts on a new line.
     if (files_.truncate(fd, lengthBefore))
         files_.syncData(fd);
     return false;

@@ -16,14 +16,21 @@ public:
     };
 
     virtual ~FileAccess() = default;
-    // An existing regular file, for writing only and at its end; never created.
+    // An existing regular file, for writing at its end; never created. Opened for
+    // reading as well where the permissions allow, so that lastByte can see it.
     virtual Opened openExisting(const std::string& path) = 0;
     // A new file, for writing only; -1 when it cannot be made or already exists.
     virtual int create(const std::string& path) = 0;
-    // An exclusive lock, without waiting; false while another holder has one.
+    // An exclusive lock, without waiting; false while another holder has one of
+    // any kind the system knows.
     virtual bool lockExclusive(int fd) = 0;
+    // Whether another program shows that it has the file open without locking it
+    // (an office suite's lock file beside it, for instance).
+    virtual bool heldOpenElsewhere(const std::string& path) = 0;
     // Length of the file in bytes, or -1.
     virtual long long size(int fd) = 0;
+    // The last byte of a file of the given length, or -1 when it cannot be read.
+    virtual int lastByte(int fd, long long length) = 0;
     // Bytes written (possibly fewer than length), or -1.
     virtual long long write(int fd, const char* data, std::size_t length) = 0;
     // The file's data on the disk.
@@ -41,7 +48,9 @@ public:
     Opened openExisting(const std::string& path) override;
     int create(const std::string& path) override;
     bool lockExclusive(int fd) override;
+    bool heldOpenElsewhere(const std::string& path) override;
     long long size(int fd) override;
+    int lastByte(int fd, long long length) override;
     long long write(int fd, const char* data, std::size_t length) override;
     bool syncData(int fd) override;
     bool truncate(int fd, long long length) override;
@@ -60,11 +69,13 @@ inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 // The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.
 std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset);
 
-// Appends lines to the result file, all or none. An existing file is opened for
-// writing only and locked against other writers; a missing one is created. After
-// any failure the file is left exactly as it was (a file made for the write is
-// removed again), so that the same lines can be written again later without
-// doubling any of them.
+// Appends lines to the result file, all or none. An existing file is locked
+// against other writers and left alone while another program holds it open; a
+// missing one is created. After any failure the file is left as it was (a file
+// made for the write is removed again), so that the same lines can be written
+// again later without doubling any of them. Where that cannot be done (the cut
+// back fails, or the program dies in the middle), the fragment left at the end has
+// no line break, and the next write starts on a line of its own.
 class ResultFileWriter {
 public:
     using CodesetSource = std::function<std::string()>;
@@ -78,7 +89,7 @@ public:
 
 private:
     std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;
-    bool writeLocked(int fd, const std::string& text);
+    bool writeLocked(int fd, const std::vector<std::string>& lines, bool byteOrderMark);
     bool writeAll(int fd, const std::string& text);
 
     FileAccess& files_;

@@ -12,7 +12,10 @@ PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
 {
     // Non-blocking so that a FIFO without a reader fails instead of hanging the
     // tick; it has no effect on a regular file.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    constexpr int flags = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | flags); // a file we may write but not read
     if (fd < 0)
         return {-1, errno == ENOENT};
     return {fd, false};
@@ -23,9 +26,31 @@ int PosixFileAccess::create(const std::string& path)
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
 }
 
+// Linux keeps two kinds of advisory lock apart: flock, and the record locks of
+// fcntl and lockf. Another program may hold either. The record lock is taken as an
+// open file description lock, which conflicts with the classic ones but belongs to
+// this descriptor alone, so closing any other descriptor of the file cannot drop it.
 bool PosixFileAccess::lockExclusive(int fd)
 {
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    struct flock wholeFile {};
+    wholeFile.l_type = F_WRLCK;
+    wholeFile.l_whence = SEEK_SET;
+    wholeFile.l_start = 0;
+    wholeFile.l_len = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &wholeFile) == 0;
+}
+
+// LibreOffice and OpenOffice keep ".~lock.NAME#" beside a document they have open
+// and only write it back when the user saves: lines appended meanwhile would be lost.
+bool PosixFileAccess::heldOpenElsewhere(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    struct stat status {};
+    return ::lstat((folder + ".~lock." + name + "#").c_str(), &status) == 0;
 }
 
 long long PosixFileAccess::size(int fd)
@@ -35,6 +60,14 @@ long long PosixFileAccess::size(int fd)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return -1;
     return status.st_size;
+}
+
+int PosixFileAccess::lastByte(int fd, long long length)
+{
+    unsigned char byte = 0;
+    if (length <= 0 || ::pread(fd, &byte, 1, static_cast<off_t>(length - 1)) != 1)
+        return -1;
+    return byte;
 }
 
 long long PosixFileAccess::write(int fd, const char* data, std::size_t length)

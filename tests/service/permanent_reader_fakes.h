@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -54,6 +55,7 @@ public:
     bool refuseOpen = false;    // neither opening nor creating succeeds, as with no permission
     long long writeBudget = -1; // bytes that still go in before writes fail (disk full); -1: no limit
     bool failSync = false;      // the data do not reach the disk
+    bool failTruncate = false;  // a part written cannot be cut back (an append-only file)
     int attempts = 0;           // opens tried
     int bytesWritten = 0;
 
@@ -66,7 +68,9 @@ public:
     }
     int create(const std::string& path) override { return refuseOpen ? -1 : real.create(path); }
     bool lockExclusive(int fd) override { return real.lockExclusive(fd); }
+    bool heldOpenElsewhere(const std::string& path) override { return real.heldOpenElsewhere(path); }
     long long size(int fd) override { return real.size(fd); }
+    int lastByte(int fd, long long length) override { return real.lastByte(fd, length); }
     long long write(int fd, const char* data, std::size_t length) override
     {
         if (writeBudget == 0)
@@ -82,7 +86,7 @@ public:
         return written;
     }
     bool syncData(int fd) override { return !failSync && real.syncData(fd); }
-    bool truncate(int fd, long long length) override { return real.truncate(fd, length); }
+    bool truncate(int fd, long long length) override { return !failTruncate && real.truncate(fd, length); }
     void close(int fd) override { real.close(fd); }
     bool remove(const std::string& path) override { return real.remove(path); }
     void syncFolderOf(const std::string& path) override { real.syncFolderOf(path); }
@@ -92,6 +96,7 @@ public:
         refuseOpen = false;
         writeBudget = -1;
         failSync = false;
+        failTruncate = false;
     }
 
 private:
@@ -133,20 +138,54 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Another program that keeps the file locked while it lives.
+// Another program that keeps the file locked while it lives, with flock or with
+// a classic record lock (lockf). A record lock belongs to a process and goes with
+// any descriptor of the file that process closes, so a child process holds it.
 class ForeignLock {
 public:
-    explicit ForeignLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    enum Kind { Flock, RecordLock };
+
+    ForeignLock(const std::string& path, Kind kind = Flock)
     {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        if (kind == Flock) {
+            fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+                throw std::runtime_error("cannot lock " + path);
+            return;
+        }
+        int locked[2], release[2];
+        if (::pipe(locked) != 0 || ::pipe(release) != 0)
+            throw std::runtime_error("pipe failed");
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(release[1]);
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            const char ok = fd >= 0 && ::lockf(fd, F_TLOCK, 0) == 0 ? '1' : '0';
+            (void)!::write(locked[1], &ok, 1);
+            char done;
+            (void)!::read(release[0], &done, 1); // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(locked[1]);
+        ::close(release[0]);
+        fd_ = release[1];
+        char ok = '0';
+        if (child_ < 0 || ::read(locked[0], &ok, 1) != 1 || ok != '1')
             throw std::runtime_error("cannot lock " + path);
+        ::close(locked[0]);
     }
-    ~ForeignLock() { ::close(fd_); }
+    ~ForeignLock()
+    {
+        ::close(fd_);
+        if (child_ > 0)
+            ::waitpid(child_, nullptr, 0);
+    }
     ForeignLock(const ForeignLock&) = delete;
     ForeignLock& operator=(const ForeignLock&) = delete;
 
 private:
-    int fd_;
+    int fd_ = -1;
+    pid_t child_ = -1;
 };
 
 // Lines as the file holds them in an ASCII codeset.

@@ -4,6 +4,8 @@
 #include "service/regional_date.h"
 #include "service/result_file.h"
 
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace qtx;
@@ -73,16 +75,38 @@ TEST_F(ResultFile, CreatedFileStartsWithByteOrderMarkOnlyInUtf8)
 
 TEST_F(ResultFile, ExistingFileIsAppendedWithoutByteOrderMark)
 {
-    WriteBytes(path, "first line without break");
+    WriteBytes(path, "first line\r\n");
     ASSERT_TRUE(write({"x"}));
     ASSERT_TRUE(write({"y", "z"}));
-    EXPECT_EQ(ReadBytes(path), "first line without breakx\r\ny\r\nz\r\n");
+    EXPECT_EQ(ReadBytes(path), "first line\r\nx\r\ny\r\nz\r\n");
     EXPECT_FALSE(byteOrderMark);
 
     // Once something was appended, no file gets the mark any more.
     path = folder.file("new.csv");
     ASSERT_TRUE(write({"n"}));
     EXPECT_EQ(ReadBytes(path), "n\r\n");
+}
+
+// New lines start on a line of their own, whatever the file ends with.
+TEST_F(ResultFile, AppendedLinesNeverContinueTheLastLine)
+{
+    const struct {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"empty file", "", "x\r\n"},
+        {"CR LF at the end", "a\r\n", "a\r\nx\r\n"},
+        {"LF at the end", "a\n", "a\nx\r\n"},
+        {"no line break", "a", "a\r\nx\r\n"},
+        {"CR without LF", "a\r", "a\r\r\nx\r\n"},
+        {"fragment of a line", "QTX;12/14/", "QTX;12/14/\r\nx\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.before);
+        ASSERT_TRUE(write({"x"}));
+        EXPECT_EQ(ReadBytes(path), c.after);
+    }
 }
 
 TEST_F(ResultFile, FailedWritesLeaveTheFileAsItWas)
@@ -120,16 +144,56 @@ TEST_F(ResultFile, FailedWritesLeaveTheFileAsItWas)
     }
 }
 
-TEST_F(ResultFile, LockedFileIsNotWritten)
+// A part that got in and cannot be cut back (an append-only file on a full disk)
+// fails the write like any other error: the lines stay pending, and the next
+// write puts them on a line of their own rather than gluing them to the part.
+TEST_F(ResultFile, FragmentThatCannotBeCutBackIsNotContinued)
 {
     WriteBytes(path, "old\r\n");
-    {
-        fakes::ForeignLock lock(path);
-        EXPECT_FALSE(write({"new"}));
-        EXPECT_EQ(ReadBytes(path), "old\r\n");
+    files.writeBudget = 10;
+    files.failTruncate = true;
+    EXPECT_FALSE(write({"QTX;12/14/26;08:41:39;1"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\nQTX;12/14/");
+
+    files.clearFaults();
+    ASSERT_TRUE(write({"QTX;12/14/26;08:41:39;1"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\nQTX;12/14/\r\nQTX;12/14/26;08:41:39;1\r\n");
+}
+
+// Lines are held back while another program holds the file: with a lock of either
+// kind, or with the lock file an office suite keeps beside a document it has open.
+TEST_F(ResultFile, FileHeldByAnotherProgramIsNotWritten)
+{
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>()> hold;
+    } holders[] = {
+        {"flock", [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::Flock); }},
+        {"lockf record lock",
+         [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::RecordLock); }},
+        {"office lock file",
+         [this] {
+             const std::string lockFile = folder.file(".~lock.results.csv#");
+             WriteBytes(lockFile, ",operator,desk,14.12.2026 08:41,operator;");
+             return std::shared_ptr<void>(nullptr, [lockFile](void*) { std::filesystem::remove(lockFile); });
+         }},
+    };
+    for (const auto& holder : holders) {
+        SCOPED_TRACE(holder.name);
+        WriteBytes(path, "old\r\n");
+        {
+            const std::shared_ptr<void> held = holder.hold();
+            EXPECT_FALSE(write({"new"}));
+            EXPECT_EQ(ReadBytes(path), "old\r\n");
+        }
+        ASSERT_TRUE(write({"new"}));
+        EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
     }
-    ASSERT_TRUE(write({"new"}));
-    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
+
+    // Another document's lock file, or one in another folder, holds nothing back.
+    WriteBytes(folder.file(".~lock.other.csv#"), "");
+    WriteBytes(folder.file(".~lock.results.csv"), "");
+    ASSERT_TRUE(write({"more"}));
 }
 
 TEST_F(ResultFile, UnreachablePlacesFail)
