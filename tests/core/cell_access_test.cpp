@@ -121,20 +121,53 @@ TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
         const char* name;
         std::map<int, desk::PlannedFault> faults;
         int exchanges;
+        long long waitedMs; // a read waits 50 ms for its reply
     } cases[] = {
-        {"silent twice", {{1, {Fault::Silent}}, {2, {Fault::Silent}}}, 2},
-        {"read error then silence", {{1, {Fault::ReadError}}, {2, {Fault::Silent}}}, 2},
-        {"wrong reply, no retry", {{1, {Fault::WrongReply}}}, 1},
-        {"four bytes: command echoed, no value", {{1, {Fault::Short, 4}}}, 1},
+        {"silent twice", {{1, {Fault::Silent}}, {2, {Fault::Silent}}}, 2, 100},
+        {"read error then silence", {{1, {Fault::ReadError}}, {2, {Fault::Silent}}}, 2, 50},
+        {"wrong reply, no retry", {{1, {Fault::WrongReply}}}, 1, 0},
+        {"four bytes: command echoed, no value", {{1, {Fault::Short, 4}}}, 1, 0},
     };
     for (const auto& c : cases) {
         desk().faults = c.faults;
         desk().exchanges = 0;
+        desk().virtualMs = 0;
         session.ValueRead = "stale";
         session.CellToRead = "04";
         SimpleReadClick(session, Sender::SimpleReadButton);
         EXPECT_EQ(session.ValueRead, "") << c.name;
         EXPECT_EQ(desk().exchanges, c.exchanges) << c.name;
+        EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
+        EXPECT_EQ(desk().openHandles(), 0) << c.name;
+    }
+}
+
+// A write sends its command once, waits up to 100 ms for the reply and never
+// looks at it: only a read-back tells whether the card took the value.
+TEST_F(CellAccess, WriteSendsOnceAndWaitsForNoMoreThanItsReply)
+{
+    const struct {
+        const char* name;
+        desk::PlannedFault fault;
+        std::string cellAfter;
+        long long waitedMs;
+    } cases[] = {
+        {"answered", {Fault::None}, "ABCD1234", 0},
+        {"silent", {Fault::Silent}, "30300000", 100},
+        {"card does not take it", {Fault::Ignored}, "30300000", 0},
+        {"wrong reply", {Fault::WrongReply}, "ABCD1234", 0},
+    };
+    for (const auto& c : cases) {
+        desk().faults = {{desk().exchanges + 1, c.fault}};
+        desk().card->setCell(0x30, "30300000");
+        const int exchangesBefore = desk().exchanges;
+        desk().virtualMs = 0;
+        session.CellToWrite = "30";
+        session.ValueToWrite = "ABCD1234";
+        SimpleWriteClick(session, Sender::SimpleWriteButton);
+        EXPECT_EQ(desk().card->cellText(0x30), c.cellAfter) << c.name;
+        EXPECT_EQ(desk().exchanges - exchangesBefore, 1) << c.name;
+        EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
         EXPECT_EQ(desk().openHandles(), 0) << c.name;
     }
 }
