@@ -1,11 +1,33 @@
 #include "window_placement.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+int clampedStart(int centred, int length, int areaStart, int areaLength)
+{
+    return std::max(areaStart, std::min(centred, areaStart + areaLength - length));
+}
+
+} // namespace
+
+QPoint CentredWithin(const QRect& ownerFrame, const QSize& size, const QRect& area)
+{
+    const QPoint centred = ownerFrame.center() - QPoint(size.width() / 2, size.height() / 2);
+    return {clampedStart(centred.x(), size.width(), area.left(), area.width()),
+            clampedStart(centred.y(), size.height(), area.top(), area.height())};
+}
 
 void ShowCentredOver(QWidget& window, const QWidget* owner)
 {
-    if (owner)
-        window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    if (owner) {
+        const QScreen* screen = owner->screen();
+        const QRect area = screen ? screen->availableGeometry() : owner->frameGeometry();
+        window.move(CentredWithin(owner->frameGeometry(), window.frameGeometry().size(), area));
+    }
     window.show();
     window.raise();
 }

@@ -71,6 +71,7 @@ void CardServiceWindowTest::formatWithoutCardLeavesTheNumberSelected()
 void CardServiceWindowTest::readCardShowsCopiesAndHidesThePunchList()
 {
     Windows w;
+    w.main.move(0, 200); // room all round for the list to be centred
     theDesk().putCard(twoPunchCard());
     w.click("CheckControls");
 

@@ -36,6 +36,7 @@ void UnitWindowTest::clockShowsTheTimeOnceTheLoopRuns()
 void UnitWindowTest::setupShowsTheMonitorCentredAndSized()
 {
     Windows w;
+    w.main.move(0, 200); // room all round for the monitor to be centred
     QApplication::processEvents();
     QCOMPARE(w.control("SetUnitGB")->size(), QSize(280, 193));
     theDesk().putCard(desk::Card{});
