@@ -17,6 +17,11 @@ constexpr std::size_t PunchDigits = 8;
 
 } // namespace
 
+std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
+{
+    return std::string(resultFileName) + ".unsaved-" + std::string(stamp) + ".csv";
+}
+
 PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
                                  ResultFileWriter& resultFile)
     : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile)
@@ -43,8 +48,8 @@ void PermanentReader::PermReaderTimer()
         ui_.stopPermReaderTimer(); // a tick that was on its way when the reader stopped
         return;
     }
-    if (inTick_)
-        return; // the running tick re-arms the timer when it ends
+    if (inTick_ || paused_)
+        return; // the running tick, or resume, re-arms the timer
     if (!session_.runIfIdle([this] { tick(); }))
         ui_.startPermReaderTimer();
 }
@@ -58,6 +63,38 @@ bool PermanentReader::writePendingLinesNow()
 {
     writePending();
     return pending_.empty();
+}
+
+void PermanentReader::pause()
+{
+    paused_ = true;
+}
+
+void PermanentReader::resume()
+{
+    paused_ = false;
+    if (running_ && !inTick_)
+        ui_.startPermReaderTimer();
+}
+
+std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& recoveryPaths)
+{
+    writePending();
+    for (const std::string& path : recoveryPaths) {
+        if (pending_.empty())
+            break;
+        // The flag is the program's for the result file; a recovery file is new.
+        bool byteOrderMark = byteOrderMark_;
+        try {
+            if (resultFile_.write(path, pending_, byteOrderMark)) {
+                pending_.clear();
+                return path;
+            }
+        } catch (...) {
+            // The next place, then.
+        }
+    }
+    return {};
 }
 
 void PermanentReader::tick()

@@ -36,6 +36,11 @@ public:
     virtual void showCardMarker(CardMarker) {}
 };
 
+// The name of the file that takes the lines still pending when the program is made
+// to end and cannot write them to the result file: "<result file name>.unsaved-
+// <stamp>.csv", with stamp as YYYYMMDD-HHMMSS.
+std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp);
+
 // The unattended read-out: every tick polls the reader, reads each newly presented
 // card once, makes the reader signal, and appends the card's lines to the result
 // file. Lines that cannot be written yet stay pending and go at a later tick.
@@ -64,6 +69,22 @@ public:
     std::string resultFileName() const;
     // True when nothing is left pending afterwards.
     bool writePendingLinesNow();
+    // The operator chose to close without them.
+    void discardPendingLines() { pending_.clear(); }
+
+    // While paused (the question about the pending lines is open) no tick polls, so
+    // the lines the question counts stay all the lines there are. Start and Stop
+    // still switch; resuming re-arms the timer of a running reader.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
+
+    // The last chance for the pending lines when the program is made to end: one
+    // more attempt at the result file, then a recovery file, the first of
+    // recoveryPaths that takes them, in the same format and code page. Returns the
+    // recovery file written, or the empty text when none was needed or none could
+    // be written.
+    std::string rescuePendingLines(const std::vector<std::string>& recoveryPaths);
 
 private:
     void tick();
@@ -81,6 +102,7 @@ private:
 
     bool running_ = false;
     bool inTick_ = false;
+    bool paused_ = false;
     CardMarker marker_ = CardMarker::Initial;
     std::vector<std::string> pending_;
     bool byteOrderMark_ = true;

@@ -6,6 +6,8 @@
 #include "service/record_formats.h"
 #include "text/hex_text.h"
 
+#include <functional>
+#include <optional>
 #include <random>
 
 using namespace qtx;
@@ -13,6 +15,7 @@ using desk::Event;
 using desk::Fault;
 using fakes::CrLfLines;
 using fakes::ReadBytes;
+using fakes::WriteBytes;
 
 namespace {
 
@@ -507,6 +510,93 @@ TEST_F(PermanentReaderTest, WritePendingLinesNowForTheQuestionOnClose)
     EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
     EXPECT_TRUE(reader.writePendingLinesNow()); // nothing left
     EXPECT_EQ(desk().exchanges, exchanges);     // the reader was not touched
+}
+
+// While the question about the pending lines is open, no card is read: the count
+// it shows stays true, and "close without them" drops only what it counted.
+TEST_F(PermanentReaderTest, PausedReaderPollsNothingAndResumesWhereItWas)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    removeAndTick();
+    reader.pause();
+    const int starts = ui.timerStarts;
+    EXPECT_EQ(presentAndTick(CardNumbered(2)), 0);
+    EXPECT_EQ(reader.pendingLineCount(), 1u);
+    EXPECT_EQ(ui.timerStarts, starts); // not re-armed while paused
+    EXPECT_TRUE(reader.running());
+
+    reader.resume();
+    EXPECT_EQ(ui.timerStarts, starts + 1);
+    tick();
+    EXPECT_EQ(reader.pendingLineCount(), 2u);
+
+    // A stopped reader stays stopped.
+    click();
+    reader.pause();
+    reader.resume();
+    EXPECT_FALSE(ui.timerOn);
+}
+
+// When the program is made to end: one last attempt at the result file, then a
+// recovery file, the first place that takes it, with the lines as the result
+// file would have had them.
+TEST_F(PermanentReaderTest, LinesThatCannotReachTheResultFileGoToARecoveryFile)
+{
+    std::optional<fakes::ForeignLock> lock;
+    struct Row {
+        const char* name;
+        std::function<void()> plan;
+        int recoveredAt; // index into the places; -1: none needed
+    };
+    const Row rows[] = {
+        {"result file writable", [] {}, -1},
+        {"result file locked", [&] { WriteBytes(ui.fileName, ""), lock.emplace(ui.fileName); }, 0},
+        {"folder gone", [&] { ui.fileName = folder.file("gone/results.csv"); }, 1},
+        {"no result file chosen", [&] { ui.fileName.clear(); }, 0},
+    };
+    const std::string name = RecoveryFileName("results.csv", "20261214-104512");
+    EXPECT_EQ(name, "results.csv.unsaved-20261214-104512.csv");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        lock.reset();
+        std::filesystem::remove_all(folder.file("data"));
+        std::filesystem::remove(folder.file("results.csv"));
+        std::filesystem::create_directories(folder.file("data"));
+        ui.fileName.clear();
+        startOnEmptyReader();
+        presentAndTick(CardNumbered(1));
+        click(); // stopped: the line stays pending
+        ASSERT_EQ(reader.pendingLineCount(), 1u);
+        ui.fileName = folder.file("results.csv");
+        row.plan();
+
+        std::vector<std::string> places;
+        if (!ui.fileName.empty())
+            places.push_back((std::filesystem::path(ui.fileName).parent_path() / name).string());
+        places.push_back(folder.file("data/" + name));
+        const std::string recovered = reader.rescuePendingLines(places);
+
+        EXPECT_EQ(reader.pendingLineCount(), 0u);
+        const std::string line = "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n";
+        if (row.recoveredAt < 0) {
+            EXPECT_EQ(recovered, "");
+            EXPECT_EQ(fileBytes(), line);
+        } else {
+            EXPECT_EQ(recovered, places.at(static_cast<std::size_t>(row.recoveredAt)));
+            EXPECT_EQ(ReadBytes(recovered), line);
+        }
+    }
+}
+
+// Nothing is written anywhere when the operator chose to close without the lines.
+TEST_F(PermanentReaderTest, DiscardedLinesAreNotRecovered)
+{
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(1));
+    reader.discardPendingLines();
+    EXPECT_EQ(reader.rescuePendingLines({folder.file("recovered.csv")}), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("recovered.csv")));
 }
 
 // A long unattended run with the file failing now and then in every way it can:
