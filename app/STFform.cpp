@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "digit_validators.h"
 #include "main_window_ports.h"
+#include "native_dialogs.h"
 #include "widget_builders.h"
 
 #include "card/cell_access.h"
@@ -15,8 +16,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,9 +122,14 @@ bool TQTXst::settlePendingLines()
     const std::size_t count = permanentReader_->pendingLineCount();
     if (count == 0)
         return true;
+    // The count in the question stays true only while no card is read meanwhile.
+    permanentReader_->pause();
     const QMessageBox::StandardButton answer = askAboutPendingLines(count, ReaderFileName->text());
-    if (answer == QMessageBox::Discard)
+    permanentReader_->resume();
+    if (answer == QMessageBox::Discard) {
+        permanentReader_->discardPendingLines();
         return true;
+    }
     if (answer != QMessageBox::Save)
         return false;
     if (ReaderFileName->text().isEmpty())
@@ -302,9 +311,13 @@ void TQTXst::buildReaderBox()
     OpenCSV->setObjectName("OpenCSV");
     OpenCSV->setNameFilter("CSV files (*.csv)");
     OpenCSV->setDefaultSuffix("csv");
-    OpenCSV->setAcceptMode(QFileDialog::AcceptOpen);
-    // The result file is created at the first write.
+    // The chosen file need not exist: it is created at the first write. Only a save
+    // dialog takes a new name everywhere; the file is appended to, never
+    // overwritten, so the dialog must not ask about overwriting it.
+    OpenCSV->setAcceptMode(QFileDialog::AcceptSave);
     OpenCSV->setFileMode(QFileDialog::AnyFile);
+    OpenCSV->setOption(QFileDialog::DontConfirmOverwrite);
+    OpenCSV->setOption(QFileDialog::DontUseNativeDialog, !NativeSaveDialogCanSkipOverwriteQuestion());
 }
 
 void TQTXst::runReaderOperation(std::function<void()> operation)
@@ -399,9 +412,63 @@ void TQTXst::PermanentReaderClick()
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
 void TQTXst::OpenReaderOutClick()
 {
-    if (OpenCSV->exec() != QDialog::Accepted || OpenCSV->selectedFiles().isEmpty())
+    while (OpenCSV->exec() == QDialog::Accepted && !OpenCSV->selectedFiles().isEmpty()) {
+        const QString chosen = OpenCSV->selectedFiles().constFirst();
+        const QString folder = folderMeantBy(chosen);
+        if (folder.isEmpty()) {
+            ReaderFileName->setText(QDir::toNativeSeparators(chosen));
+            return;
+        }
+        OpenCSV->setDirectory(folder); // and ask again, in that folder
+    }
+}
+
+// A folder's name typed into the dialog comes back as a file named after the
+// folder, with the default suffix added; the operator meant to open the folder.
+QString TQTXst::folderMeantBy(const QString& chosen) const
+{
+    const QFileInfo file(chosen);
+    if (file.isDir())
+        return chosen;
+    const QString suffix = u'.' + OpenCSV->defaultSuffix();
+    if (file.exists() || !chosen.endsWith(suffix))
+        return {};
+    const QString withoutSuffix = chosen.chopped(suffix.size());
+    return QFileInfo(withoutSuffix).isDir() ? withoutSuffix : QString();
+}
+
+void TQTXst::endAtSystemRequest()
+{
+    // A reader operation in progress ends first, so that its card's lines are made.
+    session_.runOrQueue([this] {
+        rescuePendingLines();
+        QCoreApplication::quit();
+    });
+}
+
+void TQTXst::rescuePendingLines()
+{
+    if (permanentReader_->pendingLineCount() == 0)
         return;
-    ReaderFileName->setText(QDir::toNativeSeparators(OpenCSV->selectedFiles().constFirst()));
+    permanentReader_->rescuePendingLines(recoveryPlaces());
+}
+
+// Beside the result file, and in the user's data folder for when that folder
+// cannot be written or no result file was chosen.
+std::vector<std::string> TQTXst::recoveryPlaces() const
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QFileInfo resultFile(ReaderFileName->text());
+    const QString name = QString::fromStdString(qtx::RecoveryFileName(
+        resultFile.fileName().isEmpty() ? "results.csv" : resultFile.fileName().toStdString(),
+        stamp.toStdString()));
+    std::vector<std::string> places;
+    if (!ReaderFileName->text().isEmpty())
+        places.push_back(QDir::toNativeSeparators(resultFile.dir().filePath(name)).toStdString());
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder))
+        places.push_back(QDir::toNativeSeparators(QDir(dataFolder).filePath(name)).toStdString());
+    return places;
 }
 
 // Skips itself while another reader operation runs.

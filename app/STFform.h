@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QFileDialog;
@@ -49,6 +51,14 @@ public:
     using OperatorAnswer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
     void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
 
+    // The system asks the program to end (a signal): after the reader operation in
+    // progress, the pending lines get a last chance, then the program ends.
+    void endAtSystemRequest();
+    // One last attempt to write the pending lines to the result file; what still
+    // cannot be written goes into a recovery file. For the end of the program and
+    // of the desktop session.
+    void rescuePendingLines();
+
     // The handler of the four unit buttons, each with its own unit.
     void SetAsControlClick(qtx::UnitButton unit);
 
@@ -79,6 +89,8 @@ private:
     bool settlePendingLines();
     QMessageBox::StandardButton askAboutPendingLines(std::size_t count, const QString& file);
     void warnLinesNotWritten(const QString& file);
+    std::vector<std::string> recoveryPlaces() const;
+    QString folderMeantBy(const QString& chosen) const;
     QMessageBox::StandardButton answerOf(QMessageBox& box);
 
     void buildCardBox();

@@ -2,6 +2,7 @@
 #include "STFform.h"
 #include "Unit1.h"
 #include "exception_display.h"
+#include "shutdown_requests.h"
 
 #include "app_services.h"
 
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 #include <clocale>
 #include <exception>
@@ -37,6 +39,14 @@ int main(int argc, char* argv[])
         QTXst = &mainWindow;
         SetUnitMonitor = &monitor;
         Form1 = &punchList;
+        // No card the reader signalled is lost when the program is made to end: on a
+        // signal, at the end of the desktop session, and whenever the loop ends.
+        ShutdownRequests shutdownRequests;
+        QObject::connect(&shutdownRequests, &ShutdownRequests::requested, &mainWindow,
+                         &TQTXst::endAtSystemRequest);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow,
+                         [&mainWindow](QSessionManager&) { mainWindow.rescuePendingLines(); });
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &TQTXst::rescuePendingLines);
         mainWindow.show();
         QApplication::exec();
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +47,10 @@ private Q_SLOTS:
     void startReadsANewCardIntoTheFile();
     void closingWithPendingLinesAsks_data();
     void closingWithPendingLinesAsks();
+    void questionOnCloseHoldsThePoll();
+    void dialogTakesANewNameAndNeverAsksAboutOverwriting();
+    void systemRequestSavesPendingLinesThenEnds_data();
+    void systemRequestSavesPendingLinesThenEnds();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -161,6 +166,143 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
     QCOMPARE(contents(path), fileContents);
     if (!closed) // the lines wait for the next try
         QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+}
+
+// While the question is open the poll reads no card, so the count it shows stays
+// true and "close without them" drops no line made after it appeared.
+void PermanentReaderWindowTest::questionOnCloseHoldsThePoll()
+{
+    Windows w;
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    theDesk().putCard(numberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+
+    auto* timer = w.main.findChild<QTimer*>("PermReader");
+    w.main.setOperatorAnswer([&](QMessageBox&) {
+        // The operator takes the card away and puts the next one on while thinking.
+        theDesk().takeCard();
+        QTest::qWait(2 * timer->interval() + 200);
+        theDesk().putCard(numberedCard());
+        QTest::qWait(2 * timer->interval() + 200);
+        return QMessageBox::Cancel;
+    });
+    QVERIFY(!w.main.close());
+    QCOMPARE(theDesk().signals, 1);
+    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+    QVERIFY(timer->isActive()); // polling again once the question is answered
+}
+
+// The chosen file need not exist; an existing one is appended to, so choosing it
+// brings no question about overwriting; a folder's name opens the folder.
+void PermanentReaderWindowTest::dialogTakesANewNameAndNeverAsksAboutOverwriting()
+{
+    Windows w;
+    auto* dialog = w.main.findChild<QFileDialog*>("OpenCSV");
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("archive"));
+    QFile existing(folder.filePath("kept.csv"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    // Any box that opens in place of the choice is counted and closed.
+    int questions = 0;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++questions;
+            box->reject();
+        }
+    });
+    watchdog.start(10);
+
+    answerFileDialog(dialog, folder.filePath("kept.csv"));
+    w.click("OpenReaderOut");
+    QCOMPARE(questions, 0);
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(),
+             QDir::toNativeSeparators(folder.filePath("kept.csv")));
+
+    dialog->setDirectory(folder.path());
+    QTimer typist;
+    int typed = 0;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (!dialog->isVisible())
+            return;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (typed == 0) { // a folder's name: the dialog opens the folder
+            name->setText("archive");
+            QTest::keyClick(name, Qt::Key_Return);
+            ++typed;
+        } else if (typed == 1 && QDir(dialog->directory()).dirName() == "archive") {
+            name->setText("late"); // a new name: the suffix is added
+            QTest::keyClick(name, Qt::Key_Return);
+            ++typed;
+        }
+    });
+    typist.start(10);
+    w.click("OpenReaderOut");
+    QCOMPARE(questions, 0);
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(),
+             QDir::toNativeSeparators(folder.filePath("archive/late.csv")));
+}
+
+void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds_data()
+{
+    QTest::addColumn<QString>("chosenFile"); // in a fresh folder
+    QTest::addColumn<bool>("heldOpen");      // by an office suite's lock file
+    QTest::addColumn<QString>("written");    // where the line ends up
+    QTest::newRow("result file writable") << "out.csv" << false << "out.csv";
+    QTest::newRow("result file held open") << "out.csv" << true << "beside";
+    QTest::newRow("result file's folder gone") << "gone/out.csv" << false << "data folder";
+    QTest::newRow("no result file chosen") << "" << false << "data folder";
+}
+
+void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
+{
+    QFETCH(QString, chosenFile);
+    QFETCH(bool, heldOpen);
+    QFETCH(QString, written);
+    QStandardPaths::setTestModeEnabled(true);
+    QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    dataFolder.removeRecursively();
+    QTemporaryDir folder;
+
+    Windows w;
+    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"));
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    theDesk().putCard(numberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no file yet: the line stays pending
+    if (heldOpen) {
+        QFile lockFile(folder.filePath(".~lock." + chosenFile + "#"));
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    }
+    if (!chosenFile.isEmpty())
+        w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath(chosenFile));
+
+    w.main.endAtSystemRequest();
+    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(0));
+
+    const QByteArray line = "\xEF\xBB\xBF"
+                            "QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12\r\n";
+    const QString recoveryPattern =
+        QFileInfo(chosenFile.isEmpty() ? "results.csv" : chosenFile).fileName() + ".unsaved-*.csv";
+    const QStringList beside = QDir(folder.path()).entryList({recoveryPattern}, QDir::Files | QDir::Hidden);
+    const QStringList inData = dataFolder.entryList({recoveryPattern}, QDir::Files);
+    if (written == "beside") {
+        QCOMPARE(beside.size(), 1);
+        QCOMPARE(contents(folder.filePath(beside.front())), line);
+    } else if (written == "data folder") {
+        QCOMPARE(inData.size(), 1);
+        QCOMPARE(contents(dataFolder.filePath(inData.front())), line);
+    } else {
+        QCOMPARE(contents(folder.filePath(written)), line);
+        QVERIFY(beside.isEmpty() && inData.isEmpty());
+    }
+    dataFolder.removeRecursively();
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)
