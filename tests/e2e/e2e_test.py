@@ -129,13 +129,14 @@ def text_of(field):
     return field.queryText().getText(0, -1)
 
 
-def press(button):
-    """The button's press action: what a click does, without the pointer."""
+def press(button, name="Press"):
+    """The button's press action (or a check box's "Toggle"): what a click does,
+    without the pointer."""
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise StepFailed(f"'{button.name}' has no press action (actions: {names})")
-    action.doAction(names.index("Press"))
+    if name not in names:
+        raise StepFailed(f"'{button.name}' has no {name} action (actions: {names})")
+    action.doAction(names.index(name))
 
 
 def click_with_pointer(control):
@@ -249,6 +250,58 @@ def format_card(program, desk):
         raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
 
 
+def double_click_formats_once(program, desk):
+    """An operator's double-click on Format Card, with Increment on, formats and
+    numbers one card and steps the number on once: no number is skipped."""
+    desk.run("put")
+    # A reader's replies take a few milliseconds: a format lasts about a second,
+    # and the second click comes while it runs.
+    desk.run("delay", "4")
+    before = desk.signals()
+    number = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Number")
+    number.queryEditableText().setTextContents("500")
+    wait_for("the Number field to read 500", lambda: text_of(number), lambda t: t == "500")
+    increment = wait_for_control(number.parent, pyatspi.ROLE_CHECK_BOX, "Increment")
+    press(increment, "Toggle")
+    wait_for("Increment to be checked", lambda: increment.getState().contains(pyatspi.STATE_CHECKED))
+    button = program.button("Format Card")
+    box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1D)
+    desk.wait_for_signals(before + 1)
+    desk.run("delay", "0")
+    wait_for("the Number field to step on to 501", lambda: text_of(number), lambda t: t == "501")
+    Clock(program).wait_ticks(2)  # a second format would have signalled by now
+    if desk.signals() != before + 1 or text_of(number) != "501":
+        raise StepFailed(f"{desk.signals() - before} formats, number field {text_of(number)}")
+    if "Card         number 500, last punch cell 05" not in desk.show():
+        raise StepFailed(f"the card is not a blank card numbered 500:\n{desk.show()}")
+    press(increment, "Toggle")
+    wait_for("Increment to be unchecked", lambda: not increment.getState().contains(pyatspi.STATE_CHECKED))
+
+
+def expect_on_screen(program, window, what):
+    """The window lies wholly on the screen: with the main window at its top edge a
+    window centred over it would stick out above."""
+    screen = pyatspi.Registry.getDesktop(0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    main = program.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = wait_for(
+        f"the {what} to have its place",
+        lambda: window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS),
+        lambda b: b.width > 0 and b.height > 0,
+    )
+    inside = (
+        box.x >= screen.x
+        and box.y >= screen.y
+        and box.x + box.width <= screen.x + screen.width
+        and box.y + box.height <= screen.y + screen.height
+    )
+    if not inside:
+        raise StepFailed(
+            f"the {what} at {box.x},{box.y} {box.width}x{box.height} leaves the screen "
+            f"{screen.width}x{screen.height} (main window at {main.x},{main.y} {main.width}x{main.height})"
+        )
+
+
 def read_card_and_copy(program, desk):
     desk.run("put", "--number", "1234", *PUNCHED_CARD)
     before = desk.signals()
@@ -259,6 +312,7 @@ def read_card_and_copy(program, desk):
     if listed[:6] != ["Start", "10:00:00", "31", "10:05:12", "Finish", "10:15:30"] or any(listed[6:]):
         raise StepFailed(f"the punch list shows {listed}")
     punch_list = program.window_with(pyatspi.ROLE_TABLE, "Punches")
+    expect_on_screen(program, punch_list, "punch list")
     press(wait_for_control(punch_list, pyatspi.ROLE_PUSH_BUTTON, "Copy"))
     expected = "Start\t10:00:00\r\n31\t10:05:12\r\nFinish\t10:15:30\r\n"
     wait_for("the clipboard to hold the punch list", clipboard, lambda text: text == expected)
@@ -277,6 +331,7 @@ def control_countdown(program, desk):
     press(program.button("Control"))
     unit_name = program.wait_for_control(pyatspi.ROLE_LABEL, "Control 31")
     monitor = unit_name.parent
+    expect_on_screen(program, monitor, "countdown monitor")
     # From the top: unit name, count, unit time.
     _, count, unit_time = [label for label in children(monitor) if label.getRole() == pyatspi.ROLE_LABEL]
     unit_time_text = unit_time.name
@@ -311,8 +366,9 @@ def permanent_reader(program, desk, folder):
     os.makedirs(os.path.dirname(path))
     choose = program.button("Choose result file")
     click_with_pointer(choose)
+    # A save dialog: the file need not exist yet.
     dialog = wait_for(
-        "the file dialog to open", lambda: program.window_with(pyatspi.ROLE_PUSH_BUTTON, "Open")
+        "the file dialog to open", lambda: program.window_with(pyatspi.ROLE_PUSH_BUTTON, "Save")
     )
     name_field = wait_for_control(dialog, pyatspi.ROLE_TEXT, "File name:")
     wait_for(
@@ -321,7 +377,7 @@ def permanent_reader(program, desk, folder):
     )
     type_keys(path)
     wait_for("the typed file name", lambda: text_of(name_field), lambda t: t == path)
-    press(wait_for_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Open"))
+    press(wait_for_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Save"))
     wait_for("the file dialog to close", lambda: showing(dialog), lambda shown: not shown)
     result_field = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Result file")
     wait_for("the chosen file in the Result file field", lambda: text_of(result_field), lambda t: t == path)
@@ -351,6 +407,44 @@ def permanent_reader(program, desk, folder):
         raise StepFailed(f"the card lying on the reader was read again: {read_bytes(path)!r}")
     press(start)
     wait_for("the reader button to turn back into Start", lambda: start.name, lambda name: name == "Start")
+
+
+def signal_keeps_pending_lines(program, desk, folder):
+    """A card read while another program holds the result file open leaves its line
+    pending; SIGTERM then ends the program without losing it: it goes into a
+    recovery file beside the result file."""
+    path = os.path.join(folder, "results", "day1.csv")
+    written = read_bytes(path)
+    lock_file = os.path.join(folder, "results", ".~lock.day1.csv#")
+    with open(lock_file, "w") as lock:
+        lock.write(",operator,desk,14.12.2026 08:41,operator;")
+
+    reader_box = program.button("Choose result file").parent.parent
+    start = wait_for_control(reader_box, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    press(start)
+    wait_for("the reader button to turn into Stop", lambda: start.name, lambda name: name == "Stop")
+    clock = Clock(program)
+    desk.run("take")
+    clock.wait_ticks(2)
+    before = desk.signals()
+    desk.run("put", "--number", "3456", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    clock.wait_ticks(2)
+    if read_bytes(path) != written:
+        raise StepFailed("the line went into a file an office program holds open")
+
+    program.process.send_signal(signal.SIGTERM)
+    code = wait_for("the program to end", program.process.poll, lambda c: c is not None)
+    if code != 0:
+        raise StepFailed(f"the program ended with code {code}")
+    recovered = [name for name in os.listdir(os.path.dirname(path)) if name.startswith("day1.csv.unsaved-")]
+    if len(recovered) != 1 or not re.match(r"^day1\.csv\.unsaved-\d{8}-\d{6}\.csv$", recovered[0]):
+        raise StepFailed(f"recovery files beside the result file: {recovered}")
+    line = re.compile(rb"^(\xef\xbb\xbf)?QTX;[^;\r\n]+;\d\d:\d\d:\d\d;3456;S;10:00:00;31;10:05:12;F;10:15:30\r\n$")
+    content = read_bytes(os.path.join(os.path.dirname(path), recovered[0]))
+    if not line.match(content):
+        raise StepFailed(f"the recovery file holds {content!r}")
+    os.remove(lock_file)
 
 
 def read_bytes(path):
@@ -416,12 +510,16 @@ def main():
             program.wait_until_ready()
         with step("format a card", args.output, program_log):
             format_card(program, desk)
+        with step("a double-click formats one card", args.output, program_log):
+            double_click_formats_once(program, desk)
         with step("read a card and copy its punches", args.output, program_log):
             read_card_and_copy(program, desk)
         with step("program a control and count down", args.output, program_log):
             control_countdown(program, desk)
         with step("run the permanent reader into a new CSV file", args.output, program_log):
             permanent_reader(program, desk, args.work)
+        with step("SIGTERM keeps a pending line in a recovery file", args.output, program_log):
+            signal_keeps_pending_lines(program, desk, args.work)
     except Exception:
         return 1
     finally:
