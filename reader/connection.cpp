@@ -18,10 +18,12 @@ bool ConnectReader(ReaderSession& session)
 {
     CloseReader(session);
 
+    bool listed = false;
     hid_device_info* devices = hid_enumerate(0, 0);
     for (hid_device_info* node = devices; node;) {
         if (node->vendor_id == ReaderVendorId && node->product_id == ReaderProductId) {
             // Only the first reader listed is tried, even if it cannot be opened.
+            listed = true;
             session.Device = hid_open_path(node->path);
             break;
         }
@@ -31,6 +33,9 @@ bool ConnectReader(ReaderSession& session)
     if (devices)
         hid_free_enumeration(devices);
 
+    session.readerStatus.note(!listed          ? ReaderStatus::NotFound
+                              : session.Device ? ReaderStatus::Ready
+                                               : ReaderStatus::CannotOpen);
     if (!session.Device)
         return false;
     hid_set_nonblocking(session.Device, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/reader_status.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -33,6 +35,9 @@ public:
     std::string ValueRead;
     std::string CellToWrite;
     std::string ValueToWrite;
+    // What the last look at the reader found: every ConnectReader and every idle
+    // check notes it here.
+    ReaderStatusBoard readerStatus;
 
     // One pass of the user interface's event processing.
     void letEventsRun();

@@ -86,6 +86,8 @@ private:
             device(number, value);
         else if (key == "reader")
             reader(number, value);
+        else if (key == "reader-access")
+            readerAccess(number, value);
         else if (key == "reply-delay-us")
             replyDelay(number, value);
         else if (key == "signals")
@@ -127,6 +129,14 @@ private:
         if (value != "plugged" && value != "unplugged")
             fail(number, "reader is plugged or unplugged");
         state_.readerPlugged = value == "plugged";
+    }
+
+    void readerAccess(int number, std::string_view value)
+    {
+        once(seenAccess_, number, "reader-access");
+        if (value != "allowed" && value != "denied")
+            fail(number, "reader-access is allowed or denied");
+        state_.readerOpenable = value == "allowed";
     }
 
     void replyDelay(int number, std::string_view value)
@@ -176,7 +186,8 @@ private:
     }
 
     DeskState state_;
-    bool seenReader_ = false, seenDelay_ = false, seenSignals_ = false, seenCard_ = false;
+    bool seenReader_ = false, seenAccess_ = false, seenDelay_ = false, seenSignals_ = false,
+         seenCard_ = false;
     std::array<bool, 128> cellSeen_{};
     int cellsSeen_ = 0;
 };
@@ -201,6 +212,7 @@ std::string FormatState(const DeskState& state)
     for (const HidDevice& device : state.devices)
         text += "device " + hex4(device.vendorId) + ":" + hex4(device.productId) + " " + device.path + "\n";
     text += state.readerPlugged ? "reader plugged\n" : "reader unplugged\n";
+    text += state.readerOpenable ? "reader-access allowed\n" : "reader-access denied\n";
     text += "reply-delay-us " + std::to_string(state.replyDelayUs) + "\n";
     text += "signals " + std::to_string(state.signals) + "\n";
     if (!state.card)
@@ -220,9 +232,14 @@ DeskState ParseState(std::string_view text)
 void ApplyState(const DeskState& state, SimulatedDesk& desk)
 {
     desk.devices.clear();
-    for (const HidDevice& device : state.devices)
-        if (state.readerPlugged || !IsReader(device))
+    for (HidDevice device : state.devices) {
+        if (!IsReader(device)) {
             desk.devices.push_back(device);
+        } else if (state.readerPlugged) {
+            device.openable = state.readerOpenable;
+            desk.devices.push_back(device);
+        }
+    }
     desk.card = state.card;
     desk.signals = state.signals;
     desk.replyDelay = std::chrono::microseconds(state.replyDelayUs);

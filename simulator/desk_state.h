@@ -18,6 +18,7 @@ inline constexpr std::uint16_t ReaderProductId = 0x0301;
 struct DeskState {
     std::vector<HidDevice> devices; // in the order they are listed, readers included
     bool readerPlugged = true;      // an unplugged reader is not listed
+    bool readerOpenable = true;     // a denied reader is listed but cannot be opened
     std::optional<Card> card;       // the card lying on the reader, if any
     int signals = 0;
     long long replyDelayUs = 0; // how long the reader takes to answer each command

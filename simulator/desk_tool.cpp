@@ -20,8 +20,8 @@ namespace desk {
 namespace {
 
 constexpr const char* Usage =
-    "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | show | "
-    "signals | add-device VID:PID | delay MS | reset\n";
+    "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | deny | "
+    "allow | show | signals | add-device VID:PID | delay MS | reset\n";
 
 constexpr const char* Help = R"(Drives the simulated desk reader that libqtx-desk.so gives a program.
 
@@ -34,12 +34,14 @@ constexpr const char* Help = R"(Drives the simulated desk reader that libqtx-des
                             04 then holds the last punch cell.
   take        take the card away
   unplug      unplug the reader; plug puts it back
+  deny        the reader stays listed but cannot be opened, as without its
+              access rule; allow lets it be opened again
   show        the reader, the devices, the signal count and the card: its kind,
               its punches and its 128 cells
   signals     the number of signals the reader has given
   add-device VID:PID   another HID device (hex IDs), listed before the reader
   delay MS    the reader answers every command MS milliseconds later (0: at once)
-  reset       one reader, plugged in, no card, no signals, no delay
+  reset       one reader, plugged in and allowed, no card, no signals, no delay
 
 The desk lives in $QTX_DESK_DIR (default: qtx-desk in $XDG_RUNTIME_DIR or /tmp).
 )";
@@ -273,7 +275,8 @@ void showCard(const Card& card, std::ostream& out)
 void show(const DeskState& state, const std::string& folder, std::ostream& out)
 {
     out << "Desk folder  " << folder << "\n";
-    out << "Reader       " << (state.readerPlugged ? "plugged in" : "unplugged") << "\n";
+    out << "Reader       " << (state.readerPlugged ? "plugged in" : "unplugged")
+        << (state.readerOpenable ? "" : ", cannot be opened") << "\n";
     out << "Devices     ";
     for (const HidDevice& device : state.devices)
         out << " " << idText(device) << " " << device.path << (IsReader(device) ? " (reader)" : "")
@@ -330,6 +333,15 @@ Command commandOf(const std::vector<std::string>& args, const std::string& folde
         return {[plugged](DeskState& s) { s.readerPlugged = plugged; },
                 [plugged](const DeskState&, std::ostream& out) {
                     out << (plugged ? "Reader plugged in\n" : "Reader unplugged\n");
+                }};
+    }
+    if (name == "deny" || name == "allow") {
+        expectArguments(args, 1);
+        const bool openable = name == "allow";
+        return {[openable](DeskState& s) { s.readerOpenable = openable; },
+                [openable](const DeskState&, std::ostream& out) {
+                    out << (openable ? "The reader can be opened\n"
+                                     : "The reader is listed but cannot be opened\n");
                 }};
     }
     if (name == "show" || name == "signals") {

@@ -5,6 +5,7 @@
 
 #include <hidapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,17 +37,24 @@ private:
 
 extern "C" {
 
-hid_device_info* hid_enumerate(unsigned short, unsigned short)
+hid_device_info* hid_enumerate(unsigned short vendorId, unsigned short productId)
 {
     Call call;
     auto& d = call.desk();
-    if (d.enumerationFails || d.devices.empty()) {
-        d.noteEnumerate(false);
+    // As hidapi does: an ID of 0 matches any device.
+    const auto asked = [&](const desk::HidDevice& device) {
+        return (vendorId == 0 || device.vendorId == vendorId) &&
+               (productId == 0 || device.productId == productId);
+    };
+    if (d.enumerationFails || std::none_of(d.devices.begin(), d.devices.end(), asked)) {
+        d.noteEnumerate(false, vendorId, productId);
         return nullptr;
     }
     hid_device_info* head = nullptr;
     hid_device_info** tail = &head;
     for (const desk::HidDevice& device : d.devices) {
+        if (!asked(device))
+            continue;
         auto* node = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
         node->path = strdup(device.path.c_str());
         node->vendor_id = device.vendorId;
@@ -54,7 +62,7 @@ hid_device_info* hid_enumerate(unsigned short, unsigned short)
         *tail = node;
         tail = &node->next;
     }
-    d.noteEnumerate(true);
+    d.noteEnumerate(true, vendorId, productId);
     return head;
 }
 

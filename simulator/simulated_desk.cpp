@@ -126,9 +126,9 @@ void SimulatedDesk::note(Event event)
         log.push_back(std::move(event));
 }
 
-void SimulatedDesk::noteEnumerate(bool listed)
+void SimulatedDesk::noteEnumerate(bool listed, std::uint16_t vendorId, std::uint16_t productId)
 {
-    note({Event::Enumerate, 0, {}, {}, listed ? 1 : 0});
+    note({Event::Enumerate, 0, {}, {}, listed ? 1 : 0, vendorId, productId});
     if (listed)
         ++liveEnumerations_;
 }

@@ -57,6 +57,9 @@ struct Event {
     std::string path;
     Report bytes; // the report written, or the bytes a read delivered
     int result = 0;
+    // The IDs an enumeration asked for; 0 lists any.
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
 };
 
 // A desk with a reader, the card lying on it and other HID devices, standing in for
@@ -118,7 +121,7 @@ public:
     void close(struct ::hid_device_* handle);
     int write(struct ::hid_device_* handle, const std::uint8_t* data, std::size_t length);
     int read(struct ::hid_device_* handle, std::uint8_t* data, std::size_t length, int timeoutMs);
-    void noteEnumerate(bool listed);
+    void noteEnumerate(bool listed, std::uint16_t vendorId, std::uint16_t productId);
     void noteFreeEnumeration() { --liveEnumerations_; }
     void noteNonBlocking(struct ::hid_device_* handle);
 

@@ -6,8 +6,10 @@
 //   desk_probe readout      one line "label time" a punch, then "shown" when the
 //                           punch list would have been shown
 //   desk_probe format N     formats card N; "formatted" when it was verified
+//   desk_probe status       what the idle check finds, as the status line says it
 #include "card/clock.h"
 #include "reader/connection.h"
+#include "reader/reader_presence.h"
 #include "reader/reader_session.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
@@ -60,6 +62,10 @@ int main(int argc, char* argv[])
         qtx::CloseReader(session);
         return 0;
     }
+    if (command == "status" && argc == 2) {
+        std::printf("%s\n", std::string(qtx::ReaderStatusText(qtx::LookForReader())).c_str());
+        return 0;
+    }
     if (command == "readout" && argc == 2) {
         PrintedList list;
         qtx::CheckControlsClick(session, list);
@@ -77,6 +83,6 @@ int main(int argc, char* argv[])
             std::puts("formatted");
         return 0;
     }
-    std::fputs("usage: desk_probe connect | readout | format N\n", stderr);
+    std::fputs("usage: desk_probe connect | readout | format N | status\n", stderr);
     return 2;
 }

@@ -32,13 +32,16 @@ DeskState busyState()
 
 TEST(DeskStateText, ReadsBackWhatItWrites)
 {
-    for (const DeskState& state : {DeskState::initial(), busyState()})
+    DeskState denied = busyState();
+    denied.readerOpenable = false;
+    for (const DeskState& state : {DeskState::initial(), busyState(), denied})
         EXPECT_EQ(desk::ParseState(desk::FormatState(state)), state);
 
-    const std::string text = desk::FormatState(busyState());
-    EXPECT_NE(text.find("\ndevice 046D:C52B /dev/hidraw1\ndevice 2047:0301 /dev/hidraw0\nreader unplugged\n"
-                        "reply-delay-us 2000\nsignals 12\ncard present\ncell 00 00000000\n"),
-              std::string::npos)
+    const std::string text = desk::FormatState(denied);
+    EXPECT_NE(
+        text.find("\ndevice 046D:C52B /dev/hidraw1\ndevice 2047:0301 /dev/hidraw0\nreader unplugged\n"
+                  "reader-access denied\nreply-delay-us 2000\nsignals 12\ncard present\ncell 00 00000000\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\ncell 7F ABCDEF01\n"), std::string::npos);
 }
@@ -69,6 +72,9 @@ TEST(DeskStateText, RefusesADamagedTextNamingTheLine)
         {head + "card none\ndevice 2047-0301 /dev/hidraw0\n", "line 4: a device is VVVV:PPPP"},
         {"reader plugged\nsignals -1\ncard none\n", "line 2: signals is a count"},
         {head + "card none\nreply-delay-us 20000000\n", "line 4: reply-delay-us is a whole number"},
+        {head + "card none\nreader-access maybe\n", "line 4: reader-access is allowed or denied"},
+        {head + "reader-access denied\nreader-access allowed\ncard none\n",
+         "line 4: reader-access given twice"},
     };
     for (const auto& c : cases) {
         try {
@@ -79,8 +85,11 @@ TEST(DeskStateText, RefusesADamagedTextNamingTheLine)
                 << error.what() << "\nwanted: " << c.message;
         }
     }
-    // Comments, blank lines and CR LF line ends are fine.
-    EXPECT_EQ(desk::ParseState("# desk\r\n\r\nreader plugged\r\nsignals 3\r\ncard none\r\n").signals, 3);
+    // Comments, blank lines and CR LF line ends are fine; a state written before
+    // readers could be denied has them allowed.
+    const DeskState old = desk::ParseState("# desk\r\n\r\nreader plugged\r\nsignals 3\r\ncard none\r\n");
+    EXPECT_EQ(old.signals, 3);
+    EXPECT_TRUE(old.readerOpenable);
 }
 
 class DeskUnderState : public DeskTest {};
@@ -116,6 +125,43 @@ TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
     EXPECT_EQ(desk().log.back().result, -1);
     qtx::CloseReader(session);
     EXPECT_EQ(desk().openHandles(), 0);
+}
+
+// As when the access rule is missing: every reader stays listed but none can be
+// opened; other devices are not concerned, and a handle opened before stays good.
+TEST_F(DeskUnderState, ADeniedReaderIsListedButCannotBeOpened)
+{
+    DeskState state = busyState();
+    state.readerPlugged = true;
+    state.readerOpenable = true;
+    state.devices.push_back({0x2047, 0x0301, "/dev/hidraw2", true});
+    desk::ApplyState(state, desk());
+    ASSERT_TRUE(qtx::ConnectReader(session));
+
+    state.readerOpenable = false;
+    desk::ApplyState(state, desk());
+    ASSERT_EQ(desk().devices.size(), 3u);
+    EXPECT_TRUE(desk().devices[0].openable);
+    EXPECT_FALSE(desk().devices[1].openable);
+    EXPECT_FALSE(desk().devices[2].openable);
+    session.CellToRead = "03";
+    qtx::SimpleReadClick(session, qtx::Sender::Caller);
+    EXPECT_EQ(session.ValueRead, "22060000");
+
+    qtx::CloseReader(session);
+    EXPECT_FALSE(qtx::ConnectReader(session));
+    EXPECT_EQ(session.readerStatus.status(), qtx::ReaderStatus::CannotOpen);
+
+    // Unplugged and plugged in again it is still denied, as the missing rule is.
+    state.readerPlugged = false;
+    desk::ApplyState(state, desk());
+    state.readerPlugged = true;
+    desk::ApplyState(state, desk());
+    EXPECT_FALSE(qtx::ConnectReader(session));
+    state.readerOpenable = true;
+    desk::ApplyState(state, desk());
+    EXPECT_TRUE(qtx::ConnectReader(session));
+    qtx::CloseReader(session);
 }
 
 TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)

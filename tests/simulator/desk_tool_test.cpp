@@ -125,13 +125,23 @@ TEST_F(DeskTool, PutsBlankAndZeroCards)
     EXPECT_EQ(card.cellText(0x05), "F3235959");
 }
 
-TEST_F(DeskTool, UnplugsAndPlugsTheReaderAndAddsDevicesBeforeIt)
+TEST_F(DeskTool, UnplugsDeniesAndPlugsTheReaderAndAddsDevicesBeforeIt)
 {
     expectDone(tool({"unplug"}));
     EXPECT_FALSE(state().readerPlugged);
     EXPECT_NE(tool({"show"}).out.find("Reader       unplugged"), std::string::npos);
     expectDone(tool({"plug"}));
     EXPECT_TRUE(state().readerPlugged);
+
+    expectDone(tool({"deny"}));
+    EXPECT_FALSE(state().readerOpenable);
+    EXPECT_NE(tool({"show"}).out.find("Reader       plugged in, cannot be opened\n"), std::string::npos);
+    expectDone(tool({"unplug"}));
+    EXPECT_FALSE(state().readerOpenable); // the access stays as it was, as a missing rule does
+    expectDone(tool({"plug"}));
+    expectDone(tool({"allow"}));
+    EXPECT_TRUE(state().readerOpenable);
+    EXPECT_NE(tool({"show"}).out.find("Reader       plugged in\n"), std::string::npos);
 
     expectDone(tool({"add-device", "046d:c52b"}));
     expectDone(tool({"add-device", "1:2"}));
@@ -158,6 +168,7 @@ TEST_F(DeskTool, BadArgumentsChangeNothing)
         {},
         {"bogus"},
         {"take", "now"},
+        {"deny", "all"},
         {"show", "--all"},
         {"put", "--number"},
         {"put", "--number", "abc"},
@@ -270,6 +281,22 @@ TEST_F(DeskTool, AProgramFindsNoUnpluggedReader)
     EXPECT_EQ(probe({"readout"}).out, "");
     expectDone(tool({"plug"}));
     EXPECT_EQ(probe({"readout"}).out.substr(0, 15), "Start 10:00:00\n");
+}
+
+// The three states of the status line, as the idle check finds them through the
+// preloaded library; an operation finds no reader it cannot open.
+TEST_F(DeskTool, AProgramSeesTheReaderReadyMissingOrDenied)
+{
+    EXPECT_EQ(probe({"status"}).out, "Reader ready\n");
+    expectDone(tool({"unplug"}));
+    EXPECT_EQ(probe({"status"}).out, "No reader found\n");
+    expectDone(tool({"plug"}));
+    expectDone(tool({"deny"}));
+    EXPECT_EQ(probe({"status"}).out, "Reader found but cannot be opened\n");
+    EXPECT_EQ(probe({"connect"}).out, "no reader\n");
+    expectDone(tool({"allow"}));
+    EXPECT_EQ(probe({"status"}).out, "Reader ready\n");
+    EXPECT_EQ(probe({"connect"}).out, "reader\n");
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace qtx {
+
+// What the last look at the reader found: a reader with the system's IDs listed
+// and opened, listed but not openable, or not listed at all. Unknown until the
+// first look.
+enum class ReaderStatus { Unknown, Ready, NotFound, CannotOpen };
+
+// The status line's text; empty while the status is unknown.
+std::string_view ReaderStatusText(ReaderStatus status);
+
+// Keeps the last status learned and tells it to a listener at every look, also
+// when it has not changed, so the listener knows when the reader was last seen.
+class ReaderStatusBoard {
+public:
+    using Listener = std::function<void(ReaderStatus)>;
+
+    ReaderStatus status() const { return status_; }
+    void note(ReaderStatus status);
+    void setListener(Listener listener);
+
+private:
+    ReaderStatus status_ = ReaderStatus::Unknown;
+    Listener listener_;
+};
+
+} // namespace qtx
