@@ -2,8 +2,8 @@
 // answering a set delay after each command (2 ms unless told). Prints a table:
 // the time of each operation, its floor (exchanges x delay) and the ratio to it,
 // the time over the floor and the processor time the program spends, each per
-// exchange; then the idle tick's share of a core. Processor time leaves out what
-// the desk spends handing its replies over on time.
+// exchange; then the idle tick's share of a core, and the reader status check's.
+// Processor time leaves out what the desk spends handing its replies over on time.
 //
 //   desk_bench [--delay-ms MS] [--seconds S]
 //
@@ -16,6 +16,7 @@
 
 #include "card/card_memory.h"
 #include "reader/connection.h"
+#include "reader/reader_presence.h"
 #include "text/hex_text.h"
 
 #include <algorithm>
@@ -335,11 +336,57 @@ int main(int argc, char** argv)
         return 1;
     idleRow("1000 lines pending, the result file held by another program", *pendingAtOnce, *pendingDelayed);
 
-    std::printf("\nTargets: ratio at most 1.05 (worst %.4f: %s); own time at most 0.1 ms per exchange (worst "
-                "%s: %s); idle at most 0.5 %% of a core (worst %.3f %%: %s).\n",
-                worstRatio, worstRatio <= 1.05 ? "holds" : "missed", timeText(worstOwn).c_str(),
-                worstOwn <= 1e-4 ? "holds" : "missed", 100 * worstIdle,
-                worstIdle <= 0.005 ? "holds" : "missed");
+    // The reader status check while the window is idle: the reader's IDs listed,
+    // the reader opened and closed. Nothing waits in it.
+    const double checkInterval = qtx::ReaderStatusCheckIntervalMs / 1e3;
+    double worstCheck = 0;
+    std::printf(
+        "\n| Reader status check | Processor time a check | Share of a core, one check every %d ms |\n"
+        "|---|--:|--:|\n",
+        qtx::ReaderStatusCheckIntervalMs);
+    const struct {
+        const char* situation;
+        qtx::ReaderStatus status;
+        std::function<void()> arrange;
+    } checks[] = {
+        {"reader ready, 20 other HID devices listed first", qtx::ReaderStatus::Ready,
+         [] {
+             for (int k = 0; k < 20; ++k)
+                 theDesk().addDevice(0x046D, static_cast<std::uint16_t>(0xC500 + k),
+                                     "/dev/hidraw" + std::to_string(k + 1));
+         }},
+        {"reader listed but cannot be opened", qtx::ReaderStatus::CannotOpen,
+         [] { theDesk().devices.front().openable = false; }},
+        {"no reader", qtx::ReaderStatus::NotFound, [] { theDesk().devices.clear(); }},
+    };
+    for (const auto& check : checks) {
+        const Operation op = {
+            check.situation, 0,
+            [&] {
+                freshDesk(std::nullopt);
+                check.arrange();
+            },
+            [&] { return qtx::CheckReaderStatus(session) && session.readerStatus.status() == check.status; }};
+        const auto timing = measure(op, std::chrono::microseconds(0), options->budgetSeconds);
+        if (!timing)
+            return 1;
+        const double share = timing->cpuSecondsPerRun / checkInterval;
+        worstCheck = std::max(worstCheck, share);
+        std::printf("| %s | %s | %.5f %% |\n", check.situation, timeText(timing->cpuSecondsPerRun).c_str(),
+                    100 * share);
+    }
+    // Counted as if both ran at their full rates; in the program an operation's
+    // look at the reader puts the next check off, so while the permanent reader
+    // polls the check does not run at all.
+    const double idleTogether = worstIdle + worstCheck;
+
+    std::printf(
+        "\nTargets: ratio at most 1.05 (worst %.4f: %s); own time at most 0.1 ms per exchange (worst "
+        "%s: %s); idle at most 0.5 %% of a core (worst %.3f %% polling, %.3f %% with the status check: "
+        "%s).\n",
+        worstRatio, worstRatio <= 1.05 ? "holds" : "missed", timeText(worstOwn).c_str(),
+        worstOwn <= 1e-4 ? "holds" : "missed", 100 * worstIdle, 100 * idleTogether,
+        idleTogether <= 0.005 ? "holds" : "missed");
 
     permanent.reset();
     idle.reset();

@@ -1,11 +1,16 @@
 // What an idle tick of the permanent reader costs over the system's own hidapi,
 // with this machine's HID devices as they are (and its reader, if one is plugged
-// in): the poll of cell 04 with the reader opened and closed for it. Prints the
-// processor time per tick and the share of one core at one tick every 500 ms.
+// in): the poll of cell 04 with the reader opened and closed for it. Then the same
+// for the window's reader status check (the reader's IDs listed, the reader opened
+// and closed). Prints the processor time of each and its share of one core at
+// its own rate, and the two together.
 //
-//   idle_tick_hidapi [ticks]           ticks back to back (default 1200)
-//   idle_tick_hidapi --realtime [s]    one tick every 500 ms for s seconds (default 60)
+//   idle_tick_hidapi [ticks]           ticks back to back, then as many checks (default 1200)
+//   idle_tick_hidapi --realtime [s]    one tick every 500 ms and a check every 2 s, for s
+//                                      seconds (default 60)
 #include "bench_fakes.h"
+
+#include "reader/reader_presence.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +28,15 @@ double cpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// Processor time per call of step, over count calls back to back, in ms.
+template <typename Step> double cpuMsPerCall(int count, Step step)
+{
+    const double before = cpuSeconds();
+    for (int k = 0; k < count; ++k)
+        step();
+    return 1e3 * (cpuSeconds() - before) / count;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,29 +50,41 @@ int main(int argc, char** argv)
     }
 
     bench::PermanentReaderBench bench;
-    using Clock = std::chrono::steady_clock;
-    const auto begin = Clock::now();
-    const double cpuBefore = cpuSeconds();
-    int ticks = 0;
+    qtx::ReaderSession checkSession;
+    constexpr int tickMs = qtx::PermanentReader::IntervalMs;
+    constexpr int checkMs = qtx::ReaderStatusCheckIntervalMs;
     if (realtime) {
+        using Clock = std::chrono::steady_clock;
+        const auto begin = Clock::now();
+        const double cpuBefore = cpuSeconds();
+        int ticks = 0;
         for (auto next = begin; next < begin + std::chrono::seconds(amount);
-             next += std::chrono::milliseconds(qtx::PermanentReader::IntervalMs), ++ticks) {
+             next += std::chrono::milliseconds(tickMs), ++ticks) {
             std::this_thread::sleep_until(next);
             bench.reader.PermReaderTimer();
+            if (ticks % (checkMs / tickMs) == 0)
+                qtx::CheckReaderStatus(checkSession);
         }
-    } else {
-        for (; ticks < amount; ++ticks)
-            bench.reader.PermReaderTimer();
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
+        std::printf("System hidapi, this machine's HID devices: one idle tick every %d ms and one status "
+                    "check every %d ms for %.0f s: %.3f %% of a core (reader status: %s)\n",
+                    tickMs, checkMs, wall, 100 * cpu / wall,
+                    std::string(qtx::ReaderStatusText(checkSession.readerStatus.status())).c_str());
+        return 0;
     }
-    const double cpu = cpuSeconds() - cpuBefore;
-    const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
-    const double perTickMs = 1e3 * cpu / ticks;
+
+    const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.PermReaderTimer(); });
+    const double checkCpuMs = cpuMsPerCall(amount, [&] { qtx::CheckReaderStatus(checkSession); });
+    const double tickShare = tickCpuMs / tickMs;
+    const double checkShare = checkCpuMs / checkMs;
     std::printf("System hidapi, this machine's HID devices: %d ticks, %.4f ms of processor time a tick, "
-                "%.3f %% of a core at one tick every %d ms",
-                ticks, perTickMs, 100 * perTickMs / qtx::PermanentReader::IntervalMs,
-                qtx::PermanentReader::IntervalMs);
-    if (realtime)
-        std::printf(" (measured: %.3f %% over %.0f s)", 100 * cpu / wall, wall);
-    std::printf("\n");
+                "%.3f %% of a core at one tick every %d ms\n",
+                amount, tickCpuMs, 100 * tickShare, tickMs);
+    std::printf(
+        "Reader status check (%s): %d checks, %.4f ms of processor time a check, %.3f %% of a core at "
+        "one check every %d ms; with the idle tick %.3f %%\n",
+        std::string(qtx::ReaderStatusText(checkSession.readerStatus.status())).c_str(), amount, checkCpuMs,
+        100 * checkShare, checkMs, 100 * (tickShare + checkShare));
     return 0;
 }

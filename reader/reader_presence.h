@@ -5,6 +5,9 @@
 
 namespace qtx {
 
+// How often the window checks while it is idle: a change shows within 3 s.
+inline constexpr int ReaderStatusCheckIntervalMs = 2000;
+
 // Lists only the devices with the reader's IDs and, when one is listed, opens the
 // first and closes it again at once: nothing is written to it or read from it,
 // and the session's Device is not touched.
