@@ -6,7 +6,7 @@ std::string_view CannotOpenAdvice()
 {
     return "The reader is plugged in, but this user may not open it. Check that the access rule "
            "70-qtx-reader.rules is installed, then log out and in again, or plug the reader in "
-           "again. The README's section \"Access to the reader\" tells how.";
+           "again. The README's section \"The reader status line\" tells more.";
 }
 
 } // namespace qtx
