@@ -6,6 +6,8 @@
 #include "digit_validators.h"
 #include "main_window_ports.h"
 #include "native_dialogs.h"
+#include "reader_status_line.h"
+#include "reader_status_watch.h"
 #include "widget_builders.h"
 
 #include "card/cell_access.h"
@@ -76,6 +78,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& s
     permanentReaderPort_ = std::make_unique<PermanentReaderPort>(*this);
     permanentReader_ =
         std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, services.dates, resultFile_);
+    readerStatusWatch_ = std::make_unique<ReaderStatusWatch>(session_, *ReaderStatus);
 
     punchList_.setOwnerWindow(this);
     monitor_.setOwnerWindow(this);
@@ -210,6 +213,9 @@ void TQTXst::buildCardBox()
     column->addWidget(SRPanel);
     column->addWidget(SWpanel);
     column->addStretch();
+    // In the free space at the bottom, so that no other control moves.
+    ReaderStatus = new ReaderStatusLine(SpecCardGB);
+    column->addWidget(ReaderStatus);
 }
 
 void TQTXst::buildUnitBox()

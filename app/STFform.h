@@ -28,6 +28,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+class ReaderStatusLine;
+class ReaderStatusWatch;
 class TForm1;
 class TSetUnitMonitor;
 
@@ -42,6 +44,7 @@ public:
     ~TQTXst() override;
 
     qtx::ReaderSession& session() { return session_; }
+    ReaderStatusWatch& readerStatusWatch() { return *readerStatusWatch_; }
     const qtx::PermanentReader& permanentReader() const { return *permanentReader_; }
 
     // The operator's answer to a message box of this window: the question about
@@ -126,6 +129,7 @@ private:
     QLineEdit* CellToWrite;
     QLineEdit* ValueToWrite;
     QPushButton* SimpleWrite;
+    ReaderStatusLine* ReaderStatus;
 
     QToolButton* SetAsControl;
     QLineEdit* CNumber;
@@ -155,6 +159,8 @@ private:
     std::unique_ptr<UnitSetupPort> unitSetupPort_;
     std::unique_ptr<ClockPort> clockPort_;
     std::unique_ptr<PermanentReaderPort> permanentReaderPort_;
+    // Declared after the session it listens to, so that it goes first.
+    std::unique_ptr<ReaderStatusWatch> readerStatusWatch_;
 
     qtx::ResultFileWriter resultFile_;
     std::unique_ptr<qtx::PermanentReader> permanentReader_;

@@ -1,0 +1,147 @@
+#include "reader_status_line.h"
+
+#include "reader/reader_advice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace {
+
+constexpr int MarkSize = 10;
+constexpr int MarkGap = 6;
+// The longest text takes two lines in the left box; the line keeps that height
+// whatever it shows, so nothing around it moves when the status changes.
+constexpr int Lines = 2;
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor markColour(qtx::ReaderStatus status)
+{
+    switch (status) {
+    case qtx::ReaderStatus::Ready:
+        return QColor(0x2E, 0xA0, 0x43); // green
+    case qtx::ReaderStatus::NotFound:
+        return QColor(0x9A, 0x9A, 0x9A); // grey
+    case qtx::ReaderStatus::CannotOpen:
+        return QColor(0xD3, 0x2F, 0x2F); // red
+    case qtx::ReaderStatus::Unknown:
+        break;
+    }
+    return {};
+}
+
+// The line as assistive technology sees it: static text named "Reader status"
+// whose text is the status.
+class ReaderStatusAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReaderStatusAccessible(ReaderStatusLine* line) : QAccessibleWidget(line, QAccessible::StaticText)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using QAccessibleWidget::text;
+    QString text(int startOffset, int endOffset) const override
+    {
+        return status().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(status().size()); }
+
+    // Nothing to select and no cursor: the text is read, never edited.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString status() const { return static_cast<const ReaderStatusLine*>(widget())->text(); }
+};
+
+QAccessibleInterface* accessibleStatusLine(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ReaderStatusLine") && object && object->isWidgetType())
+        return new ReaderStatusAccessible(static_cast<ReaderStatusLine*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ReaderStatusLine::ReaderStatusLine(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleStatusLine);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setObjectName("ReaderStatus");
+    setAccessibleName("Reader status");
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
+{
+    if (status == status_)
+        return;
+    const QString before = text_;
+    status_ = status;
+    text_ = fromView(qtx::ReaderStatusText(status));
+    mark_ = markColour(status);
+    setToolTip(status == qtx::ReaderStatus::CannotOpen ? fromView(qtx::CannotOpenAdvice()) : QString());
+    setAccessibleDescription(text_);
+    QAccessibleTextUpdateEvent changed(this, 0, before, text_);
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+QSize ReaderStatusLine::sizeHint() const
+{
+    return {MarkSize + MarkGap + fontMetrics().horizontalAdvance(text_), minimumSizeHint().height()};
+}
+
+QSize ReaderStatusLine::minimumSizeHint() const
+{
+    return {MarkSize + MarkGap, Lines * fontMetrics().lineSpacing()};
+}
+
+QRect ReaderStatusLine::markRect() const
+{
+    const int firstLineMiddle = textRect().top() + fontMetrics().lineSpacing() / 2;
+    return {0, firstLineMiddle - MarkSize / 2, MarkSize, MarkSize};
+}
+
+QRect ReaderStatusLine::textRect() const
+{
+    return rect().adjusted(MarkSize + MarkGap, 0, 0, 0);
+}
+
+void ReaderStatusLine::paintEvent(QPaintEvent*)
+{
+    if (status_ == qtx::ReaderStatus::Unknown)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark_);
+    painter.drawEllipse(markRect());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+}

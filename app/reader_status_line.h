@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reader/reader_status.h"
+
+#include <QColor>
+#include <QWidget>
+
+// The status line under Read Card: a small coloured mark and the reader's status
+// text. Screen readers find it as "Reader status" and read the status as its
+// text; while the reader cannot be opened its tooltip says what to do.
+class ReaderStatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderStatusLine(QWidget* parent = nullptr);
+
+    void showStatus(qtx::ReaderStatus status);
+    qtx::ReaderStatus status() const { return status_; }
+    QString text() const { return text_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Where the mark is drawn, for a test that looks at its colour.
+    QRect markRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRect() const;
+
+    qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
+    QString text_;
+    QColor mark_;
+};

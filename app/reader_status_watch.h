@@ -1,0 +1,36 @@
+#pragma once
+
+#include "reader/reader_session.h"
+#include "reader/reader_status.h"
+
+#include <QObject>
+
+class QTimer;
+class ReaderStatusLine;
+
+// Keeps the status line up to date: shows what every look at the reader found,
+// an operation's or the idle check's, and checks when no look has been taken for
+// the check interval. The first check comes as soon as the event loop runs.
+class ReaderStatusWatch : public QObject {
+    Q_OBJECT
+public:
+    ReaderStatusWatch(qtx::ReaderSession& session, ReaderStatusLine& line, QObject* parent = nullptr);
+    ~ReaderStatusWatch() override;
+
+    // Tests set the interval: 0 checks at every pass of the event loop, a negative
+    // one leaves the line to what the operations find.
+    void setCheckIntervalMs(int ms);
+
+public Q_SLOTS:
+    // The idle check: skipped while a reader operation runs.
+    void check();
+
+private:
+    void learned(qtx::ReaderStatus status);
+    void armTimer();
+
+    qtx::ReaderSession& session_;
+    ReaderStatusLine& line_;
+    QTimer* timer_;
+    int intervalMs_;
+};
