@@ -33,6 +33,7 @@ except (ImportError, ValueError) as error:
     )
 
 WAIT_S = 10.0  # long enough for a loaded machine, short enough to fail within the test's timeout
+STATUS_S = 3.0  # the reader status line follows a change on the desk within this
 POLL_S = 0.05
 CLOCK_PATTERN = re.compile(r"^\d\d:\d\d:\d\d$")
 
@@ -235,6 +236,33 @@ class Clock:
 
 
 # --- Scenarios ---------------------------------------------------------------------
+
+
+def reader_status(program, desk):
+    """The status line under Read Card follows the reader: plugged in, unplugged,
+    listed but denied, each within 3 s, with no operation running."""
+    line = wait_for_control(program.main, pyatspi.ROLE_LABEL, "Reader status")
+    wait_for("the status line to read 'Reader ready'", lambda: text_of(line), lambda t: t == "Reader ready")
+    steps = [
+        ("unplug", "No reader found"),
+        ("plug", "Reader ready"),
+        ("deny", "Reader found but cannot be opened"),
+        ("unplug", "No reader found"),
+        ("plug", "Reader found but cannot be opened"),
+        ("allow", "Reader ready"),
+    ]
+    for command, expected in steps:
+        desk.run(command)
+        wait_for(
+            f"the status line to read '{expected}' after qtx-desk {command}",
+            lambda: text_of(line),
+            lambda t, expected=expected: t == expected,
+            timeout=STATUS_S,
+        )
+        if line.description != expected:
+            raise StepFailed(f"the status line's description is {line.description!r}, not {expected!r}")
+    if desk.signals() != 0:
+        raise StepFailed("the reader signalled while only its status was checked")
 
 
 def format_card(program, desk):
@@ -508,6 +536,8 @@ def main():
     try:
         with step("start the program", args.output, program_log):
             program.wait_until_ready()
+        with step("follow the reader's status: ready, not found, cannot be opened", args.output, program_log):
+            reader_status(program, desk)
         with step("format a card", args.output, program_log):
             format_card(program, desk)
         with step("a double-click formats one card", args.output, program_log):

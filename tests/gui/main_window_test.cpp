@@ -77,6 +77,7 @@ void MainWindowTest::controlsHaveAccessibleNames_data()
         {"OpenReaderOut", "Choose result file"},
         {"SIreaderFormat", "SI reader format"},
         {"ClockPanel", "00:00:00"},
+        {"ReaderStatus", "Reader status"},
         {"Form1/SpeedButton1", "Copy"},
         {"Form1/SpeedButton2", "Hide"},
         {"UnitName", "UnitName"},
