@@ -10,6 +10,7 @@
 #include "reader/exchange.h"
 
 #include <gtest/gtest.h>
+#include <hidapi.h>
 
 #include <string>
 
@@ -162,6 +163,30 @@ TEST_F(DeskUnderState, ADeniedReaderIsListedButCannotBeOpened)
     desk::ApplyState(state, desk());
     EXPECT_TRUE(qtx::ConnectReader(session));
     qtx::CloseReader(session);
+}
+
+// As hidapi does: an ID of 0 matches any device, and a list with nothing in it is
+// no list at all.
+TEST_F(DeskUnderState, AListingHoldsOnlyTheIdsAskedFor)
+{
+    desk().devices = {{0x046D, 0xC52B, "/dev/hidraw1", true},
+                      {0x2047, 0x0302, "/dev/hidraw2", true},
+                      {0x2047, 0x0301, "/dev/hidraw0", true}};
+    const auto listed = [](unsigned short vendor, unsigned short product) {
+        std::vector<std::string> paths;
+        hid_device_info* devices = hid_enumerate(vendor, product);
+        for (hid_device_info* node = devices; node; node = node->next)
+            paths.push_back(node->path);
+        hid_free_enumeration(devices);
+        return paths;
+    };
+    EXPECT_EQ(listed(0, 0), (std::vector<std::string>{"/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw0"}));
+    EXPECT_EQ(listed(0x2047, 0), (std::vector<std::string>{"/dev/hidraw2", "/dev/hidraw0"}));
+    EXPECT_EQ(listed(0x2047, 0x0301), std::vector<std::string>{"/dev/hidraw0"});
+    EXPECT_EQ(listed(0, 0xC52B), std::vector<std::string>{"/dev/hidraw1"});
+    EXPECT_TRUE(listed(0x1234, 0x5678).empty());
+    EXPECT_EQ(desk().log.back().result, 0); // nothing listed
+    EXPECT_EQ(desk().log.back().vendorId, 0x1234);
 }
 
 TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)
