@@ -5,15 +5,18 @@
 
 namespace qtx {
 
-// The codeset of the program's locale, as nl_langinfo(CODESET) names it. The
-// program sets its locale from the user's environment at start.
+// The system's 8-bit codeset for text files. POSIX: the codeset of the program's
+// locale, as nl_langinfo(CODESET) names it (the program sets its locale from the
+// user's environment at start). Windows: the ANSI code page, as "CP1252", or
+// "UTF-8" when that code page is 65001.
 std::string LocaleCodeset();
 
 // Whether a codeset name stands for UTF-8 ("UTF-8", "utf8", ...).
 bool IsUtf8Codeset(std::string_view codeset);
 
 // text converted from one codeset to another. A character the target cannot hold,
-// or one that is not valid in the source, becomes "?".
+// or one that is not valid in the source, becomes "?". Names as iconv knows them;
+// on Windows "CP<number>" for a code page, and the ISO 8859 and ASCII names.
 std::string ConvertText(std::string_view text, const std::string& from, const std::string& to);
 
 } // namespace qtx

@@ -13,12 +13,14 @@ public:
     virtual std::string today() const = 0;
 };
 
-// The user's regional short date ("%x" of their LC_TIME, 13.12.2025 under a
-// day.month.year setting), as UTF-8.
+// The user's regional short date, as UTF-8: 13.12.2025 under a day.month.year
+// setting. On POSIX systems the "%x" of their LC_TIME, on Windows the short date
+// of their regional format.
 class RegionalShortDate final : public DateSource {
 public:
-    // An empty locale name takes the user's setting from the environment; a name
-    // that is not installed falls back to "C".
+    // An empty locale name takes the user's setting; a name that the system does
+    // not know falls back to its neutral locale ("C" on POSIX, the invariant
+    // locale on Windows). Windows names locales as "de-DE", POSIX as "de_DE.UTF-8".
     explicit RegionalShortDate(const char* localeName = "");
     ~RegionalShortDate() override;
     RegionalShortDate(const RegionalShortDate&) = delete;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qtx {
 
 // The file operations that writing the result file needs, so that tests can make
-// any of them fail. Descriptors are plain POSIX file descriptors.
+// any of them fail. Paths are UTF-8. Descriptors are the system's own on POSIX;
+// on Windows each names a handle held by the file access object.
 class FileAccess {
 public:
     struct Opened {
@@ -43,6 +45,7 @@ public:
     virtual void syncFolderOf(const std::string& path) = 0;
 };
 
+#ifndef _WIN32
 class PosixFileAccess final : public FileAccess {
 public:
     Opened openExisting(const std::string& path) override;
@@ -59,9 +62,38 @@ public:
     void syncFolderOf(const std::string& path) override;
 };
 
+#else
+// An existing file is opened without sharing: while another program holds it
+// open the opening fails, and no other program can open it while lines go in.
+class WindowsFileAccess final : public FileAccess {
+public:
+    WindowsFileAccess();
+    ~WindowsFileAccess() override; // closes what is still open
+    WindowsFileAccess(const WindowsFileAccess&) = delete;
+    WindowsFileAccess& operator=(const WindowsFileAccess&) = delete;
+
+    Opened openExisting(const std::string& path) override;
+    int create(const std::string& path) override;
+    bool lockExclusive(int fd) override;
+    long long size(int fd) override;
+    long long write(int fd, const char* data, std::size_t length) override;
+    bool syncData(int fd) override;
+    bool truncate(int fd, long long length) override;
+    void close(int fd) override;
+    bool remove(const std::string& path) override;
+    void syncFolderOf(const std::string& path) override;
+
+private:
+    struct Handles; // descriptor to handle, in result_file_windows.cpp
+    std::unique_ptr<Handles> handles_;
+};
+#endif
+
 // The file access of the system the program is built for (result_file_<system>.cpp).
 #ifndef _WIN32
 using SystemFileAccess = PosixFileAccess;
+#else
+using SystemFileAccess = WindowsFileAccess;
 #endif
 
 inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";

@@ -6,16 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "service/wide_text_windows.h"
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace fakes {
 
@@ -100,18 +106,25 @@ public:
     }
 
 private:
-    qtx::PosixFileAccess real;
+    qtx::SystemFileAccess real;
 };
+
+// A path from the UTF-8 text the program uses for file names.
+inline std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 // A fresh folder under the system's temporary folder, removed with its contents.
 class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qtx-result-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        do
+            path_ = base / ("qtx-result-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder()
     {
@@ -121,7 +134,12 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // name and the path as UTF-8.
+    std::string file(const std::string& name) const
+    {
+        const std::u8string path = (path_ / PathOf(name)).u8string();
+        return {path.begin(), path.end()};
+    }
 
 private:
     std::filesystem::path path_;
@@ -129,15 +147,16 @@ private:
 
 inline std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(PathOf(path), std::ios::binary) << bytes;
 }
 
+#ifndef _WIN32
 // Another program that keeps the file locked while it lives, with flock or with
 // a classic record lock (lockf). A record lock belongs to a process and goes with
 // any descriptor of the file that process closes, so a child process holds it.
@@ -187,6 +206,46 @@ private:
     int fd_ = -1;
     pid_t child_ = -1;
 };
+#else
+// Another program that holds the file open while it lives. Flock: it lets
+// others only read the file, as a spreadsheet does. RecordLock: it lets others
+// do anything but locks all of the file's bytes.
+class ForeignLock {
+public:
+    enum Kind { Flock, RecordLock };
+
+    explicit ForeignLock(const std::string& path, Kind kind = Flock)
+        : handle_(CreateFileW(qtx::WideFromUtf8(path).c_str(), GENERIC_READ,
+                              kind == Flock ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        OVERLAPPED whole{};
+        if (handle_ == INVALID_HANDLE_VALUE ||
+            (kind == RecordLock && !LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                                               MAXDWORD, MAXDWORD, &whole)))
+            throw std::runtime_error("cannot hold " + path);
+    }
+    ~ForeignLock() { CloseHandle(handle_); }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+private:
+    HANDLE handle_;
+};
+#endif
+
+// Makes a file read-only, or writable again. Returns whether that holds this
+// process back from writing it: permissions do not hold back root, nor wine
+// running as root.
+inline bool SetReadOnly(const std::string& path, bool readOnly)
+{
+    using std::filesystem::perms;
+    const perms write = perms::owner_write | perms::group_write | perms::others_write;
+    std::filesystem::permissions(PathOf(path), write,
+                                 readOnly ? std::filesystem::perm_options::remove
+                                          : std::filesystem::perm_options::add);
+    return !std::ofstream(PathOf(path), std::ios::binary | std::ios::app).is_open();
+}
 
 // Lines as the file holds them in an ASCII codeset.
 inline std::string CrLfLines(const std::vector<std::string>& lines)

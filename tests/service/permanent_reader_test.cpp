@@ -339,10 +339,9 @@ TEST_F(PermanentReaderTest, UnwritableFileKeepsLinesUntilTheyCanBeWrittenOnce)
          }},
         {"read-only file",
          [this] {
-             chmod(ui.fileName.c_str(), 0444);
-             files.refuseOpen = geteuid() == 0; // permissions do not hold back root
+             files.refuseOpen = !fakes::SetReadOnly(ui.fileName, true);
              return [this] {
-                 chmod(ui.fileName.c_str(), 0644);
+                 fakes::SetReadOnly(ui.fileName, false);
                  files.clearFaults();
              };
          }},

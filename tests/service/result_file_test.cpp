@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace qtx;
 using fakes::CrLfLines;
@@ -16,6 +15,12 @@ using fakes::WriteBytes;
 namespace {
 
 constexpr const char* Ascii = "ANSI_X3.4-1968";
+
+#ifdef _WIN32
+constexpr const char* NullDevice = "NUL";
+#else
+constexpr const char* NullDevice = "/dev/null";
+#endif
 
 } // namespace
 
@@ -28,6 +33,10 @@ TEST(Codeset, LinesAreConvertedAndEndInCrLf)
     EXPECT_EQ(EncodeLines(lines, Ascii), "QTX;13.12.2025\r\ncaf? ? ?!\r\n");
     EXPECT_EQ(EncodeLines(lines, "NO-SUCH-CODESET"), "QTX;13.12.2025\r\ncaf? ? ?!\r\n");
     EXPECT_EQ(EncodeLines({}, "UTF-8"), "");
+    // Windows' Western code page: "€" fits, "ł" does not and must not turn into a
+    // look-alike "l"; a byte that is not UTF-8 becomes "?" as well.
+    EXPECT_EQ(EncodeLines({"caf\xC3\xA9 \xE2\x82\xAC \xC5\x82 \xE6\x97\xA5 \xFF!"}, "CP1252"),
+              "caf\xE9 \x80 ? ? ?!\r\n");
 }
 
 TEST(Codeset, Utf8IsKnownByAnyOfItsNames)
@@ -36,17 +45,6 @@ TEST(Codeset, Utf8IsKnownByAnyOfItsNames)
         EXPECT_TRUE(IsUtf8Codeset(name)) << name;
     for (const char* name : {"ISO-8859-1", Ascii, "UTF-16", ""})
         EXPECT_FALSE(IsUtf8Codeset(name)) << name;
-}
-
-TEST(RegionalShortDate, UsesTheShortDateOfTheLocale)
-{
-    std::tm day{};
-    day.tm_year = 2025 - 1900;
-    day.tm_mon = 11;
-    day.tm_mday = 13;
-    EXPECT_EQ(RegionalShortDate("C").textOf(day), "12/13/25");
-    EXPECT_EQ(RegionalShortDate("no_SUCH.locale").textOf(day), "12/13/25"); // falls back to C
-    EXPECT_FALSE(RegionalShortDate().today().empty());
 }
 
 class ResultFile : public ::testing::Test {
@@ -203,8 +201,30 @@ TEST_F(ResultFile, UnreachablePlacesFail)
     EXPECT_FALSE(writer.write("", {"a"}, byteOrderMark));
 
     WriteBytes(path, "old\r\n");
-    chmod(path.c_str(), 0444);
-    files.refuseOpen = geteuid() == 0; // permissions do not hold back root
+    files.refuseOpen = !fakes::SetReadOnly(path, true);
     EXPECT_FALSE(write({"a"}));
     EXPECT_EQ(ReadBytes(path), "old\r\n");
+    fakes::SetReadOnly(path, false);
+
+    // A device takes the bytes but could never give them back after a failure.
+    EXPECT_FALSE(writer.write(NullDevice, {"a"}, byteOrderMark));
+}
+
+TEST_F(ResultFile, NamesBeyondAsciiAreReached)
+{
+    // Windows reaches such names only through its UTF-16 functions.
+    const std::string folderName = "L\xC3\xA4ufe \xE6\x97\xA5\xE6\x9C\xAC";
+    const std::string fileName = "Ergebnis \xC3\xB8.csv";
+    std::filesystem::create_directory(fakes::PathOf(folder.file(folderName)));
+    path = folder.file(folderName + "/" + fileName);
+    ASSERT_TRUE(write({"a"}));
+    ASSERT_TRUE(write({"b"}));
+    EXPECT_EQ(ReadBytes(path), std::string(Utf8ByteOrderMark) + "a\r\nb\r\n");
+    // The name itself, not a look-alike in some code page.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(fakes::PathOf(folder.file(folderName)))) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{fileName});
 }

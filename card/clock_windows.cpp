@@ -1,0 +1,14 @@
+#include "card/clock.h"
+
+#include <windows.h>
+
+namespace qtx {
+
+LocalTime SystemClock::now() const
+{
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    return {local.wHour, local.wMinute, local.wSecond, local.wMilliseconds};
+}
+
+} // namespace qtx

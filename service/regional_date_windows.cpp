@@ -1,0 +1,60 @@
+#include "service/regional_date.h"
+
+#include "service/wide_text_windows.h"
+
+#include <windows.h>
+
+namespace qtx {
+
+struct RegionalShortDate::Locale {
+    bool userDefault = true;
+    std::wstring name; // when not the user's own
+
+    const wchar_t* windowsName() const { return userDefault ? LOCALE_NAME_USER_DEFAULT : name.c_str(); }
+};
+
+RegionalShortDate::RegionalShortDate(const char* localeName) : locale_(std::make_unique<Locale>())
+{
+    const std::string_view name = localeName ? localeName : "";
+    if (name.empty())
+        return;
+    locale_->userDefault = false;
+    locale_->name = WideFromUtf8(name);
+    // The invariant locale (an empty name) stands in for one Windows does not know.
+    if (!IsValidLocaleName(locale_->name.c_str()))
+        locale_->name.clear();
+}
+
+RegionalShortDate::~RegionalShortDate() = default;
+
+namespace {
+
+std::string ShortDateOf(const wchar_t* localeName, const SYSTEMTIME& day)
+{
+    wchar_t text[128];
+    const int length = GetDateFormatEx(localeName, DATE_SHORTDATE, &day, nullptr, text, 128, nullptr);
+    if (length <= 0)
+        return {};
+    return Utf8FromWide(std::wstring_view(text, static_cast<std::size_t>(length - 1)));
+}
+
+} // namespace
+
+std::string RegionalShortDate::today() const
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return ShortDateOf(locale_->windowsName(), now);
+}
+
+std::string RegionalShortDate::textOf(const std::tm& day) const
+{
+    SYSTEMTIME date{};
+    date.wYear = static_cast<WORD>(day.tm_year + 1900);
+    date.wMonth = static_cast<WORD>(day.tm_mon + 1);
+    date.wDay = static_cast<WORD>(day.tm_mday);
+    date.wDayOfWeek = static_cast<WORD>(day.tm_wday);
+    return ShortDateOf(locale_->windowsName(), date);
+}
+
+} // namespace qtx

@@ -1,0 +1,107 @@
+#include "permanent_reader_fakes.h"
+
+#include "service/codeset.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <windows.h>
+
+using namespace qtx;
+using fakes::ReadBytes;
+using fakes::WriteBytes;
+
+struct ShortDateCase {
+    const char* name;
+    const char* locale;
+    const char* text;
+};
+
+class WindowsShortDate : public ::testing::TestWithParam<ShortDateCase> {};
+
+TEST_P(WindowsShortDate, FollowsTheRegionalFormat)
+{
+    std::tm day{};
+    day.tm_year = 2025 - 1900;
+    day.tm_mon = 11;
+    day.tm_mday = 13;
+    day.tm_wday = 6;
+    EXPECT_EQ(RegionalShortDate(GetParam().locale).textOf(day), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowsShortDate,
+                         ::testing::Values(ShortDateCase{"German", "de-DE", "13.12.2025"},
+                                           ShortDateCase{"American", "en-US", "12/13/2025"},
+                                           ShortDateCase{"British", "en-GB", "13/12/2025"},
+                                           ShortDateCase{"Japanese", "ja-JP", "2025/12/13"},
+                                           ShortDateCase{"UnknownFallsBackToInvariant", "xx-NOPE",
+                                                         "12/13/2025"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowsShortDate, TodayIsTheUsersDate)
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    wchar_t text[128];
+    const int length =
+        GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &now, nullptr, text, 128, nullptr);
+    ASSERT_GT(length, 1);
+    EXPECT_EQ(RegionalShortDate().today(), Utf8FromWide(std::wstring_view(text, length - 1)));
+}
+
+TEST(WindowsCodePage, IsTheAnsiCodePage)
+{
+    const UINT page = GetACP();
+    EXPECT_EQ(LocaleCodeset(), page == CP_UTF8 ? std::string("UTF-8") : "CP" + std::to_string(page));
+}
+
+class WindowsResultFile : public ::testing::Test {
+protected:
+    bool write(const std::vector<std::string>& lines) { return writer.write(path, lines, byteOrderMark); }
+
+    fakes::TempFolder folder;
+    std::string path = folder.file("results.csv");
+    WindowsFileAccess files;
+    ResultFileWriter writer{files, [] { return std::string("CP1252"); }};
+    bool byteOrderMark = true;
+};
+
+struct HolderCase {
+    const char* name;
+    DWORD sharing; // what the holder lets others do
+};
+
+class WindowsFileHolder : public WindowsResultFile, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(WindowsFileHolder, KeepsTheLinesPendingUntilItLetsGo)
+{
+    // Whatever the holder shares, the file is opened without sharing, so any
+    // other opening makes the write wait.
+    WriteBytes(path, "old\r\n");
+    const HANDLE holder = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, GetParam().sharing, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(write({"new"}));
+    CloseHandle(holder);
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    ASSERT_TRUE(write({"new"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, WindowsFileHolder,
+    ::testing::Values(HolderCase{"SharesNothing", 0}, HolderCase{"SharesReading", FILE_SHARE_READ},
+                      HolderCase{"SharesEverything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
+{
+    WriteBytes(path, "old\r\n");
+    const FileAccess::Opened file = files.openExisting(path);
+    ASSERT_GE(file.fd, 0);
+    const HANDLE other = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_EQ(other, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    files.close(file.fd);
+}
