@@ -2,6 +2,7 @@
 
 #include "simulated_desk.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,7 +48,8 @@ void ApplyState(const DeskState& state, SimulatedDesk& desk);
 // Takes back what the program changed: the card's cells and the signal count.
 void TakeChanges(DeskState& state, const SimulatedDesk& desk);
 
-// The desk's folder: $QTX_DESK_DIR, or qtx-desk in $XDG_RUNTIME_DIR (else /tmp).
+// The desk's folder: $QTX_DESK_DIR, or qtx-desk in $XDG_RUNTIME_DIR (else /tmp);
+// on Windows qtx-desk in the user's temporary folder. As UTF-8.
 std::string DeskFolder();
 
 // The state file "state" and the lock file "lock" in a desk folder (created when
@@ -70,7 +72,7 @@ public:
         Lock& operator=(const Lock&) = delete;
 
     private:
-        int fd_;
+        const StateFile& file_;
     };
 
     // Under the lock. None when there is no state file yet.
@@ -82,7 +84,7 @@ public:
 
 private:
     std::string folder_;
-    int lockFd_ = -1;
+    std::intptr_t lock_ = -1; // the lock file: a descriptor on POSIX, a handle on Windows
 };
 
 // Under the lock: the state in the file, or the initial state when there is none.

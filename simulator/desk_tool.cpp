@@ -23,8 +23,15 @@ constexpr const char* Usage =
     "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | deny | "
     "allow | show | signals | add-device VID:PID | delay MS | reset\n";
 
-constexpr const char* Help = R"(Drives the simulated desk reader that libqtx-desk.so gives a program.
+#ifdef _WIN32
+constexpr const char* DeskLibrary = "the simulated hidapi.dll";
+constexpr const char* DefaultFolder = "qtx-desk in the temporary folder %TEMP%";
+#else
+constexpr const char* DeskLibrary = "libqtx-desk.so";
+constexpr const char* DefaultFolder = "qtx-desk in $XDG_RUNTIME_DIR or /tmp";
+#endif
 
+constexpr const char* Help = R"(
   put         put a card on the reader, in place of any card there: a blank
               formatted card (format time now, cell 04 05000000), or with
               --zero a card whose cells are all zero
@@ -42,8 +49,6 @@ constexpr const char* Help = R"(Drives the simulated desk reader that libqtx-des
   add-device VID:PID   another HID device (hex IDs), listed before the reader
   delay MS    the reader answers every command MS milliseconds later (0: at once)
   reset       one reader, plugged in and allowed, no card, no signals, no delay
-
-The desk lives in $QTX_DESK_DIR (default: qtx-desk in $XDG_RUNTIME_DIR or /tmp).
 )";
 
 constexpr int MaxPunches = qtx::LastCellAddress - qtx::FirstPunchCell + 1;
@@ -381,7 +386,8 @@ int RunDeskTool(const std::vector<std::string>& args, const std::string& folder,
                 std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
-        out << Usage << "\n" << Help;
+        out << Usage << "\nDrives the simulated desk reader that " << DeskLibrary << " gives a program.\n"
+            << Help << "\nThe desk lives in $QTX_DESK_DIR (default: " << DefaultFolder << ").\n";
         return ToolDone;
     }
     Command command;

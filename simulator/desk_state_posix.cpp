@@ -1,0 +1,115 @@
+// The state file on POSIX systems: flock on the lock file, rename over the state.
+#include "desk_state.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace desk {
+
+namespace {
+
+std::string errorText(const std::string& what, const std::string& path)
+{
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+std::string DeskFolder()
+{
+    if (const char* folder = std::getenv("QTX_DESK_DIR"); folder && *folder)
+        return folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::string(runtime) + "/qtx-desk";
+    return "/tmp/qtx-desk";
+}
+
+StateFile::StateFile(std::string folder) : folder_(std::move(folder))
+{
+    std::filesystem::create_directories(folder_);
+    const std::string lockPath = folder_ + "/lock";
+    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0)
+        throw std::runtime_error(errorText("cannot open the lock file", lockPath));
+}
+
+StateFile::~StateFile()
+{
+    ::close(static_cast<int>(lock_));
+}
+
+StateFile::Lock::Lock(const StateFile& file) : file_(file)
+{
+    while (flock(static_cast<int>(file_.lock_), LOCK_EX) != 0)
+        if (errno != EINTR)
+            throw std::runtime_error(errorText("cannot lock", file.folder_ + "/lock"));
+}
+
+StateFile::Lock::~Lock()
+{
+    flock(static_cast<int>(file_.lock_), LOCK_UN);
+}
+
+std::optional<std::string> StateFile::readText() const
+{
+    const std::string path = statePath();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw std::runtime_error(errorText("cannot open", path));
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const std::string message = errorText("cannot read", path);
+            ::close(fd);
+            throw std::runtime_error(message);
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+void StateFile::writeText(const std::string& text) const
+{
+    const std::string path = statePath();
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error(errorText("cannot create", temporary));
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    std::string failure;
+    if (written != text.size())
+        failure = errorText("cannot write", temporary);
+    if (::close(fd) != 0 && failure.empty())
+        failure = errorText("cannot write", temporary);
+    if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = errorText("cannot replace", path);
+    if (!failure.empty()) {
+        ::unlink(temporary.c_str());
+        throw std::runtime_error(failure);
+    }
+}
+
+} // namespace desk
