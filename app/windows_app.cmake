@@ -1,0 +1,57 @@
+# The Windows program: its icon and version resource, and the button icons.
+#
+# Icons are SVG. The exe's icon must be an ICO file, and a Windows Qt without its
+# SVG module cannot draw SVG at all; so the host program qtx-icon-raster
+# (tools/icon-raster, built by scripts/build-windows) renders them at build time.
+set(QTX_ICON_RASTER "" CACHE FILEPATH "The host program qtx-icon-raster (tools/icon-raster)")
+if(NOT EXISTS "${QTX_ICON_RASTER}")
+    message(FATAL_ERROR "QTX_ICON_RASTER (${QTX_ICON_RASTER}) is not there: scripts/build-windows builds it")
+endif()
+enable_language(RC)
+
+set(QTX_WINDOWS_ICON ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.ico)
+add_custom_command(OUTPUT ${QTX_WINDOWS_ICON}
+    COMMAND ${QTX_ICON_RASTER} ico ${CMAKE_CURRENT_SOURCE_DIR}/icons/qtx-basic.svg ${QTX_WINDOWS_ICON}
+            16 20 24 32 40 48 64 256
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/icons/qtx-basic.svg
+    COMMENT "Rendering the program's icon")
+
+# With the SVG icon engine the icons stay SVG. Without it they are PNG renderings
+# under the same resource names: Qt then loads a PNG for an icon whose name ends
+# in .svg by its content, so the windows ask for their icons one way everywhere.
+if(EXISTS ${QTX_WINDOWS_DEPS}/qt/plugins/iconengines/qsvgicon.dll)
+    target_sources(qtx_app PRIVATE icons.qrc)
+else()
+    message(STATUS "No SVG module in the Windows Qt: the icons are rendered as PNG")
+    file(GLOB svg_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/icons/*.svg)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/png-icons)
+    set(entries "")
+    set(pngs "")
+    foreach(svg ${svg_icons})
+        get_filename_component(name ${svg} NAME_WE)
+        add_custom_command(OUTPUT ${folder}/${name}.png
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+            COMMAND ${QTX_ICON_RASTER} png ${svg} 64 ${folder}/${name}.png
+            DEPENDS ${svg})
+        list(APPEND pngs ${folder}/${name}.png)
+        string(APPEND entries "        <file alias=\"icons/${name}.svg\">${name}.png</file>\n")
+    endforeach()
+    file(WRITE ${folder}/icons.qrc.new
+        "<RCC>\n    <qresource prefix=\"/icons\">\n${entries}    </qresource>\n</RCC>\n")
+    file(COPY_FILE ${folder}/icons.qrc.new ${folder}/icons.qrc ONLY_IF_DIFFERENT)
+    # rcc by hand: the resource keeps its name (icons), and waits for its images.
+    add_custom_command(OUTPUT ${folder}/qrc_icons.cpp
+        COMMAND Qt6::rcc --name icons --output ${folder}/qrc_icons.cpp ${folder}/icons.qrc
+        DEPENDS ${folder}/icons.qrc ${pngs})
+    target_sources(qtx_app PRIVATE ${folder}/qrc_icons.cpp)
+    set_source_files_properties(${folder}/qrc_icons.cpp PROPERTIES SKIP_AUTOGEN ON)
+endif()
+
+function(qtx_windows_program target)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/qtx-basic.rc.in ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc PROPERTIES OBJECT_DEPENDS
+                                ${QTX_WINDOWS_ICON})
+    # A window program: no console opens beside it.
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()

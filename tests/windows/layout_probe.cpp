@@ -1,0 +1,66 @@
+// layout-probe: builds the program's windows as the program does, shows them and
+// prints where each named control lies, one line each:
+//   WINDOW CONTROL X Y
+// X and Y are the control's centre from the top left of its window's client
+// area, and a line "WINDOW client X Y" gives where that area starts in the
+// window's frame. The end-to-end run under wine clicks by these; Qt's controls
+// have no window handles of their own that a Windows tool could find.
+#include "CountDown.h"
+#include "STFform.h"
+#include "Unit1.h"
+#include "app_services.h"
+
+#include "card/clock.h"
+#include "service/codeset.h"
+#include "service/regional_date.h"
+#include "service/result_file.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+void PrintControls(const QWidget& window)
+{
+    const QString name = window.objectName();
+    const QPoint client = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    std::printf("%s client %d %d\n", qPrintable(name), client.x(), client.y());
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(&window))
+            continue;
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        std::printf("%s %s %d %d\n", qPrintable(name), qPrintable(control->objectName()), centre.x(),
+                    centre.y());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    qtx::SystemClock clock;
+    qtx::SystemFileAccess files;
+    qtx::RegionalShortDate dates;
+    const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates, qtx::LocaleCodeset,
+                               clock};
+    TSetUnitMonitor monitor;
+    TForm1 punchList;
+    TQTXst mainWindow(monitor, punchList, services);
+    QTXst = &mainWindow;
+    SetUnitMonitor = &monitor;
+    Form1 = &punchList;
+    mainWindow.show();
+    punchList.show();
+    // Long enough for the window system to place the frames.
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    PrintControls(mainWindow);
+    PrintControls(punchList);
+    return 0;
+}
