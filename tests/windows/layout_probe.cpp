@@ -2,8 +2,8 @@
 // prints where each named control lies, one line each:
 //   WINDOW CONTROL X Y
 // X and Y are the control's centre from the top left of its window's client
-// area, and a line "WINDOW client X Y" gives where that area starts in the
-// window's frame. The end-to-end run under wine clicks by these; Qt's controls
+// area, and a line "WINDOW client X Y W H" gives where that area starts in the
+// window's frame, and its size. The end-to-end run under wine clicks by these; Qt's controls
 // have no window handles of their own that a Windows tool could find.
 #include "CountDown.h"
 #include "STFform.h"
@@ -27,7 +27,8 @@ void PrintControls(const QWidget& window)
 {
     const QString name = window.objectName();
     const QPoint client = window.geometry().topLeft() - window.frameGeometry().topLeft();
-    std::printf("%s client %d %d\n", qPrintable(name), client.x(), client.y());
+    std::printf("%s client %d %d %d %d\n", qPrintable(name), client.x(), client.y(), window.width(),
+                window.height());
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || !control->isVisibleTo(&window))
             continue;

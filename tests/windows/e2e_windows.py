@@ -1,0 +1,331 @@
+"""The Windows qtx-basic, unpacked from its zip, under wine on the simulated desk.
+
+The program runs from a folder where the simulated hidapi.dll has taken the real
+one's place; qtx-desk.exe changes and shows the desk. xdotool clicks and types on
+the X display that wine draws on, at the places layout-probe reports for each
+control. Wine's user locale is German with a short date of dd·MM·yyyy, so the
+result file must carry the date in code page 1252 (· is byte B7).
+
+scripts/test-windows starts this on its own Xvfb display with the wine prefix
+and the desk folder set; a failed step leaves a screenshot and the exit code 1.
+"""
+
+import argparse
+import contextlib
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+WAIT_S = 20.0  # wine starts programs slowly on a loaded machine
+POLL_S = 0.1
+PUNCHED_CARD = ["--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30"]
+PUNCHES = b"S;10:00:00;31;10:05:12;F;10:15:30"
+
+
+class StepFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, accept=bool, timeout=WAIT_S):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if accept(value):
+            return value
+        if time.monotonic() > deadline:
+            raise StepFailed(f"waited {timeout:.0f} s for {what}; last seen: {value!r}")
+        time.sleep(POLL_S)
+
+
+def windows_path(path):
+    """The path as wine's programs see it, on the Z: drive."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def run(*command, **options):
+    return subprocess.run(command, capture_output=True, timeout=WAIT_S * 3, **options)
+
+
+class Desk:
+    def __init__(self, tool):
+        self.tool = tool
+
+    def run(self, *args):
+        done = run("wine", self.tool, *args)
+        if done.returncode != 0:
+            raise StepFailed(f"qtx-desk {' '.join(args)}: {done.stderr.decode(errors='replace')}")
+        return done.stdout.decode(errors="replace")
+
+    def signals(self):
+        return int(self.run("signals").strip())
+
+    def show(self):
+        return self.run("show")
+
+    def wait_for_signals(self, count, timeout=WAIT_S):
+        wait_for(f"{count} signals of the reader", self.signals, lambda n: n >= count, timeout)
+        if self.signals() != count:
+            raise StepFailed(f"{self.signals()} signals, not {count}")
+
+
+class Layout:
+    """Where layout-probe found the controls: window -> control -> centre."""
+
+    def __init__(self, probe):
+        done = run("wine", probe)
+        if done.returncode != 0:
+            raise StepFailed(f"layout-probe failed: {done.stderr.decode(errors='replace')}")
+        self.controls = {}
+        self.client = {}
+        for line in done.stdout.decode().splitlines():
+            parts = line.split()
+            if len(parts) == 6 and parts[1] == "client":
+                self.client[parts[0]] = tuple(int(p) for p in parts[2:])
+            elif len(parts) == 4:
+                self.controls.setdefault(parts[0], {})[parts[1]] = (int(parts[2]), int(parts[3]))
+        if "QTXst" not in self.controls or "Form1" not in self.controls:
+            raise StepFailed(f"layout-probe printed no windows:\n{done.stdout.decode()}")
+
+
+def xdotool(*args):
+    done = run("xdotool", *args)
+    return done.stdout.decode().strip() if done.returncode == 0 else ""
+
+
+def visible_windows(title):
+    return [w for w in xdotool("search", "--onlyvisible", "--name", f"^{title}$").split() if w]
+
+
+def geometry(window):
+    values = dict(
+        line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).splitlines() if "=" in line
+    )
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+class Program:
+    def __init__(self, exe, layout, log_path):
+        self.layout = layout
+        self.log = open(log_path, "wb")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(["wine", exe], stdout=self.log, stderr=subprocess.STDOUT)
+        self.main = None
+        self.startup_s = None
+
+    def wait_until_ready(self):
+        windows = wait_for("the main window", lambda: visible_windows("QTX basic"))
+        self.startup_s = time.monotonic() - self.started
+        self.main = windows[0]
+
+    def click(self, window, window_name, control):
+        """Clicks the centre of a control that layout-probe found in window_name."""
+        x, y, width, height = geometry(window)
+        left, top, client_width, client_height = self.layout.client[window_name]
+        # Wine's X window is either the client area or the whole frame.
+        if (width, height) == (client_width, client_height):
+            left, top = 0, 0
+        cx, cy = self.layout.controls[window_name][control]
+        xdotool("mousemove", "--sync", str(x + left + cx), str(y + top + cy))
+        xdotool("click", "1")
+
+    def type_into(self, window, window_name, control, text):
+        self.click(window, window_name, control)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", text)
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], capture_output=True)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.process.wait(timeout=10)
+        self.log.close()
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()
+    except FileNotFoundError:
+        return b"<no file>"
+
+
+def wait_seconds(seconds):
+    time.sleep(seconds)
+
+
+# --- Scenarios ---------------------------------------------------------------------
+
+
+def format_card(program, desk):
+    desk.run("put")
+    before = desk.signals()
+    program.type_into(program.main, "QTXst", "FCnum", "1234")
+    program.click(program.main, "QTXst", "SpeedButton1")
+    desk.wait_for_signals(before + 1)
+    card = desk.show()
+    if "Card         number 1234, last punch cell 05" not in card:
+        raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
+
+
+def clipboard():
+    done = run("xclip", "-o", "-selection", "clipboard")
+    return done.stdout.decode(errors="replace") if done.returncode == 0 else ""
+
+
+def read_card_and_copy(program, desk):
+    desk.run("put", "--number", "1234", *PUNCHED_CARD)
+    before = desk.signals()
+    shown = set(visible_windows("QTX basic"))
+    program.click(program.main, "QTXst", "CheckControls")
+    desk.wait_for_signals(before + 1)
+    punch_list = wait_for(
+        "the punch list window", lambda: [w for w in visible_windows("QTX basic") if w not in shown]
+    )[0]
+    program.click(punch_list, "Form1", "SpeedButton1")  # Copy
+    # Wine hands the text to X with its line ends as they are or as LF.
+    expected = "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n"
+    wait_for("the punch list on the clipboard", lambda: clipboard().replace("\r\n", "\n"), lambda t: t == expected)
+    program.click(punch_list, "Form1", "SpeedButton2")  # Hide
+    wait_for("the punch list to hide", lambda: punch_list in visible_windows("QTX basic"), lambda s: not s)
+
+
+def control_countdown(program, desk):
+    desk.run("put", "--number", "1234")
+    before = desk.signals()
+    shown = set(visible_windows("QTX basic"))
+    program.click(program.main, "QTXst", "SetAsControl")
+    monitor = wait_for(
+        "the countdown monitor", lambda: [w for w in visible_windows("QTX basic") if w not in shown]
+    )[0]
+    card = desk.show()
+    if "setup card: control 31" not in card:
+        raise StepFailed(f"the card is not a setup card for control 31:\n{card}")
+    if desk.signals() != before:
+        raise StepFailed("the reader signalled before the countdown ended")
+    wait_for("the countdown to end", lambda: monitor in visible_windows("QTX basic"), lambda s: not s, 15)
+    desk.wait_for_signals(before + 1)
+    wait_seconds(2)
+    if desk.signals() != before + 1:
+        raise StepFailed(f"{desk.signals() - before} signals for one countdown")
+
+
+def choose_result_file(program, path):
+    shown = set(xdotool("search", "--onlyvisible", "--name", ".").split())
+    program.click(program.main, "QTXst", "OpenReaderOut")
+    wait_for(
+        "the file dialog", lambda: [w for w in xdotool("search", "--onlyvisible", "--name", ".").split() if w not in shown]
+    )
+    wait_seconds(1)  # the dialog puts the focus into its file name field
+    xdotool("type", "--delay", "20", windows_path(path))
+    xdotool("key", "Return")
+
+
+def permanent_reader(program, desk, work, hold_file):
+    path = os.path.join(work, "results", "day1.csv")
+    os.makedirs(os.path.dirname(path))
+    choose_result_file(program, path)
+    program.click(program.main, "QTXst", "PermanentReader")  # Start
+    desk.run("take")
+    wait_seconds(1.5)  # a poll finds the reader empty: the next card is new
+    before = desk.signals()
+    desk.run("put", "--number", "2345", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    date = time.strftime("%d\xb7%m\xb7%Y").encode("cp1252")
+    line = re.compile(rb"QTX;" + re.escape(date) + rb";\d\d:\d\d:\d\d;2345;" + re.escape(PUNCHES) + rb"\r\n")
+    written = wait_for("the card's line in code page 1252", lambda: read_bytes(path), lambda d: line.fullmatch(d))
+
+    # Another program holds the file open without sharing: the next card's line
+    # waits until it lets go.
+    holder = subprocess.Popen(
+        ["wine", hold_file, windows_path(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE
+    )
+    try:
+        if holder.stdout.readline().strip() != b"holding":
+            raise StepFailed("hold-file could not hold the result file")
+        desk.run("take")
+        wait_seconds(1.5)
+        desk.run("put", "--number", "2346", *PUNCHED_CARD)
+        desk.wait_for_signals(before + 2)
+        wait_seconds(2)  # several ticks try to write
+        if read_bytes(path) != written:
+            raise StepFailed(f"a line got into the held file: {read_bytes(path)!r}")
+    finally:
+        holder.communicate(b"\n", timeout=WAIT_S)
+    second = re.compile(rb"QTX;" + re.escape(date) + rb";\d\d:\d\d:\d\d;2346;" + re.escape(PUNCHES) + rb"\r\n")
+    wait_for(
+        "the pending line once the file is let go",
+        lambda: read_bytes(path),
+        lambda d: d.startswith(written) and second.fullmatch(d[len(written) :]),
+    )
+    program.click(program.main, "QTXst", "PermanentReader")  # Stop
+
+
+# --- Running --------------------------------------------------------------------
+
+
+def screenshot(output, name):
+    slug = re.sub(r"[^a-z0-9]+", "-", name.lower()).strip("-")
+    path = os.path.join(output, f"e2e-windows-failure-{slug}.png")
+    done = run("import", "-window", "root", path)
+    return path if done.returncode == 0 else "none"
+
+
+@contextlib.contextmanager
+def step(name, output, log_path):
+    print(f"e2e-windows: {name}", flush=True)
+    started = time.monotonic()
+    try:
+        yield
+    except Exception as error:
+        if not isinstance(error, StepFailed):
+            traceback.print_exc()
+        print(f"e2e-windows: FAILED in step '{name}': {error}", flush=True)
+        print(f"e2e-windows: screenshot: {screenshot(output, name)}", flush=True)
+        for line in read_bytes(log_path).decode(errors="replace").splitlines()[-20:]:
+            print(f"e2e-windows:   {line}", flush=True)
+        raise
+    print(f"e2e-windows:   done in {time.monotonic() - started:.1f} s", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="qtx-basic.exe in its unpacked folder")
+    parser.add_argument("--desk-tool", required=True, help="qtx-desk.exe")
+    parser.add_argument("--layout-probe", required=True)
+    parser.add_argument("--hold-file", required=True)
+    parser.add_argument("--work", required=True, help="an empty folder for the result file")
+    parser.add_argument("--output", required=True, help="where screenshots and logs go")
+    args = parser.parse_args()
+
+    log_path = os.path.join(args.output, "e2e-windows-program.log")
+    desk = Desk(args.desk_tool)
+    program = None
+    try:
+        with step("find the controls", args.output, log_path):
+            layout = Layout(args.layout_probe)
+            desk.run("reset")
+        program = Program(args.program, layout, log_path)
+        with step("start the program", args.output, log_path):
+            program.wait_until_ready()
+            print(f"e2e-windows:   the main window showed {program.startup_s:.2f} s after wine was started")
+        with step("format a card", args.output, log_path):
+            format_card(program, desk)
+        with step("read a card and copy its punches", args.output, log_path):
+            read_card_and_copy(program, desk)
+        with step("set up a control and count down", args.output, log_path):
+            control_countdown(program, desk)
+        with step("run the permanent reader into a held file", args.output, log_path):
+            permanent_reader(program, desk, args.work, args.hold_file)
+    except Exception:
+        return 1
+    finally:
+        if program:
+            program.stop()
+    print("e2e-windows: all steps passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
