@@ -1,6 +1,6 @@
 #include "service/regional_date.h"
 
-#include "service/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // state. Names are UTF-8 in the program and UTF-16 towards Windows.
 #include "desk_state.h"
 
-#include "service/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 #include <windows.h>
 

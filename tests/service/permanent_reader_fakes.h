@@ -14,7 +14,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "service/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include <windows.h>
 #else
 #include <fcntl.h>

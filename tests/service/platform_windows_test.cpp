@@ -1,4 +1,5 @@
 #include "permanent_reader_fakes.h"
+#include "row_name.h"
 
 #include "service/codeset.h"
 #include "service/regional_date.h"
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, WindowsShortDate,
                                            ShortDateCase{"Japanese", "ja-JP", "2025/12/13"},
                                            ShortDateCase{"UnknownFallsBackToInvariant", "xx-NOPE",
                                                          "12/13/2025"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(WindowsShortDate, TodayIsTheUsersDate)
 {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Holders, WindowsFileHolder,
     ::testing::Values(HolderCase{"SharesNothing", 0}, HolderCase{"SharesReading", FILE_SHARE_READ},
                       HolderCase{"SharesEverything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
 {
