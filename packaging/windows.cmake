@@ -24,6 +24,9 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         message(FATAL_ERROR "The compiler's ${library} is not found")
     endif()
     install(FILES ${runtime} DESTINATION .)
+    # Debian ships them with their symbols: 24 MB for libstdc++ alone.
+    install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded
+                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${library}\")")
 endforeach()
 
 set(CPACK_PACKAGE_NAME qtx-basic)

@@ -29,6 +29,17 @@ QByteArray contents(const QString& path)
 }
 
 // Answers the file dialog the next time it opens.
+// The window's own file dialog. On Windows it is the system's dialog, which runs
+// a loop of its own that a test cannot answer; the Qt dialog shows the same
+// choice to the handler.
+QFileDialog* fileDialogOf(const Windows& w)
+{
+    auto* dialog = w.main.findChild<QFileDialog*>("OpenCSV");
+    if (dialog)
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
+}
+
 void answerFileDialog(QFileDialog* dialog, const QString& path)
 {
     QTimer::singleShot(0, dialog, [dialog, path] {
@@ -56,7 +67,7 @@ private Q_SLOTS:
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
 {
     Windows w;
-    auto* dialog = w.main.findChild<QFileDialog*>("OpenCSV");
+    auto* dialog = fileDialogOf(w);
     QVERIFY(dialog);
     QCOMPARE(dialog->nameFilters(), QStringList{"CSV files (*.csv)"});
     QCOMPARE(dialog->defaultSuffix(), QString("csv"));
@@ -70,7 +81,7 @@ void PermanentReaderWindowTest::dialogChoosesTheResultFile()
 void PermanentReaderWindowTest::cancelledDialogChangesNothing()
 {
     Windows w;
-    auto* dialog = w.main.findChild<QFileDialog*>("OpenCSV");
+    auto* dialog = fileDialogOf(w);
     w.control<QLineEdit>("ReaderFileName")->setText("/kept.csv");
     QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
     w.click("OpenReaderOut");
@@ -152,7 +163,7 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
         if (box.icon() == QMessageBox::Warning && box.standardButtons() == QMessageBox::Ok)
             return QMessageBox::Ok;
         if (answer == QMessageBox::Save)
-            answerFileDialog(w.main.findChild<QFileDialog*>("OpenCSV"), path);
+            answerFileDialog(fileDialogOf(w), path);
         return QMessageBox::StandardButton(answer);
     });
     QCOMPARE(w.main.close(), closed);

@@ -95,8 +95,15 @@ def xdotool(*args):
     return done.stdout.decode().strip() if done.returncode == 0 else ""
 
 
-def visible_windows(title):
-    return [w for w in xdotool("search", "--onlyvisible", "--name", f"^{title}$").split() if w]
+def visible_windows(title="."):
+    """The shown top-level windows whose title matches; wine maps only those."""
+    return [w for w in xdotool("search", "--onlyvisible", "--name", title).split() if w]
+
+
+def new_window(what, shown_before):
+    """A window shown since shown_before was taken (the punch list and the
+    countdown monitor have no title of their own)."""
+    return wait_for(what, lambda: [w for w in visible_windows() if w not in shown_before])[0]
 
 
 def geometry(window):
@@ -116,7 +123,7 @@ class Program:
         self.startup_s = None
 
     def wait_until_ready(self):
-        windows = wait_for("the main window", lambda: visible_windows("QTX basic"))
+        windows = wait_for("the main window", lambda: visible_windows("^QTX basic$"))
         self.startup_s = time.monotonic() - self.started
         self.main = windows[0]
 
@@ -177,34 +184,30 @@ def clipboard():
 def read_card_and_copy(program, desk):
     desk.run("put", "--number", "1234", *PUNCHED_CARD)
     before = desk.signals()
-    shown = set(visible_windows("QTX basic"))
+    shown = set(visible_windows())
     program.click(program.main, "QTXst", "CheckControls")
     desk.wait_for_signals(before + 1)
-    punch_list = wait_for(
-        "the punch list window", lambda: [w for w in visible_windows("QTX basic") if w not in shown]
-    )[0]
+    punch_list = new_window("the punch list window", shown)
     program.click(punch_list, "Form1", "SpeedButton1")  # Copy
     # Wine hands the text to X with its line ends as they are or as LF.
     expected = "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n"
     wait_for("the punch list on the clipboard", lambda: clipboard().replace("\r\n", "\n"), lambda t: t == expected)
     program.click(punch_list, "Form1", "SpeedButton2")  # Hide
-    wait_for("the punch list to hide", lambda: punch_list in visible_windows("QTX basic"), lambda s: not s)
+    wait_for("the punch list to hide", lambda: punch_list in visible_windows(), lambda s: not s)
 
 
 def control_countdown(program, desk):
     desk.run("put", "--number", "1234")
     before = desk.signals()
-    shown = set(visible_windows("QTX basic"))
+    shown = set(visible_windows())
     program.click(program.main, "QTXst", "SetAsControl")
-    monitor = wait_for(
-        "the countdown monitor", lambda: [w for w in visible_windows("QTX basic") if w not in shown]
-    )[0]
+    monitor = new_window("the countdown monitor", shown)
     card = desk.show()
     if "setup card: control 31" not in card:
         raise StepFailed(f"the card is not a setup card for control 31:\n{card}")
     if desk.signals() != before:
         raise StepFailed("the reader signalled before the countdown ended")
-    wait_for("the countdown to end", lambda: monitor in visible_windows("QTX basic"), lambda s: not s, 15)
+    wait_for("the countdown to end", lambda: monitor in visible_windows(), lambda s: not s, 15)
     desk.wait_for_signals(before + 1)
     wait_seconds(2)
     if desk.signals() != before + 1:
@@ -212,14 +215,13 @@ def control_countdown(program, desk):
 
 
 def choose_result_file(program, path):
-    shown = set(xdotool("search", "--onlyvisible", "--name", ".").split())
+    shown = set(visible_windows())
     program.click(program.main, "QTXst", "OpenReaderOut")
-    wait_for(
-        "the file dialog", lambda: [w for w in xdotool("search", "--onlyvisible", "--name", ".").split() if w not in shown]
-    )
+    dialog = new_window("the file dialog", shown)
     wait_seconds(1)  # the dialog puts the focus into its file name field
     xdotool("type", "--delay", "20", windows_path(path))
     xdotool("key", "Return")
+    wait_for("the file dialog to close", lambda: dialog in visible_windows(), lambda s: not s)
 
 
 def permanent_reader(program, desk, work, hold_file):
