@@ -47,5 +47,7 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# A 64-bit installer for a 64-bit program; it also runs under a 64-bit-only wine.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 include(CPack)

@@ -95,8 +95,9 @@ def xdotool(*args):
     return done.stdout.decode().strip() if done.returncode == 0 else ""
 
 
-def visible_windows(title="."):
-    """The shown top-level windows whose title matches; wine maps only those."""
+def visible_windows(title=""):
+    """The shown top-level windows whose title matches; wine maps only those.
+    Wine's own dialogs have no title on the X side."""
     return [w for w in xdotool("search", "--onlyvisible", "--name", title).split() if w]
 
 
@@ -218,7 +219,11 @@ def choose_result_file(program, path):
     shown = set(visible_windows())
     program.click(program.main, "QTXst", "OpenReaderOut")
     dialog = new_window("the file dialog", shown)
-    wait_seconds(1)  # the dialog puts the focus into its file name field
+    # Keys go to the window under the pointer (there is no window manager); the
+    # dialog puts the focus into its file name field.
+    x, y, width, height = geometry(dialog)
+    xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+    wait_seconds(1)
     xdotool("type", "--delay", "20", windows_path(path))
     xdotool("key", "Return")
     wait_for("the file dialog to close", lambda: dialog in visible_windows(), lambda s: not s)
