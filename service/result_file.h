@@ -75,7 +75,9 @@ public:
     Opened openExisting(const std::string& path) override;
     int create(const std::string& path) override;
     bool lockExclusive(int fd) override;
+    bool heldOpenElsewhere(const std::string& path) override;
     long long size(int fd) override;
+    int lastByte(int fd, long long length) override;
     long long write(int fd, const char* data, std::size_t length) override;
     bool syncData(int fd) override;
     bool truncate(int fd, long long length) override;

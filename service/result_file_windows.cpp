@@ -54,9 +54,14 @@ WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& pat
 {
     const std::wstring name = WideFromUtf8(path);
     // Share mode 0: a spreadsheet or editor that holds the file makes this fail,
-    // and the lines stay pending until it lets go.
-    const HANDLE handle =
-        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // and the lines stay pending until it lets go. Reading as well, where that is
+    // allowed, so that lastByte can see how the file ends.
+    const auto open = [&name](DWORD access) {
+        return CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE handle = open(GENERIC_READ | GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        handle = open(GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE)
         return {-1, !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
     if (!IsDiskFile(handle)) {
@@ -86,6 +91,17 @@ bool WindowsFileAccess::lockExclusive(int fd)
     return handles_->of(fd) != INVALID_HANDLE_VALUE;
 }
 
+// LibreOffice and OpenOffice keep ".~lock.NAME#" beside a document they have open
+// and only write it back when the user saves: lines appended meanwhile would be lost.
+bool WindowsFileAccess::heldOpenElsewhere(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::wstring lockFile = WideFromUtf8(folder + ".~lock." + name + "#");
+    return !lockFile.empty() && GetFileAttributesW(lockFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 long long WindowsFileAccess::size(int fd)
 {
     const HANDLE handle = handles_->of(fd);
@@ -93,6 +109,19 @@ long long WindowsFileAccess::size(int fd)
     if (handle == INVALID_HANDLE_VALUE || !IsDiskFile(handle) || !GetFileSizeEx(handle, &length))
         return -1;
     return length.QuadPart;
+}
+
+int WindowsFileAccess::lastByte(int fd, long long length)
+{
+    const HANDLE handle = handles_->of(fd);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>((length - 1) & 0xFFFFFFFF);
+    at.OffsetHigh = static_cast<DWORD>((length - 1) >> 32);
+    unsigned char byte = 0;
+    DWORD read = 0;
+    if (length <= 0 || handle == INVALID_HANDLE_VALUE || !ReadFile(handle, &byte, 1, &read, &at) || read != 1)
+        return -1;
+    return byte;
 }
 
 long long WindowsFileAccess::write(int fd, const char* data, std::size_t length)

@@ -1,0 +1,8 @@
+#include "native_dialogs.h"
+
+// Windows' save dialog leaves out its question about an existing file when Qt
+// is told not to confirm overwriting.
+bool NativeSaveDialogCanSkipOverwriteQuestion()
+{
+    return true;
+}
