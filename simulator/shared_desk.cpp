@@ -1,6 +1,6 @@
 // libqtx-desk.so: the simulated desk, loaded in front of the system's hidapi with
-// LD_PRELOAD; on Windows hidapi.dll, put in the real one's place. Before every hidapi call it takes the desk folder's lock and re-reads
-// the state when another process (qtx-desk) has changed it; after the call it
+// LD_PRELOAD; on Windows hidapi.dll, put in the real one's place. Before every hidapi call it takes the desk
+// folder's lock and re-reads the state when another process (qtx-desk) has changed it; after the call it
 // writes back what the program changed (cells written, signals) and lets the lock
 // go. Replies come in real time, after the state's reply delay.
 #include "desk_state.h"

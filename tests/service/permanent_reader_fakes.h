@@ -221,8 +221,8 @@ public:
     {
         OVERLAPPED whole{};
         if (handle_ == INVALID_HANDLE_VALUE ||
-            (kind == RecordLock && !LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
-                                               MAXDWORD, MAXDWORD, &whole)))
+            (kind == RecordLock && !LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
+                                               0, MAXDWORD, MAXDWORD, &whole)))
             throw std::runtime_error("cannot hold " + path);
     }
     ~ForeignLock() { CloseHandle(handle_); }
