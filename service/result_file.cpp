@@ -14,6 +14,12 @@ std::string EncodeLines(const std::vector<std::string>& lines, const std::string
     return ConvertText(text, "UTF-8", codeset);
 }
 
+std::string OfficeLockFileOf(const std::string& path, std::string_view separators)
+{
+    const std::size_t nameStart = path.find_last_of(separators) + 1; // 0 without a folder
+    return path.substr(0, nameStart) + ".~lock." + path.substr(nameStart) + "#";
+}
+
 ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
     : files_(files), codeset_(std::move(codeset))
 {}

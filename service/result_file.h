@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qtx {
@@ -99,6 +100,11 @@ using SystemFileAccess = WindowsFileAccess;
 #endif
 
 inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// LibreOffice and OpenOffice keep ".~lock.NAME#" beside a document they have open
+// and only write it back when the user saves: lines appended meanwhile would be
+// lost. The name of that file for path, whose folders end at any of separators.
+std::string OfficeLockFileOf(const std::string& path, std::string_view separators);
 
 // The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.
 std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset);

@@ -42,15 +42,10 @@ bool PosixFileAccess::lockExclusive(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &wholeFile) == 0;
 }
 
-// LibreOffice and OpenOffice keep ".~lock.NAME#" beside a document they have open
-// and only write it back when the user saves: lines appended meanwhile would be lost.
 bool PosixFileAccess::heldOpenElsewhere(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     struct stat status {};
-    return ::lstat((folder + ".~lock." + name + "#").c_str(), &status) == 0;
+    return ::lstat(OfficeLockFileOf(path, "/").c_str(), &status) == 0;
 }
 
 long long PosixFileAccess::size(int fd)

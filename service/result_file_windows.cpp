@@ -91,14 +91,9 @@ bool WindowsFileAccess::lockExclusive(int fd)
     return handles_->of(fd) != INVALID_HANDLE_VALUE;
 }
 
-// LibreOffice and OpenOffice keep ".~lock.NAME#" beside a document they have open
-// and only write it back when the user saves: lines appended meanwhile would be lost.
 bool WindowsFileAccess::heldOpenElsewhere(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::wstring lockFile = WideFromUtf8(folder + ".~lock." + name + "#");
+    const std::wstring lockFile = WideFromUtf8(OfficeLockFileOf(path, "\\/"));
     return !lockFile.empty() && GetFileAttributesW(lockFile.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 

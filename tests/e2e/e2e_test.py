@@ -11,14 +11,16 @@ exits with 1.
 """
 
 import argparse
-import contextlib
 import os
 import re
 import signal
 import subprocess
 import sys
 import time
-import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e_steps
+from e2e_steps import StepFailed, read_bytes
 
 try:
     import gi
@@ -40,26 +42,11 @@ CLOCK_PATTERN = re.compile(r"^\d\d:\d\d:\d\d$")
 PUNCHED_CARD = ["--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30"]
 
 
-class StepFailed(Exception):
-    pass
-
-
 def wait_for(what, probe, accept=bool, timeout=WAIT_S):
     """Polls probe() until accept(value) holds and returns the value. The program's
     tree changes under the probe while windows open and close; such an error counts
     as not yet."""
-    deadline = time.monotonic() + timeout
-    seen = None
-    while True:
-        try:
-            seen = probe()
-            if accept(seen):
-                return seen
-        except GLib.Error as error:
-            seen = error
-        if time.monotonic() > deadline:
-            raise StepFailed(f"{what}: not within {timeout:g} s (last seen: {seen!r})")
-        time.sleep(POLL_S)
+    return e2e_steps.wait_for(what, probe, accept, timeout, POLL_S, transient=(GLib.Error,))
 
 
 class Desk:
@@ -349,8 +336,7 @@ def read_card_and_copy(program, desk):
 
 
 def clipboard():
-    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT_S)
-    return done.stdout.decode() if done.returncode == 0 else f"<xclip: {done.stderr.decode().strip()}>"
+    return e2e_steps.clipboard(WAIT_S)
 
 
 def control_countdown(program, desk):
@@ -475,45 +461,11 @@ def signal_keeps_pending_lines(program, desk, folder):
     os.remove(lock_file)
 
 
-def read_bytes(path):
-    try:
-        with open(path, "rb") as file:
-            return file.read()
-    except FileNotFoundError:
-        return b"<no file>"
-
-
 # --- Running --------------------------------------------------------------------
 
 
-def screenshot(output, step_name):
-    slug = re.sub(r"[^a-z0-9]+", "-", step_name.lower()).strip("-")
-    path = os.path.join(output, f"e2e-failure-{slug}.png")
-    try:
-        done = subprocess.run(["import", "-window", "root", path], capture_output=True, timeout=WAIT_S)
-        if done.returncode == 0:
-            return path
-        return f"none ({done.stderr.decode().strip()})"
-    except (OSError, subprocess.TimeoutExpired) as error:
-        return f"none ({error})"
-
-
-@contextlib.contextmanager
 def step(name, output, program_log):
-    print(f"e2e: {name}", flush=True)
-    started = time.monotonic()
-    try:
-        yield
-    except Exception as error:
-        if not isinstance(error, StepFailed):
-            traceback.print_exc()
-        print(f"e2e: FAILED in step '{name}': {error}", flush=True)
-        print(f"e2e: screenshot: {screenshot(output, name)}", flush=True)
-        print(f"e2e: the program's output ({program_log}):", flush=True)
-        for line in read_bytes(program_log).decode(errors="replace").splitlines()[-20:]:
-            print(f"e2e:   {line}", flush=True)
-        raise
-    print(f"e2e:   done in {time.monotonic() - started:.1f} s", flush=True)
+    return e2e_steps.step("e2e", name, output, program_log, WAIT_S)
 
 
 def main():

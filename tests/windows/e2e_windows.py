@@ -17,7 +17,10 @@ import re
 import subprocess
 import sys
 import time
-import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e_steps
+from e2e_steps import StepFailed, read_bytes
 
 WAIT_S = 20.0  # wine starts programs slowly on a loaded machine
 POLL_S = 0.1
@@ -25,19 +28,8 @@ PUNCHED_CARD = ["--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F
 PUNCHES = b"S;10:00:00;31;10:05:12;F;10:15:30"
 
 
-class StepFailed(Exception):
-    pass
-
-
 def wait_for(what, probe, accept=bool, timeout=WAIT_S):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if accept(value):
-            return value
-        if time.monotonic() > deadline:
-            raise StepFailed(f"waited {timeout:.0f} s for {what}; last seen: {value!r}")
-        time.sleep(POLL_S)
+    return e2e_steps.wait_for(what, probe, accept, timeout, POLL_S)
 
 
 def windows_path(path):
@@ -151,14 +143,6 @@ class Program:
         self.log.close()
 
 
-def read_bytes(path):
-    try:
-        with open(path, "rb") as file:
-            return file.read()
-    except FileNotFoundError:
-        return b"<no file>"
-
-
 def wait_seconds(seconds):
     time.sleep(seconds)
 
@@ -178,8 +162,7 @@ def format_card(program, desk):
 
 
 def clipboard():
-    done = run("xclip", "-o", "-selection", "clipboard")
-    return done.stdout.decode(errors="replace") if done.returncode == 0 else ""
+    return e2e_steps.clipboard(WAIT_S)
 
 
 def read_card_and_copy(program, desk):
@@ -272,28 +255,8 @@ def permanent_reader(program, desk, work, hold_file):
 # --- Running --------------------------------------------------------------------
 
 
-def screenshot(output, name):
-    slug = re.sub(r"[^a-z0-9]+", "-", name.lower()).strip("-")
-    path = os.path.join(output, f"e2e-windows-failure-{slug}.png")
-    done = run("import", "-window", "root", path)
-    return path if done.returncode == 0 else "none"
-
-
-@contextlib.contextmanager
 def step(name, output, log_path):
-    print(f"e2e-windows: {name}", flush=True)
-    started = time.monotonic()
-    try:
-        yield
-    except Exception as error:
-        if not isinstance(error, StepFailed):
-            traceback.print_exc()
-        print(f"e2e-windows: FAILED in step '{name}': {error}", flush=True)
-        print(f"e2e-windows: screenshot: {screenshot(output, name)}", flush=True)
-        for line in read_bytes(log_path).decode(errors="replace").splitlines()[-20:]:
-            print(f"e2e-windows:   {line}", flush=True)
-        raise
-    print(f"e2e-windows:   done in {time.monotonic() - started:.1f} s", flush=True)
+    return e2e_steps.step("e2e-windows", name, output, log_path, WAIT_S)
 
 
 def main():
