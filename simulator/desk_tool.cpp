@@ -3,8 +3,8 @@
 #include "desk_state.h"
 
 #include "card/card_memory.h"
-#include "card/clock.h"
 #include "card/time_text.h"
+#include "system/clock.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
 
