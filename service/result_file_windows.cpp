@@ -1,6 +1,6 @@
 #include "service/result_file.h"
 
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // state. Names are UTF-8 in the program and UTF-16 towards Windows.
 #include "desk_state.h"
 
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
 

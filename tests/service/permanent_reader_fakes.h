@@ -14,7 +14,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 #include <windows.h>
 #else
 #include <fcntl.h>
