@@ -1,6 +1,7 @@
 #include "service/result_file.h"
 
-#include "service/codeset.h"
+#include "system/code_page.h"
+#include "text/codeset_name.h"
 
 namespace qtx {
 
