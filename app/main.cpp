@@ -6,10 +6,10 @@
 
 #include "app_services.h"
 
-#include "service/regional_date.h"
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/code_page.h"
+#include "system/regional_date.h"
 
 #include <QCoreApplication>
 #include <QIcon>

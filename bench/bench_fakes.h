@@ -5,7 +5,7 @@
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "service/permanent_reader.h"
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #include "permanent_reader_fakes.h"
 #include "row_name.h"
 
-#include "service/regional_date.h"
 #include "service/result_file.h"
 #include "system/code_page.h"
+#include "system/regional_date.h"
 
 #include <windows.h>
 

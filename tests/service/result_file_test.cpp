@@ -1,7 +1,7 @@
 #include "permanent_reader_fakes.h"
 
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/regional_date.h"
 #include "text/codeset_name.h"
 
 #include <functional>

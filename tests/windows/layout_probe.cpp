@@ -10,10 +10,10 @@
 #include "Unit1.h"
 #include "app_services.h"
 
-#include "service/regional_date.h"
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/code_page.h"
+#include "system/regional_date.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
 #include "system/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
 #include "system/code_page.h"
 
