@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -29,9 +30,9 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         qtx::SystemClock clock;
-        qtx::SystemFileAccess files;
+        const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
         qtx::RegionalShortDate dates;
-        const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates,
+        const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates,
                                    qtx::LocaleCodeset, clock};
         TSetUnitMonitor monitor;
         TForm1 punchList;

@@ -1,35 +1,22 @@
-#include "service/result_file.h"
+#include "system/file_access.h"
 
 #include "system/wide_text.h"
 
 #include <windows.h>
 
-#include <map>
-
 namespace qtx {
 
-struct WindowsFileAccess::Handles {
-    struct Entry {
-        HANDLE handle;
-        std::wstring createdName; // the name of a file this object created, for remove()
-    };
-    std::map<int, Entry> open;
-    int next = 1;
-
-    int add(HANDLE handle, std::wstring createdName)
-    {
-        const int fd = next++;
-        open.emplace(fd, Entry{handle, std::move(createdName)});
-        return fd;
-    }
-    HANDLE of(int fd) const
-    {
-        const auto entry = open.find(fd);
-        return entry == open.end() ? INVALID_HANDLE_VALUE : entry->second.handle;
-    }
-};
-
 namespace {
+
+HANDLE HandleOf(const FileHandle& file)
+{
+    return reinterpret_cast<HANDLE>(file.value());
+}
+
+FileHandle FileOf(HANDLE handle)
+{
+    return FileHandle(reinterpret_cast<std::intptr_t>(handle));
+}
 
 // Lines go to files on a disk only: a device, pipe or console could not be cut
 // back after a failed write, and a folder is no file.
@@ -40,15 +27,21 @@ bool IsDiskFile(HANDLE handle)
            !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-} // namespace
-
-WindowsFileAccess::WindowsFileAccess() : handles_(std::make_unique<Handles>()) {}
-
-WindowsFileAccess::~WindowsFileAccess()
-{
-    for (const auto& [fd, entry] : handles_->open)
-        CloseHandle(entry.handle);
-}
+class WindowsFileAccess final : public FileAccess {
+public:
+    Opened openExisting(const std::string& path) override;
+    FileHandle create(const std::string& path) override;
+    bool lockExclusive(const FileHandle& file) override;
+    bool exists(const std::string& path) override;
+    long long size(const FileHandle& file) override;
+    int lastByte(const FileHandle& file, long long length) override;
+    long long write(const FileHandle& file, const char* data, std::size_t length) override;
+    bool syncData(const FileHandle& file) override;
+    bool truncate(const FileHandle& file, long long length) override;
+    void close(FileHandle file) override;
+    bool removeCreated(const FileHandle& file, const std::string& path) override;
+    void syncFolderOf(const std::string& path) override;
+};
 
 WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)
 {
@@ -63,52 +56,49 @@ WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& pat
     if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
         handle = open(GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE)
-        return {-1, !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
+        return {FileHandle(), !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
     if (!IsDiskFile(handle)) {
         CloseHandle(handle);
-        return {-1, false};
+        return {FileHandle(), false};
     }
-    return {handles_->add(handle, {}), false};
+    return {FileOf(handle), false};
 }
 
-int WindowsFileAccess::create(const std::string& path)
+FileHandle WindowsFileAccess::create(const std::string& path)
 {
     const std::wstring name = WideFromUtf8(path);
     if (name.empty())
-        return -1;
-    // DELETE access, so that remove() can take back the file while it is still
-    // held without sharing.
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return -1;
-    return handles_->add(handle, name);
+        return FileHandle();
+    // DELETE access, so that removeCreated can take back the file while it is
+    // still held without sharing.
+    return FileOf(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-bool WindowsFileAccess::lockExclusive(int fd)
+bool WindowsFileAccess::lockExclusive(const FileHandle& file)
 {
     // The handle shares nothing: no other program has the file open.
-    return handles_->of(fd) != INVALID_HANDLE_VALUE;
+    return file.valid();
 }
 
-bool WindowsFileAccess::heldOpenElsewhere(const std::string& path)
+bool WindowsFileAccess::exists(const std::string& path)
 {
-    const std::wstring lockFile = WideFromUtf8(OfficeLockFileOf(path, "\\/"));
-    return !lockFile.empty() && GetFileAttributesW(lockFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const std::wstring name = WideFromUtf8(path);
+    return !name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-long long WindowsFileAccess::size(int fd)
+long long WindowsFileAccess::size(const FileHandle& file)
 {
-    const HANDLE handle = handles_->of(fd);
+    const HANDLE handle = HandleOf(file);
     LARGE_INTEGER length{};
     if (handle == INVALID_HANDLE_VALUE || !IsDiskFile(handle) || !GetFileSizeEx(handle, &length))
         return -1;
     return length.QuadPart;
 }
 
-int WindowsFileAccess::lastByte(int fd, long long length)
+int WindowsFileAccess::lastByte(const FileHandle& file, long long length)
 {
-    const HANDLE handle = handles_->of(fd);
+    const HANDLE handle = HandleOf(file);
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>((length - 1) & 0xFFFFFFFF);
     at.OffsetHigh = static_cast<DWORD>((length - 1) >> 32);
@@ -119,9 +109,9 @@ int WindowsFileAccess::lastByte(int fd, long long length)
     return byte;
 }
 
-long long WindowsFileAccess::write(int fd, const char* data, std::size_t length)
+long long WindowsFileAccess::write(const FileHandle& file, const char* data, std::size_t length)
 {
-    const HANDLE handle = handles_->of(fd);
+    const HANDLE handle = HandleOf(file);
     const LARGE_INTEGER start{};
     if (handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, start, nullptr, FILE_END))
         return -1;
@@ -132,52 +122,53 @@ long long WindowsFileAccess::write(int fd, const char* data, std::size_t length)
     return written;
 }
 
-bool WindowsFileAccess::syncData(int fd)
+bool WindowsFileAccess::syncData(const FileHandle& file)
 {
-    const HANDLE handle = handles_->of(fd);
+    const HANDLE handle = HandleOf(file);
     return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
 }
 
-bool WindowsFileAccess::truncate(int fd, long long length)
+bool WindowsFileAccess::truncate(const FileHandle& file, long long length)
 {
-    const HANDLE handle = handles_->of(fd);
+    const HANDLE handle = HandleOf(file);
     LARGE_INTEGER position{};
     position.QuadPart = length;
     return handle != INVALID_HANDLE_VALUE && SetFilePointerEx(handle, position, nullptr, FILE_BEGIN) &&
            SetEndOfFile(handle);
 }
 
-void WindowsFileAccess::close(int fd)
+void WindowsFileAccess::close(FileHandle file)
 {
-    const auto entry = handles_->open.find(fd);
-    if (entry == handles_->open.end())
-        return;
-    CloseHandle(entry->second.handle);
-    handles_->open.erase(entry);
+    if (file.valid())
+        CloseHandle(HandleOf(file));
 }
 
-bool WindowsFileAccess::remove(const std::string& path)
+bool WindowsFileAccess::removeCreated(const FileHandle& file, const std::string&)
 {
-    const std::wstring name = WideFromUtf8(path);
-    if (name.empty())
-        return false;
-    // A file this object created and still holds is deleted through its handle
-    // when that is closed; any other opening of it would fail, as it shares nothing.
-    for (const auto& [fd, entry] : handles_->open) {
-        if (entry.createdName == name) {
-            FILE_DISPOSITION_INFO disposition{};
-            disposition.DeleteFile = TRUE;
-            return SetFileInformationByHandle(entry.handle, FileDispositionInfo, &disposition,
-                                              sizeof disposition);
-        }
-    }
-    return DeleteFileW(name.c_str());
+    // The file shares nothing, so no other opening could delete it: it goes
+    // through its own handle, when that is closed.
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return file.valid() &&
+           SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 void WindowsFileAccess::syncFolderOf(const std::string&)
 {
     // NTFS journals its folder entries itself; Windows offers programs no flush
     // of a folder.
+}
+
+} // namespace
+
+std::string_view PathSeparators()
+{
+    return "\\/";
+}
+
+std::unique_ptr<FileAccess> MakeFileAccess()
+{
+    return std::make_unique<WindowsFileAccess>();
 }
 
 } // namespace qtx

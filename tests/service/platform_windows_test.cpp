@@ -4,8 +4,11 @@
 #include "service/result_file.h"
 #include "system/code_page.h"
 #include "system/regional_date.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
+
+#include <memory>
 
 using namespace qtx;
 using fakes::ReadBytes;
@@ -61,8 +64,8 @@ protected:
 
     fakes::TempFolder folder;
     std::string path = folder.file("results.csv");
-    WindowsFileAccess files;
-    ResultFileWriter writer{files, [] { return std::string("CP1252"); }};
+    std::unique_ptr<FileAccess> files = MakeFileAccess();
+    ResultFileWriter writer{*files, [] { return std::string("CP1252"); }};
     bool byteOrderMark = true;
 };
 
@@ -97,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
 {
     WriteBytes(path, "old\r\n");
-    const FileAccess::Opened file = files.openExisting(path);
-    ASSERT_GE(file.fd, 0);
+    FileAccess::Opened file = files->openExisting(path);
+    ASSERT_TRUE(file.file.valid());
     const HANDLE other = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_EQ(other, INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    files.close(file.fd);
+    files->close(std::move(file.file));
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -44,9 +45,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     qtx::SystemClock clock;
-    qtx::SystemFileAccess files;
+    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::RegionalShortDate dates;
-    const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates, qtx::LocaleCodeset,
+    const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates, qtx::LocaleCodeset,
                                clock};
     TSetUnitMonitor monitor;
     TForm1 punchList;
