@@ -2,7 +2,6 @@
 #include "STFform.h"
 #include "Unit1.h"
 #include "exception_display.h"
-#include "shutdown_requests.h"
 
 #include "app_services.h"
 
@@ -10,6 +9,7 @@
 #include "system/clock.h"
 #include "system/code_page.h"
 #include "system/regional_date.h"
+#include "system/shutdown_requests.h"
 
 #include <QCoreApplication>
 #include <QIcon>
