@@ -1,8 +1,9 @@
-#include "permanent_reader_fakes.h"
+#include "../service/permanent_reader_fakes.h"
 #include "row_name.h"
 
 #include "service/result_file.h"
 #include "system/code_page.h"
+#include "system/environment.h"
 #include "system/regional_date.h"
 #include "system/wide_text.h"
 
@@ -56,6 +57,19 @@ TEST(WindowsCodePage, IsTheAnsiCodePage)
 {
     const UINT page = GetACP();
     EXPECT_EQ(LocaleCodeset(), page == CP_UTF8 ? std::string("UTF-8") : "CP" + std::to_string(page));
+}
+
+TEST(WindowsEnvironment, VariablesAndTheTemporaryFolderAreUtf8)
+{
+    ASSERT_EQ(_wputenv(L"QTX_TEST_VARIABLE=L\u00E4ufe"), 0);
+    EXPECT_EQ(EnvironmentVariable("QTX_TEST_VARIABLE"), "L\xC3\xA4ufe");
+    ASSERT_EQ(_wputenv(L"QTX_TEST_VARIABLE="), 0); // removes it
+    EXPECT_EQ(EnvironmentVariable("QTX_TEST_VARIABLE"), "");
+
+    // The simulated desk's folder is this folder followed by its own name.
+    const std::string folder = RuntimeFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '\\');
 }
 
 class WindowsResultFile : public ::testing::Test {
