@@ -1,8 +1,8 @@
 #pragma once
 
-#include "card/clock.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/clock.h"
+#include "system/regional_date.h"
 
 #include <functional>
 

@@ -2,14 +2,14 @@
 #include "STFform.h"
 #include "Unit1.h"
 #include "exception_display.h"
-#include "shutdown_requests.h"
 
 #include "app_services.h"
 
-#include "card/clock.h"
-#include "service/codeset.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/clock.h"
+#include "system/code_page.h"
+#include "system/regional_date.h"
+#include "system/shutdown_requests.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -29,9 +30,9 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         qtx::SystemClock clock;
-        qtx::SystemFileAccess files;
+        const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
         qtx::RegionalShortDate dates;
-        const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates,
+        const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates,
                                    qtx::LocaleCodeset, clock};
         TSetUnitMonitor monitor;
         TForm1 punchList;

@@ -5,9 +5,10 @@
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "service/permanent_reader.h"
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ struct PermanentReaderBench {
     qtx::ReaderSession session;
     PermanentReaderWindow window;
     FixedDate date;
-    qtx::PosixFileAccess files;
-    qtx::ResultFileWriter writer{files, [] { return std::string("UTF-8"); }};
+    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
+    qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
     qtx::PermanentReader reader{session, window, date, writer};
 
     explicit PermanentReaderBench(std::string resultFile = {})

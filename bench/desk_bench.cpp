@@ -167,8 +167,8 @@ int main(int argc, char** argv)
     const std::string resultFile = std::string(folder) + "/results.csv";
     std::unique_ptr<bench::PermanentReaderBench> permanent;
     std::unique_ptr<bench::PermanentReaderBench> idle;
-    qtx::PosixFileAccess files;
-    qtx::ResultFileWriter writer{files, [] { return std::string("UTF-8"); }};
+    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
+    qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
 
     const std::vector<Operation> operations = {
         {"Format Card (128 cells written and read back)", 256,

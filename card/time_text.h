@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/clock.h"
+#include "system/clock.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,10 @@
 
 #include "card/card_memory.h"
 #include "card/time_text.h"
-#include "service/codeset.h"
 #include "service/record_formats.h"
 #include "service/result_file.h"
+#include "system/code_page.h"
+#include "text/codeset_name.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reader/reader_session.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/regional_date.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "service/result_file.h"
 
-#include "service/codeset.h"
+#include "system/code_page.h"
+#include "text/codeset_name.h"
 
 namespace qtx {
 
@@ -27,20 +28,20 @@ ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
                              bool& byteOrderMark)
 {
-    if (files_.heldOpenElsewhere(path))
+    // An office suite that has the file open keeps its lock file beside it.
+    if (files_.exists(OfficeLockFileOf(path, PathSeparators())))
         return false;
-    FileAccess::Opened file = files_.openExisting(path);
-    const bool created = file.missing;
-    if (created)
-        file.fd = files_.create(path);
-    if (file.fd < 0)
+    FileAccess::Opened opened = files_.openExisting(path);
+    const bool created = opened.missing;
+    FileHandle file = created ? files_.create(path) : std::move(opened.file);
+    if (!file.valid())
         return false;
 
     bool written = false;
     try {
         // The text is made only once the file is ours: a file that stays locked
         // for a long time costs no more than the attempt to open it.
-        written = files_.lockExclusive(file.fd) && writeLocked(file.fd, lines, created && byteOrderMark);
+        written = files_.lockExclusive(file) && writeLocked(file, lines, created && byteOrderMark);
     } catch (...) {
         written = false; // out of memory for the text: the file has not been touched
     }
@@ -49,8 +50,8 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
     // A file made for lines that did not get into it goes again, while the lock
     // still keeps other writers out.
     if (!written && created)
-        files_.remove(path);
-    files_.close(file.fd);
+        files_.removeCreated(file, path);
+    files_.close(std::move(file));
     if (written && !created)
         byteOrderMark = false;
     return written;
@@ -64,32 +65,33 @@ std::string ResultFileWriter::textFor(const std::vector<std::string>& lines, boo
     return EncodeLines(lines, codeset);
 }
 
-bool ResultFileWriter::writeLocked(int fd, const std::vector<std::string>& lines, bool byteOrderMark)
+bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std::string>& lines,
+                                   bool byteOrderMark)
 {
-    const long long lengthBefore = files_.size(fd);
+    const long long lengthBefore = files_.size(file);
     if (lengthBefore < 0)
         return false;
     std::string text = textFor(lines, byteOrderMark);
     // A last line without a line break (written by hand, or a fragment that could
     // not be cut back) must not run into the first new line.
-    const int lastByte = files_.lastByte(fd, lengthBefore);
+    const int lastByte = files_.lastByte(file, lengthBefore);
     if (lastByte >= 0 && lastByte != '\n')
         text.insert(0, "\r\n");
-    if (writeAll(fd, text) && files_.syncData(fd))
+    if (writeAll(file, text) && files_.syncData(file))
         return true;
     // Cut off whatever part did get in, so that the next attempt does not double a
     // line. Should that fail too, the fragment has no line break, and the next
     // attempt starts on a new line.
-    if (files_.truncate(fd, lengthBefore))
-        files_.syncData(fd);
+    if (files_.truncate(file, lengthBefore))
+        files_.syncData(file);
     return false;
 }
 
-bool ResultFileWriter::writeAll(int fd, const std::string& text)
+bool ResultFileWriter::writeAll(const FileHandle& file, const std::string& text)
 {
     std::size_t done = 0;
     while (done < text.size()) {
-        const long long written = files_.write(fd, text.data() + done, text.size() - done);
+        const long long written = files_.write(file, text.data() + done, text.size() - done);
         if (written <= 0)
             return false;
         done += static_cast<std::size_t>(written);

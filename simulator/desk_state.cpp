@@ -1,5 +1,8 @@
 #include "desk_state.h"
 
+#include "system/environment.h"
+#include "system/locked_file.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -36,6 +39,13 @@ template <typename Number> std::optional<Number> parseNumber(std::string_view te
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// The desk's folder, made before the lock file goes into it.
+std::string CreatedFolder(std::string folder)
+{
+    qtx::CreateFolders(folder);
+    return folder;
 }
 
 [[noreturn]] void fail(int line, const std::string& what)
@@ -244,6 +254,36 @@ DeskState LoadState(const StateFile& file)
 {
     const auto text = file.readText();
     return text ? ParseState(*text) : DeskState::initial();
+}
+
+std::string DeskFolder()
+{
+    if (std::string folder = qtx::EnvironmentVariable("QTX_DESK_DIR"); !folder.empty())
+        return folder;
+    return qtx::RuntimeFolder() + "qtx-desk";
+}
+
+StateFile::StateFile(std::string folder) : folder_(CreatedFolder(std::move(folder))), lock_(folder_ + "/lock")
+{}
+
+StateFile::Lock::Lock(const StateFile& file) : file_(file)
+{
+    file_.lock_.lock();
+}
+
+StateFile::Lock::~Lock()
+{
+    file_.lock_.unlock();
+}
+
+std::optional<std::string> StateFile::readText() const
+{
+    return qtx::ReadFileText(statePath());
+}
+
+void StateFile::writeText(const std::string& text) const
+{
+    qtx::ReplaceFileText(statePath(), text);
 }
 
 } // namespace desk

@@ -2,6 +2,8 @@
 
 #include "simulated_desk.h"
 
+#include "system/locked_file.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -59,7 +61,6 @@ std::string DeskFolder();
 class StateFile {
 public:
     explicit StateFile(std::string folder);
-    ~StateFile();
     StateFile(const StateFile&) = delete;
     StateFile& operator=(const StateFile&) = delete;
 
@@ -84,7 +85,7 @@ public:
 
 private:
     std::string folder_;
-    std::intptr_t lock_ = -1; // the lock file: a descriptor on POSIX, a handle on Windows
+    qtx::FileLock lock_;
 };
 
 // Under the lock: the state in the file, or the initial state when there is none.

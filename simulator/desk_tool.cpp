@@ -3,8 +3,9 @@
 #include "desk_state.h"
 
 #include "card/card_memory.h"
-#include "card/clock.h"
 #include "card/time_text.h"
+#include "system/clock.h"
+#include "system/environment.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
 
@@ -23,13 +24,8 @@ constexpr const char* Usage =
     "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | deny | "
     "allow | show | signals | add-device VID:PID | delay MS | reset\n";
 
-#ifdef _WIN32
-constexpr const char* DeskLibrary = "the simulated hidapi.dll";
-constexpr const char* DefaultFolder = "qtx-desk in the temporary folder %TEMP%";
-#else
-constexpr const char* DeskLibrary = "libqtx-desk.so";
-constexpr const char* DefaultFolder = "qtx-desk in $XDG_RUNTIME_DIR or /tmp";
-#endif
+// The library that carries the desk into a program, as the build names it.
+constexpr const char* DeskLibrary = QTX_DESK_LIBRARY;
 
 constexpr const char* Help = R"(
   put         put a card on the reader, in place of any card there: a blank
@@ -387,7 +383,8 @@ int RunDeskTool(const std::vector<std::string>& args, const std::string& folder,
 {
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
         out << Usage << "\nDrives the simulated desk reader that " << DeskLibrary << " gives a program.\n"
-            << Help << "\nThe desk lives in $QTX_DESK_DIR (default: " << DefaultFolder << ").\n";
+            << Help << "\nThe desk lives in $QTX_DESK_DIR (default: qtx-desk in "
+            << qtx::RuntimeFolderDescription() << ").\n";
         return ToolDone;
     }
     Command command;

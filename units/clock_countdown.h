@@ -1,7 +1,7 @@
 #pragma once
 
-#include "card/clock.h"
 #include "reader/reader_session.h"
+#include "system/clock.h"
 #include "units/countdown_monitor.h"
 
 #include <string>

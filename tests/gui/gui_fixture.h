@@ -28,12 +28,12 @@ struct FixedDate final : qtx::DateSource {
 struct Windows {
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
-    qtx::SystemFileAccess files;
+    std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     TSetUnitMonitor monitor;
     TForm1 punchList;
     TQTXst main{
         monitor, punchList,
-        AppServices{[] { QCoreApplication::processEvents(); }, files, date, [] { return "UTF-8"; }, clock}};
+        AppServices{[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock}};
 
     Windows()
     {

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "service/permanent_reader.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/regional_date.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -69,21 +70,27 @@ public:
     {
         ++attempts;
         if (refuseOpen)
-            return {-1, false};
-        return real.openExisting(path);
+            return {qtx::FileHandle(), false};
+        return real->openExisting(path);
     }
-    int create(const std::string& path) override { return refuseOpen ? -1 : real.create(path); }
-    bool lockExclusive(int fd) override { return real.lockExclusive(fd); }
-    bool heldOpenElsewhere(const std::string& path) override { return real.heldOpenElsewhere(path); }
-    long long size(int fd) override { return real.size(fd); }
-    int lastByte(int fd, long long length) override { return real.lastByte(fd, length); }
-    long long write(int fd, const char* data, std::size_t length) override
+    qtx::FileHandle create(const std::string& path) override
+    {
+        return refuseOpen ? qtx::FileHandle() : real->create(path);
+    }
+    bool lockExclusive(const qtx::FileHandle& file) override { return real->lockExclusive(file); }
+    bool exists(const std::string& path) override { return real->exists(path); }
+    long long size(const qtx::FileHandle& file) override { return real->size(file); }
+    int lastByte(const qtx::FileHandle& file, long long length) override
+    {
+        return real->lastByte(file, length);
+    }
+    long long write(const qtx::FileHandle& file, const char* data, std::size_t length) override
     {
         if (writeBudget == 0)
             return -1;
         if (writeBudget > 0 && static_cast<long long>(length) > writeBudget)
             length = static_cast<std::size_t>(writeBudget);
-        const long long written = real.write(fd, data, length);
+        const long long written = real->write(file, data, length);
         if (written > 0) {
             bytesWritten += static_cast<int>(written);
             if (writeBudget > 0)
@@ -91,11 +98,17 @@ public:
         }
         return written;
     }
-    bool syncData(int fd) override { return !failSync && real.syncData(fd); }
-    bool truncate(int fd, long long length) override { return !failTruncate && real.truncate(fd, length); }
-    void close(int fd) override { real.close(fd); }
-    bool remove(const std::string& path) override { return real.remove(path); }
-    void syncFolderOf(const std::string& path) override { real.syncFolderOf(path); }
+    bool syncData(const qtx::FileHandle& file) override { return !failSync && real->syncData(file); }
+    bool truncate(const qtx::FileHandle& file, long long length) override
+    {
+        return !failTruncate && real->truncate(file, length);
+    }
+    void close(qtx::FileHandle file) override { real->close(std::move(file)); }
+    bool removeCreated(const qtx::FileHandle& file, const std::string& path) override
+    {
+        return real->removeCreated(file, path);
+    }
+    void syncFolderOf(const std::string& path) override { real->syncFolderOf(path); }
 
     void clearFaults()
     {
@@ -106,7 +119,7 @@ public:
     }
 
 private:
-    qtx::SystemFileAccess real;
+    std::unique_ptr<qtx::FileAccess> real = qtx::MakeFileAccess();
 };
 
 // A path from the UTF-8 text the program uses for file names.

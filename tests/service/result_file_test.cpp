@@ -1,8 +1,8 @@
 #include "permanent_reader_fakes.h"
 
-#include "service/codeset.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/regional_date.h"
+#include "text/codeset_name.h"
 
 #include <functional>
 #include <memory>

@@ -7,12 +7,12 @@
 //                           punch list would have been shown
 //   desk_probe format N     formats card N; "formatted" when it was verified
 //   desk_probe status       what the idle check finds, as the status line says it
-#include "card/clock.h"
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
 #include "reader/reader_session.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
+#include "system/clock.h"
 
 #include <cstdio>
 #include <map>

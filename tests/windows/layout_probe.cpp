@@ -10,16 +10,17 @@
 #include "Unit1.h"
 #include "app_services.h"
 
-#include "card/clock.h"
-#include "service/codeset.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/clock.h"
+#include "system/code_page.h"
+#include "system/regional_date.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -44,9 +45,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     qtx::SystemClock clock;
-    qtx::SystemFileAccess files;
+    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::RegionalShortDate dates;
-    const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates, qtx::LocaleCodeset,
+    const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates, qtx::LocaleCodeset,
                                clock};
     TSetUnitMonitor monitor;
     TForm1 punchList;

@@ -1,6 +1,7 @@
-#include "service/codeset.h"
+#include "text/codeset_name.h"
 
 #include <cctype>
+#include <string>
 
 namespace qtx {
 

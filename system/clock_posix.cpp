@@ -1,4 +1,4 @@
-#include "card/clock.h"
+#include "system/clock.h"
 
 #include <ctime>
 

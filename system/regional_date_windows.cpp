@@ -1,6 +1,6 @@
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,6 @@
-#include "service/codeset.h"
+#include "system/code_page.h"
+
+#include "text/codeset_name.h"
 
 #include <windows.h>
 

@@ -11,9 +11,6 @@ namespace qtx {
 // "UTF-8" when that code page is 65001.
 std::string LocaleCodeset();
 
-// Whether a codeset name stands for UTF-8 ("UTF-8", "utf8", ...).
-bool IsUtf8Codeset(std::string_view codeset);
-
 // text converted from one codeset to another. A character the target cannot hold,
 // or one that is not valid in the source, becomes "?". Names as iconv knows them;
 // on Windows "CP<number>" for a code page, and the ISO 8859 and ASCII names.

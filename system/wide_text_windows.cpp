@@ -1,17 +1,10 @@
-#pragma once
-
-#include <string>
-#include <string_view>
+#include "system/wide_text.h"
 
 #include <windows.h>
 
 namespace qtx {
 
-// The program's texts are UTF-8; Windows takes names and texts as UTF-16 in its
-// wide functions, the only ones that reach every file name.
-
-// Empty for text that is not valid UTF-8, so that a broken name names no file.
-inline std::wstring WideFromUtf8(std::string_view text)
+std::wstring WideFromUtf8(std::string_view text)
 {
     if (text.empty())
         return {};
@@ -24,7 +17,7 @@ inline std::wstring WideFromUtf8(std::string_view text)
     return wide;
 }
 
-inline std::string Utf8FromWide(std::wstring_view wide)
+std::string Utf8FromWide(std::wstring_view wide)
 {
     if (wide.empty())
         return {};

@@ -1,4 +1,4 @@
-#include "native_dialogs.h"
+#include "system/native_dialogs.h"
 
 // On Linux the native dialog may be the desktop portal's, whose save dialog always
 // asks before an existing file is chosen, and whose open dialog cannot take a new

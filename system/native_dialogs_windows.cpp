@@ -1,4 +1,4 @@
-#include "native_dialogs.h"
+#include "system/native_dialogs.h"
 
 // Windows' save dialog leaves out its question about an existing file when Qt
 // is told not to confirm overwriting.

@@ -1,11 +1,15 @@
-#include "permanent_reader_fakes.h"
+#include "../service/permanent_reader_fakes.h"
 #include "row_name.h"
 
-#include "service/codeset.h"
-#include "service/regional_date.h"
 #include "service/result_file.h"
+#include "system/code_page.h"
+#include "system/environment.h"
+#include "system/regional_date.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
+
+#include <memory>
 
 using namespace qtx;
 using fakes::ReadBytes;
@@ -55,14 +59,27 @@ TEST(WindowsCodePage, IsTheAnsiCodePage)
     EXPECT_EQ(LocaleCodeset(), page == CP_UTF8 ? std::string("UTF-8") : "CP" + std::to_string(page));
 }
 
+TEST(WindowsEnvironment, VariablesAndTheTemporaryFolderAreUtf8)
+{
+    ASSERT_EQ(_wputenv(L"QTX_TEST_VARIABLE=L\u00E4ufe"), 0);
+    EXPECT_EQ(EnvironmentVariable("QTX_TEST_VARIABLE"), "L\xC3\xA4ufe");
+    ASSERT_EQ(_wputenv(L"QTX_TEST_VARIABLE="), 0); // removes it
+    EXPECT_EQ(EnvironmentVariable("QTX_TEST_VARIABLE"), "");
+
+    // The simulated desk's folder is this folder followed by its own name.
+    const std::string folder = RuntimeFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '\\');
+}
+
 class WindowsResultFile : public ::testing::Test {
 protected:
     bool write(const std::vector<std::string>& lines) { return writer.write(path, lines, byteOrderMark); }
 
     fakes::TempFolder folder;
     std::string path = folder.file("results.csv");
-    WindowsFileAccess files;
-    ResultFileWriter writer{files, [] { return std::string("CP1252"); }};
+    std::unique_ptr<FileAccess> files = MakeFileAccess();
+    ResultFileWriter writer{*files, [] { return std::string("CP1252"); }};
     bool byteOrderMark = true;
 };
 
@@ -97,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
 {
     WriteBytes(path, "old\r\n");
-    const FileAccess::Opened file = files.openExisting(path);
-    ASSERT_GE(file.fd, 0);
+    FileAccess::Opened file = files->openExisting(path);
+    ASSERT_TRUE(file.file.valid());
     const HANDLE other = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_EQ(other, INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    files.close(file.fd);
+    files->close(std::move(file.file));
 }

@@ -1,6 +1,6 @@
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
-#include "service/codeset.h"
+#include "system/code_page.h"
 
 #include <langinfo.h>
 #include <locale.h>

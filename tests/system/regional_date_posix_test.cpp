@@ -1,4 +1,4 @@
-#include "service/regional_date.h"
+#include "system/regional_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-// The state file on POSIX systems: flock on the lock file, rename over the state.
-#include "desk_state.h"
+// flock on the lock file, rename over the old file.
+#include "system/locked_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace desk {
+namespace qtx {
 
 namespace {
 
@@ -20,44 +20,37 @@ std::string errorText(const std::string& what, const std::string& path)
 
 } // namespace
 
-std::string DeskFolder()
+void CreateFolders(const std::string& folder)
 {
-    if (const char* folder = std::getenv("QTX_DESK_DIR"); folder && *folder)
-        return folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return std::string(runtime) + "/qtx-desk";
-    return "/tmp/qtx-desk";
+    std::filesystem::create_directories(folder);
 }
 
-StateFile::StateFile(std::string folder) : folder_(std::move(folder))
+FileLock::FileLock(std::string path) : path_(std::move(path))
 {
-    std::filesystem::create_directories(folder_);
-    const std::string lockPath = folder_ + "/lock";
-    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0)
-        throw std::runtime_error(errorText("cannot open the lock file", lockPath));
+    handle_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (handle_ < 0)
+        throw std::runtime_error(errorText("cannot open the lock file", path_));
 }
 
-StateFile::~StateFile()
+FileLock::~FileLock()
 {
-    ::close(static_cast<int>(lock_));
+    ::close(static_cast<int>(handle_));
 }
 
-StateFile::Lock::Lock(const StateFile& file) : file_(file)
+void FileLock::lock() const
 {
-    while (flock(static_cast<int>(file_.lock_), LOCK_EX) != 0)
+    while (flock(static_cast<int>(handle_), LOCK_EX) != 0)
         if (errno != EINTR)
-            throw std::runtime_error(errorText("cannot lock", file.folder_ + "/lock"));
+            throw std::runtime_error(errorText("cannot lock", path_));
 }
 
-StateFile::Lock::~Lock()
+void FileLock::unlock() const
 {
-    flock(static_cast<int>(file_.lock_), LOCK_UN);
+    flock(static_cast<int>(handle_), LOCK_UN);
 }
 
-std::optional<std::string> StateFile::readText() const
+std::optional<std::string> ReadFileText(const std::string& path)
 {
-    const std::string path = statePath();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
@@ -83,9 +76,8 @@ std::optional<std::string> StateFile::readText() const
     return text;
 }
 
-void StateFile::writeText(const std::string& text) const
+void ReplaceFileText(const std::string& path, const std::string& text)
 {
-    const std::string path = statePath();
     const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -112,4 +104,4 @@ void StateFile::writeText(const std::string& text) const
     }
 }
 
-} // namespace desk
+} // namespace qtx

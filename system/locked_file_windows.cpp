@@ -1,29 +1,27 @@
-// The state file on Windows: LockFileEx on the lock file, MoveFileExW over the
-// state. Names are UTF-8 in the program and UTF-16 towards Windows.
-#include "desk_state.h"
+// LockFileEx on the lock file, MoveFileExW over the old file. Names are UTF-8 in
+// the program and UTF-16 towards Windows.
+#include "system/locked_file.h"
 
-#include "text/wide_text_windows.h"
+#include "system/wide_text.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
-namespace desk {
+namespace qtx {
 
 namespace {
-
-using qtx::Utf8FromWide;
-using qtx::WideFromUtf8;
 
 std::string errorText(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": Windows error " + std::to_string(GetLastError());
 }
 
-HANDLE handleOf(std::intptr_t lock)
+HANDLE handleOf(std::intptr_t handle)
 {
-    return reinterpret_cast<HANDLE>(lock);
+    return reinterpret_cast<HANDLE>(handle);
 }
 
 // A handle that closes itself.
@@ -55,47 +53,40 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 
 } // namespace
 
-std::string DeskFolder()
+void CreateFolders(const std::string& folder)
 {
-    if (const wchar_t* folder = _wgetenv(L"QTX_DESK_DIR"); folder && *folder)
-        return Utf8FromWide(folder);
-    wchar_t temporary[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
-    return Utf8FromWide(std::wstring_view(temporary, length)) + "qtx-desk";
+    std::filesystem::create_directories(std::filesystem::path(WideFromUtf8(folder)));
 }
 
-StateFile::StateFile(std::string folder) : folder_(std::move(folder))
+FileLock::FileLock(std::string path) : path_(std::move(path))
 {
-    std::filesystem::create_directories(std::filesystem::path(WideFromUtf8(folder_)));
-    const std::string lockPath = folder_ + "/lock";
-    const HANDLE lock = CreateFileW(WideFromUtf8(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
+    const HANDLE lock = CreateFileW(WideFromUtf8(path_).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (lock == INVALID_HANDLE_VALUE)
-        throw std::runtime_error(errorText("cannot open the lock file", lockPath));
-    lock_ = reinterpret_cast<std::intptr_t>(lock);
+        throw std::runtime_error(errorText("cannot open the lock file", path_));
+    handle_ = reinterpret_cast<std::intptr_t>(lock);
 }
 
-StateFile::~StateFile()
+FileLock::~FileLock()
 {
-    CloseHandle(handleOf(lock_));
+    CloseHandle(handleOf(handle_));
 }
 
-StateFile::Lock::Lock(const StateFile& file) : file_(file)
+void FileLock::lock() const
 {
     OVERLAPPED first{}; // the lock covers the file's first byte
-    if (!LockFileEx(handleOf(file_.lock_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &first))
-        throw std::runtime_error(errorText("cannot lock", file.folder_ + "/lock"));
+    if (!LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &first))
+        throw std::runtime_error(errorText("cannot lock", path_));
 }
 
-StateFile::Lock::~Lock()
+void FileLock::unlock() const
 {
     OVERLAPPED first{};
-    UnlockFileEx(handleOf(file_.lock_), 0, 1, 0, &first);
+    UnlockFileEx(handleOf(handle_), 0, 1, 0, &first);
 }
 
-std::optional<std::string> StateFile::readText() const
+std::optional<std::string> ReadFileText(const std::string& path)
 {
-    const std::string path = statePath();
     File file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.open()) {
@@ -116,9 +107,8 @@ std::optional<std::string> StateFile::readText() const
     return text;
 }
 
-void StateFile::writeText(const std::string& text) const
+void ReplaceFileText(const std::string& path, const std::string& text)
 {
-    const std::string path = statePath();
     const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
     const std::wstring temporaryName = WideFromUtf8(temporary);
     File file(CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -138,7 +128,7 @@ void StateFile::writeText(const std::string& text) const
         failure = errorText("cannot write", temporary);
     if (!file.close() && failure.empty())
         failure = errorText("cannot write", temporary);
-    // Readers open the state only under the lock, so nothing holds it here.
+    // Readers open the file only under the lock, so nothing holds it here.
     if (failure.empty() &&
         !MoveFileExW(temporaryName.c_str(), WideFromUtf8(path).c_str(), MOVEFILE_REPLACE_EXISTING))
         failure = errorText("cannot replace", path);
@@ -148,4 +138,4 @@ void StateFile::writeText(const std::string& text) const
     }
 }
 
-} // namespace desk
+} // namespace qtx

@@ -1,4 +1,4 @@
-#include "shutdown_requests.h"
+#include "system/shutdown_requests.h"
 
 #include <windows.h>
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace qtx {
+
+// An environment variable's value as UTF-8; empty when it is not set.
+std::string EnvironmentVariable(const char* name);
+
+// The folder for files that a user's programs share while they run, as UTF-8 and
+// ending in a separator: $XDG_RUNTIME_DIR (else /tmp) on POSIX, the user's
+// temporary folder on Windows.
+std::string RuntimeFolder();
+
+// That folder as a help text names it.
+const char* RuntimeFolderDescription();
+
+} // namespace qtx

@@ -1,0 +1,29 @@
+#include "system/environment.h"
+
+#include "system/wide_text.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace qtx {
+
+std::string EnvironmentVariable(const char* name)
+{
+    const wchar_t* value = _wgetenv(WideFromUtf8(name).c_str());
+    return value ? Utf8FromWide(value) : "";
+}
+
+std::string RuntimeFolder()
+{
+    wchar_t temporary[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
+    return Utf8FromWide(std::wstring_view(temporary, length));
+}
+
+const char* RuntimeFolderDescription()
+{
+    return "the temporary folder %TEMP%";
+}
+
+} // namespace qtx

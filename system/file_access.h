@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qtx {
+
+// An open file as the system names it: a descriptor on POSIX, a HANDLE on
+// Windows. Only the FileAccess that opened it looks at the value. It moves but is
+// never copied, so that one owner hands it back to FileAccess::close.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(std::intptr_t value) : value_(value) {}
+    FileHandle(FileHandle&& other) noexcept : value_(std::exchange(other.value_, Invalid)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        value_ = std::exchange(other.value_, Invalid);
+        return *this;
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    bool valid() const { return value_ != Invalid; }
+    std::intptr_t value() const { return value_; }
+
+private:
+    // No file on either system: no descriptor is -1, nor is any handle but
+    // INVALID_HANDLE_VALUE.
+    static constexpr std::intptr_t Invalid = -1;
+    std::intptr_t value_ = Invalid;
+};
+
+// The file operations that writing the result file needs, so that tests can make
+// any of them fail. Paths are UTF-8.
+class FileAccess {
+public:
+    struct Opened {
+        FileHandle file;
+        bool missing = false; // no file of that name: the caller may create it
+    };
+
+    virtual ~FileAccess() = default;
+    // An existing regular file, for writing at its end; never created. Opened for
+    // reading as well where the permissions allow, so that lastByte can see it.
+    // On Windows without sharing: while another program holds the file open the
+    // opening fails, and no other program can open it while lines go in.
+    virtual Opened openExisting(const std::string& path) = 0;
+    // A new file, for writing only; invalid when it cannot be made or already exists.
+    virtual FileHandle create(const std::string& path) = 0;
+    // An exclusive lock, without waiting; false while another holder has one of
+    // any kind the system knows.
+    virtual bool lockExclusive(const FileHandle& file) = 0;
+    // Whether the folder has an entry of that name, of whatever kind.
+    virtual bool exists(const std::string& path) = 0;
+    // Length of the file in bytes, or -1.
+    virtual long long size(const FileHandle& file) = 0;
+    // The last byte of a file of the given length, or -1 when it cannot be read.
+    virtual int lastByte(const FileHandle& file, long long length) = 0;
+    // Bytes written (possibly fewer than length), or -1.
+    virtual long long write(const FileHandle& file, const char* data, std::size_t length) = 0;
+    // The file's data on the disk.
+    virtual bool syncData(const FileHandle& file) = 0;
+    virtual bool truncate(const FileHandle& file, long long length) = 0;
+    virtual void close(FileHandle file) = 0;
+    // Takes back the file that create made at path, while file still holds it.
+    virtual bool removeCreated(const FileHandle& file, const std::string& path) = 0;
+    // The folder entry of a newly created file on the disk, as far as the file
+    // system supports it.
+    virtual void syncFolderOf(const std::string& path) = 0;
+};
+
+// The characters that end a folder's name in a path: "/", and on Windows "\" as well.
+std::string_view PathSeparators();
+
+// The file access of the system the program is built for.
+std::unique_ptr<FileAccess> MakeFileAccess();
+
+} // namespace qtx

@@ -1,0 +1,174 @@
+#include "system/file_access.h"
+
+#include "system/wide_text.h"
+
+#include <windows.h>
+
+namespace qtx {
+
+namespace {
+
+HANDLE HandleOf(const FileHandle& file)
+{
+    return reinterpret_cast<HANDLE>(file.value());
+}
+
+FileHandle FileOf(HANDLE handle)
+{
+    return FileHandle(reinterpret_cast<std::intptr_t>(handle));
+}
+
+// Lines go to files on a disk only: a device, pipe or console could not be cut
+// back after a failed write, and a folder is no file.
+bool IsDiskFile(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
+           !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+class WindowsFileAccess final : public FileAccess {
+public:
+    Opened openExisting(const std::string& path) override;
+    FileHandle create(const std::string& path) override;
+    bool lockExclusive(const FileHandle& file) override;
+    bool exists(const std::string& path) override;
+    long long size(const FileHandle& file) override;
+    int lastByte(const FileHandle& file, long long length) override;
+    long long write(const FileHandle& file, const char* data, std::size_t length) override;
+    bool syncData(const FileHandle& file) override;
+    bool truncate(const FileHandle& file, long long length) override;
+    void close(FileHandle file) override;
+    bool removeCreated(const FileHandle& file, const std::string& path) override;
+    void syncFolderOf(const std::string& path) override;
+};
+
+WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)
+{
+    const std::wstring name = WideFromUtf8(path);
+    // Share mode 0: a spreadsheet or editor that holds the file makes this fail,
+    // and the lines stay pending until it lets go. Reading as well, where that is
+    // allowed, so that lastByte can see how the file ends.
+    const auto open = [&name](DWORD access) {
+        return CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE handle = open(GENERIC_READ | GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        handle = open(GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {FileHandle(), !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
+    if (!IsDiskFile(handle)) {
+        CloseHandle(handle);
+        return {FileHandle(), false};
+    }
+    return {FileOf(handle), false};
+}
+
+FileHandle WindowsFileAccess::create(const std::string& path)
+{
+    const std::wstring name = WideFromUtf8(path);
+    if (name.empty())
+        return FileHandle();
+    // DELETE access, so that removeCreated can take back the file while it is
+    // still held without sharing.
+    return FileOf(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool WindowsFileAccess::lockExclusive(const FileHandle& file)
+{
+    // The handle shares nothing: no other program has the file open.
+    return file.valid();
+}
+
+bool WindowsFileAccess::exists(const std::string& path)
+{
+    const std::wstring name = WideFromUtf8(path);
+    return !name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+long long WindowsFileAccess::size(const FileHandle& file)
+{
+    const HANDLE handle = HandleOf(file);
+    LARGE_INTEGER length{};
+    if (handle == INVALID_HANDLE_VALUE || !IsDiskFile(handle) || !GetFileSizeEx(handle, &length))
+        return -1;
+    return length.QuadPart;
+}
+
+int WindowsFileAccess::lastByte(const FileHandle& file, long long length)
+{
+    const HANDLE handle = HandleOf(file);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>((length - 1) & 0xFFFFFFFF);
+    at.OffsetHigh = static_cast<DWORD>((length - 1) >> 32);
+    unsigned char byte = 0;
+    DWORD read = 0;
+    if (length <= 0 || handle == INVALID_HANDLE_VALUE || !ReadFile(handle, &byte, 1, &read, &at) || read != 1)
+        return -1;
+    return byte;
+}
+
+long long WindowsFileAccess::write(const FileHandle& file, const char* data, std::size_t length)
+{
+    const HANDLE handle = HandleOf(file);
+    const LARGE_INTEGER start{};
+    if (handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, start, nullptr, FILE_END))
+        return -1;
+    const DWORD chunk = length > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, chunk, &written, nullptr))
+        return -1;
+    return written;
+}
+
+bool WindowsFileAccess::syncData(const FileHandle& file)
+{
+    const HANDLE handle = HandleOf(file);
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+}
+
+bool WindowsFileAccess::truncate(const FileHandle& file, long long length)
+{
+    const HANDLE handle = HandleOf(file);
+    LARGE_INTEGER position{};
+    position.QuadPart = length;
+    return handle != INVALID_HANDLE_VALUE && SetFilePointerEx(handle, position, nullptr, FILE_BEGIN) &&
+           SetEndOfFile(handle);
+}
+
+void WindowsFileAccess::close(FileHandle file)
+{
+    if (file.valid())
+        CloseHandle(HandleOf(file));
+}
+
+bool WindowsFileAccess::removeCreated(const FileHandle& file, const std::string&)
+{
+    // The file shares nothing, so no other opening could delete it: it goes
+    // through its own handle, when that is closed.
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return file.valid() &&
+           SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+void WindowsFileAccess::syncFolderOf(const std::string&)
+{
+    // NTFS journals its folder entries itself; Windows offers programs no flush
+    // of a folder.
+}
+
+} // namespace
+
+std::string_view PathSeparators()
+{
+    return "\\/";
+}
+
+std::unique_ptr<FileAccess> MakeFileAccess()
+{
+    return std::make_unique<WindowsFileAccess>();
+}
+
+} // namespace qtx

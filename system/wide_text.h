@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qtx {
+
+// The program's texts are UTF-8; Windows takes names and texts as UTF-16 in its
+// wide functions, the only ones that reach every file name. Only the Windows
+// files use these (wide_text_windows.cpp).
+
+// Empty for text that is not valid UTF-8, so that a broken name names no file.
+std::wstring WideFromUtf8(std::string_view text);
+
+std::string Utf8FromWide(std::wstring_view wide);
+
+} // namespace qtx
