@@ -23,12 +23,12 @@ protected:
     // A click as the window starts it.
     void click(UnitButton button)
     {
-        session.runOrQueue([&] { SetAsControlClick(session, ui, ui, button); });
+        session.runOrQueue([&] { SetUpUnit(session, ui, ui, button); });
     }
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        MainTimerTimer(session, ui, ui, clock);
+        TickClock(session, ui, ui, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
 
@@ -347,7 +347,7 @@ TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsAndIsDroppedWhenTheCountdownIsRepla
             if (ticked)
                 return;
             ticked = true;
-            MainTimerTimer(session, ui, ui, clock);
+            TickClock(session, ui, ui, clock);
             EXPECT_EQ(ui.count, "0");
             EXPECT_EQ(desk().signals, 0);
             EXPECT_EQ(session.queuedOperations(), 1u);
