@@ -353,7 +353,7 @@ void TQTXst::SimpleReadClick()
 {
     runReaderOperation([this] {
         takeCellRegisters();
-        qtx::SimpleReadClick(session_, qtx::Sender::SimpleReadButton);
+        qtx::ReadCell(session_, qtx::Sender::SimpleReadButton);
     });
 }
 
@@ -361,18 +361,18 @@ void TQTXst::SimpleWriteClick()
 {
     runReaderOperation([this] {
         takeCellRegisters();
-        qtx::SimpleWriteClick(session_, qtx::Sender::SimpleWriteButton);
+        qtx::WriteCell(session_, qtx::Sender::SimpleWriteButton);
     });
 }
 
 void TQTXst::FormatCardClick()
 {
-    runReaderOperation([this] { qtx::FormatCardClick(session_, *formatCardPort_, clock_); });
+    runReaderOperation([this] { qtx::FormatCard(session_, *formatCardPort_, clock_); });
 }
 
 void TQTXst::CheckControlsClick()
 {
-    runReaderOperation([this] { qtx::CheckControlsClick(session_, punchList_); });
+    runReaderOperation([this] { qtx::ReadCard(session_, punchList_); });
 }
 
 QToolButton* TQTXst::unitButton(qtx::UnitButton unit) const
@@ -385,34 +385,34 @@ QToolButton* TQTXst::unitButton(qtx::UnitButton unit) const
 
 void TQTXst::SetAsControlClick(qtx::UnitButton unit)
 {
-    runReaderOperation([this, unit] { qtx::SetAsControlClick(session_, *unitSetupPort_, monitor_, unit); });
+    runReaderOperation([this, unit] { qtx::SetUpUnit(session_, *unitSetupPort_, monitor_, unit); });
 }
 
 void TQTXst::BatCheckClick()
 {
-    runReaderOperation([this] { qtx::BatCheckClick(session_); });
+    runReaderOperation([this] { qtx::SendUnitCommand(session_, qtx::UnitCommand::BatteryCheck); });
 }
 
 void TQTXst::ActiveOnClick()
 {
-    runReaderOperation([this] { qtx::ActiveOnClick(session_); });
+    runReaderOperation([this] { qtx::SendUnitCommand(session_, qtx::UnitCommand::On); });
 }
 
 void TQTXst::ActiveOffClick()
 {
-    runReaderOperation([this] { qtx::ActiveOffClick(session_); });
+    runReaderOperation([this] { qtx::SendUnitCommand(session_, qtx::UnitCommand::Off); });
 }
 
 // Not a reader operation itself: the clock keeps ticking while one runs. Its zero
 // signal waits for a running operation to end.
 void TQTXst::MainTimerTimer()
 {
-    qtx::MainTimerTimer(session_, *clockPort_, monitor_, clock_);
+    qtx::TickClock(session_, *clockPort_, monitor_, clock_);
 }
 
 void TQTXst::PermanentReaderClick()
 {
-    permanentReader_->PermanentReaderClick();
+    permanentReader_->startOrStop();
 }
 
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
@@ -480,6 +480,6 @@ std::vector<std::string> TQTXst::recoveryPlaces() const
 // Skips itself while another reader operation runs.
 void TQTXst::PermReaderTimer()
 {
-    permanentReader_->PermReaderTimer();
+    permanentReader_->tick();
     showCellRegisters();
 }

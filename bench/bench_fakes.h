@@ -74,7 +74,7 @@ struct PermanentReaderBench {
     explicit PermanentReaderBench(std::string resultFile = {})
     {
         window.fileName = std::move(resultFile);
-        reader.PermanentReaderClick();
+        reader.startOrStop();
     }
 };
 

@@ -177,7 +177,7 @@ int main(int argc, char** argv)
              field.text = "12345";
          },
          [&] {
-             qtx::FormatCardClick(session, field, clock);
+             qtx::FormatCard(session, field, clock);
              return field.text == "12346" && theDesk().signals == 1;
          }},
         {"Read Card, LastPunchCell 7F", 124,
@@ -186,18 +186,18 @@ int main(int argc, char** argv)
              list = bench::PunchList();
          },
          [&] {
-             qtx::CheckControlsClick(session, list);
+             qtx::ReadCard(session, list);
              return list.shown && list.rowCount() == 124 && theDesk().signals == 1;
          }},
         {"Permanent reader: a new card, LastPunchCell 7F", 125,
          [&] {
              freshDesk(std::nullopt);
              permanent = std::make_unique<bench::PermanentReaderBench>(); // no file: the line waits
-             permanent->reader.PermReaderTimer(); // the reader is empty: the next card is new
+             permanent->reader.tick(); // the reader is empty: the next card is new
              theDesk().putCard(card);
          },
          [&] {
-             permanent->reader.PermReaderTimer();
+             permanent->reader.tick();
              return theDesk().signals == 1 && permanent->reader.pendingLineCount() == 1;
          }},
         {"Permanent reader: idle tick, the card read already", 1,
@@ -206,13 +206,13 @@ int main(int argc, char** argv)
                  return; // from the run before
              freshDesk(std::nullopt);
              idle = std::make_unique<bench::PermanentReaderBench>(resultFile);
-             idle->reader.PermReaderTimer();
+             idle->reader.tick();
              theDesk().putCard(card);
-             idle->reader.PermReaderTimer();
+             idle->reader.tick();
          },
          [&] {
              const int signals = theDesk().signals;
-             idle->reader.PermReaderTimer();
+             idle->reader.tick();
              return theDesk().signals == signals && idle->reader.pendingLineCount() == 0;
          }},
         {"ConnectReader, 20 other HID devices listed first", 0,
@@ -293,7 +293,7 @@ int main(int argc, char** argv)
                                   freshDesk(std::nullopt);
                               },
                               [&] {
-                                  permanent->reader.PermReaderTimer();
+                                  permanent->reader.tick();
                                   return permanent->reader.cardMarker() == qtx::CardMarker::White;
                               }};
     // Each poll times out, is retried over a reopened reader and times out again.
@@ -308,25 +308,25 @@ int main(int argc, char** argv)
     flock(held, LOCK_EX);
     permanent = std::make_unique<bench::PermanentReaderBench>(resultFile);
     freshDesk(std::nullopt);
-    permanent->reader.PermReaderTimer();
+    permanent->reader.tick();
     for (int n = 0; n < 1000; ++n) {
         desk::Card numbered = card;
         numbered.setCell(qtx::CardKindCell, "05000000");
         numbered.setCell(qtx::CardNumberCell, qtx::CardNumberCellText(n));
         theDesk().putCard(numbered);
-        permanent->reader.PermReaderTimer();
+        permanent->reader.tick();
         theDesk().takeCard();
-        permanent->reader.PermReaderTimer();
+        permanent->reader.tick();
     }
     const Operation pending = {"idle tick, 1000 lines pending", 1,
                                [&] {
                                    if (!theDesk().card) {
                                        theDesk().putCard(card);
-                                       permanent->reader.PermReaderTimer(); // marked; no line while held
+                                       permanent->reader.tick(); // marked; no line while held
                                    }
                                },
                                [&] {
-                                   permanent->reader.PermReaderTimer();
+                                   permanent->reader.tick();
                                    return permanent->reader.pendingLineCount() >= 1000;
                                }};
     const auto pendingAtOnce = measure(pending, std::chrono::microseconds(0), options->budgetSeconds);

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         for (auto next = begin; next < begin + std::chrono::seconds(amount);
              next += std::chrono::milliseconds(tickMs), ++ticks) {
             std::this_thread::sleep_until(next);
-            bench.reader.PermReaderTimer();
+            bench.reader.tick();
             if (ticks % (checkMs / tickMs) == 0)
                 qtx::CheckReaderStatus(checkSession);
         }
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.PermReaderTimer(); });
+    const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.tick(); });
     const double checkCpuMs = cpuMsPerCall(amount, [&] { qtx::CheckReaderStatus(checkSession); });
     const double tickShare = tickCpuMs / tickMs;
     const double checkShare = checkCpuMs / checkMs;

@@ -50,7 +50,7 @@ std::string cellValueOf(const std::string& reply)
 
 } // namespace
 
-void SimpleReadClick(ReaderSession& session, Sender sender)
+void ReadCell(ReaderSession& session, Sender sender)
 {
     if (sender == Sender::SimpleReadButton && !ConnectReader(session)) {
         session.ValueRead.clear();
@@ -79,7 +79,7 @@ void SimpleReadClick(ReaderSession& session, Sender sender)
         CloseReader(session);
 }
 
-void SimpleWriteClick(ReaderSession& session, Sender sender)
+void WriteCell(ReaderSession& session, Sender sender)
 {
     if (sender == Sender::SimpleWriteButton && !ConnectReader(session))
         return;
@@ -101,16 +101,16 @@ bool WriteCellVerified(ReaderSession& session, int address, const std::string& v
     const bool ownAccess = use == ReaderUse::OpenForEachAccess;
     session.CellToWrite = CellAddressText(address);
     session.ValueToWrite = value;
-    SimpleWriteClick(session, ownAccess ? Sender::SimpleWriteButton : Sender::Caller);
+    WriteCell(session, ownAccess ? Sender::SimpleWriteButton : Sender::Caller);
     session.CellToRead = CellAddressText(address);
-    SimpleReadClick(session, ownAccess ? Sender::SimpleReadButton : Sender::Caller);
+    ReadCell(session, ownAccess ? Sender::SimpleReadButton : Sender::Caller);
     return session.ValueRead == session.ValueToWrite;
 }
 
 bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use)
 {
     session.CellToRead = CellAddressText(address);
-    SimpleReadClick(session, use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
+    ReadCell(session, use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
     return session.ValueRead.size() >= digitsNeeded;
 }
 

@@ -15,23 +15,23 @@ enum class Sender { SimpleReadButton, SimpleWriteButton, Caller };
 // Reads the cell addressed by session.CellToRead into session.ValueRead (eight
 // hex digits, fewer after a short reply, empty when the read failed). An empty
 // reply is tried once more over a freshly opened reader.
-void SimpleReadClick(ReaderSession& session, Sender sender);
+void ReadCell(ReaderSession& session, Sender sender);
 
 // Writes session.ValueToWrite to the cell addressed by session.CellToWrite. The
 // outcome is only known by reading the cell back.
-void SimpleWriteClick(ReaderSession& session, Sender sender);
+void WriteCell(ReaderSession& session, Sender sender);
 
 // How the helpers below reach the reader: opening it for each access and closing
 // it again (as the Read and Write buttons do), or over the one the caller holds open.
 enum class ReaderUse { OpenForEachAccess, HeldOpenByCaller };
 
 // Writes value to the cell at address and reads the cell back, through the four
-// registers and SimpleWriteClick/SimpleReadClick. True when it reads back as
+// registers and WriteCell/ReadCell. True when it reads back as
 // written (session.ValueToWrite, padded to eight digits); a failed read differs.
 bool WriteCellVerified(ReaderSession& session, int address, const std::string& value, ReaderUse use);
 
 // Reads the cell at address into session.ValueRead through CellToRead and
-// SimpleReadClick. True when at least digitsNeeded hex digits came back.
+// ReadCell. True when at least digitsNeeded hex digits came back.
 bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use);
 
 } // namespace qtx

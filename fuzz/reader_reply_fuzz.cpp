@@ -139,7 +139,7 @@ void CheckCellRead(FuzzedDataProvider& data, ReaderSession& session)
     session.ValueRead = data.ConsumeRandomLengthString(MaxFieldText);
     const int address = AddressOf(session.CellToRead);
 
-    SimpleReadClick(session, Opened(session, ownButton, Sender::SimpleReadButton));
+    ReadCell(session, Opened(session, ownButton, Sender::SimpleReadButton));
 
     // A reply of two bytes or fewer renders as the empty text and is tried once more.
     const bool retried = first.size() <= 2;
@@ -168,7 +168,7 @@ void CheckCellWrite(FuzzedDataProvider& data, ReaderSession& session)
     const int address = AddressOf(session.CellToWrite);
     const std::string cell = CellTextOf(session.ValueToWrite);
 
-    SimpleWriteClick(session, Opened(session, ownButton, Sender::SimpleWriteButton));
+    WriteCell(session, Opened(session, ownButton, Sender::SimpleWriteButton));
     Require(Desk().exchanges == 1, "one write, one exchange");
     const desk::Report sent = Desk().writtenReports().back();
     Require(sent[1] == 9 && sent[3] == WriteCellCommand && sent[4] == address,
@@ -179,7 +179,7 @@ void CheckCellWrite(FuzzedDataProvider& data, ReaderSession& session)
             "the write button closes the reader, a caller's stays open");
 
     session.CellToRead = session.CellToWrite;
-    SimpleReadClick(session, ownButton ? Sender::SimpleReadButton : Sender::Caller);
+    ReadCell(session, ownButton ? Sender::SimpleReadButton : Sender::Caller);
     Require(session.ValueRead == (address <= LastCellAddress ? cell : std::string()),
             "a written cell reads back as written; a cell the card does not have reads as nothing");
 }

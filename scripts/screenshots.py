@@ -1,4 +1,4 @@
-"""Takes the README's pictures of the running program (see scripts/screenshots)."""
+"""Takes the pictures in docs/ of the running program (see scripts/screenshots)."""
 import subprocess
 import sys
 import time

@@ -52,7 +52,7 @@ void incrementCardNumber(FormatCardUi& ui)
 
 } // namespace
 
-void FormatCardClick(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
+void FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
 {
     const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
     const std::int32_t cardNumber = DecimalValueOr(ui.cardNumberText(), 0);

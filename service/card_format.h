@@ -30,6 +30,6 @@ inline constexpr std::int32_t HighestCardNumber = 2147483647;
 // click, into all 128 cells of the card on the reader, reading each cell back.
 // Only a card verified to the last cell makes the reader signal and, with FCinc
 // checked, moves FCnum on by one, up to HighestCardNumber. Does nothing when no reader is attached.
-void FormatCardClick(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
+void FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
 
 } // namespace qtx

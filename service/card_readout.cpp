@@ -58,7 +58,7 @@ std::string PunchLabel(int code)
     return DecimalText(code);
 }
 
-void CheckControlsClick(ReaderSession& session, PunchListUi& ui)
+void ReadCard(ReaderSession& session, PunchListUi& ui)
 {
     EmptyPunchList(ui);
     if (!ConnectReader(session))

@@ -27,7 +27,7 @@ PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, 
     : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile)
 {}
 
-void PermanentReader::PermanentReaderClick()
+void PermanentReader::startOrStop()
 {
     // The running state is kept here rather than read off the timer, which is off
     // for the length of every tick: a Stop handled inside a tick must not start
@@ -42,7 +42,7 @@ void PermanentReader::PermanentReaderClick()
         ui_.stopPermReaderTimer();
 }
 
-void PermanentReader::PermReaderTimer()
+void PermanentReader::tick()
 {
     if (!running_) {
         ui_.stopPermReaderTimer(); // a tick that was on its way when the reader stopped
@@ -50,7 +50,7 @@ void PermanentReader::PermReaderTimer()
     }
     if (inTick_ || paused_)
         return; // the running tick, or resume, re-arms the timer
-    if (!session_.runIfIdle([this] { tick(); }))
+    if (!session_.runIfIdle([this] { pollOnce(); }))
         ui_.startPermReaderTimer();
 }
 
@@ -97,7 +97,7 @@ std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& 
     return {};
 }
 
-void PermanentReader::tick()
+void PermanentReader::pollOnce()
 {
     // Whatever way the tick ends, the next one comes a full interval later, as
     // long as the reader runs.

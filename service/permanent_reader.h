@@ -53,10 +53,10 @@ public:
 
     // Start or stop. A stop that comes in the middle of a tick takes effect when
     // the tick ends.
-    void PermanentReaderClick();
+    void startOrStop();
     // One tick of the poll timer. Skipped, with the timer re-armed, while another
     // reader operation runs.
-    void PermReaderTimer();
+    void tick();
 
     bool running() const { return running_; }
     CardMarker cardMarker() const { return marker_; }
@@ -87,7 +87,8 @@ public:
     std::string rescuePendingLines(const std::vector<std::string>& recoveryPaths);
 
 private:
-    void tick();
+    // The tick's work, once no other reader operation runs.
+    void pollOnce();
     // False when the reader could not be opened again for the card.
     bool readNewCard(const std::string& cardKindCell);
     bool readCell(int address, std::size_t digitsNeeded);

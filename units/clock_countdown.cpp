@@ -45,7 +45,7 @@ int intervalToNextSecond(const Clock& clock)
 
 } // namespace
 
-void MainTimerTimer(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
+void TickClock(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
 {
     ui.disableTimer();
     const std::int32_t now = CurrentTimeOfDayMs(clock);

@@ -23,7 +23,7 @@ public:
 // One tick of the main timer: renews the clock text, counts the monitor down to
 // its unit time (signalling at 0, hiding once the time has passed) and re-arms
 // the timer to fire just after the next change of second.
-void MainTimerTimer(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock);
+void TickClock(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock);
 
 // A new countdown takes the monitor over: the zero signal of the one it replaces,
 // if that still waits for a reader operation to end, is dropped. Given now, it

@@ -11,27 +11,25 @@ namespace qtx {
 
 namespace {
 
-void writeCommandCard(ReaderSession& session, std::string_view word)
+std::string_view wordOf(UnitCommand command)
 {
-    if (WriteCellVerified(session, CardKindCell, std::string(word), ReaderUse::OpenForEachAccess))
-        SignalReader(session);
+    switch (command) {
+    case UnitCommand::On:
+        return SwitchOnWord;
+    case UnitCommand::BatteryCheck:
+        return BatteryCheckWord;
+    case UnitCommand::Off:
+        break;
+    }
+    return SwitchOffWord;
 }
 
 } // namespace
 
-void ActiveOnClick(ReaderSession& session)
+void SendUnitCommand(ReaderSession& session, UnitCommand command)
 {
-    writeCommandCard(session, SwitchOnWord);
-}
-
-void ActiveOffClick(ReaderSession& session)
-{
-    writeCommandCard(session, SwitchOffWord);
-}
-
-void BatCheckClick(ReaderSession& session)
-{
-    writeCommandCard(session, BatteryCheckWord);
+    if (WriteCellVerified(session, CardKindCell, std::string(wordOf(command)), ReaderUse::OpenForEachAccess))
+        SignalReader(session);
 }
 
 } // namespace qtx

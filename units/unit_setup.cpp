@@ -111,8 +111,7 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
     return DecimalText(current + 1);
 }
 
-void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                       UnitButton sender)
+void SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton sender)
 {
     const std::string unitTime = unitTimeFor(ui.clockText());
     const std::optional<int> code = unitCodeOf(sender, ui);

@@ -42,7 +42,6 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
 
 // Writes and verifies a setup card for the unit of the clicked button, with a
 // unit time 4 s past the clock, and starts the countdown to it on the monitor.
-void SetAsControlClick(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                       UnitButton sender);
+void SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton sender);
 
 } // namespace qtx

@@ -42,7 +42,7 @@ TEST_F(CellAccess, AddressTextIsPaddedAndDecoded)
     std::size_t n = 0;
     for (const auto& c : cases) {
         session.CellToRead = c.typed;
-        SimpleReadClick(session, Sender::SimpleReadButton);
+        ReadCell(session, Sender::SimpleReadButton);
         EXPECT_EQ(session.CellToRead, c.fieldAfter) << c.typed;
         EXPECT_EQ(addressSent(n++), c.address) << c.typed;
     }
@@ -51,7 +51,7 @@ TEST_F(CellAccess, AddressTextIsPaddedAndDecoded)
 TEST_F(CellAccess, OwnButtonOpensAndClosesTheReader)
 {
     session.CellToRead = "04";
-    SimpleReadClick(session, Sender::SimpleReadButton);
+    ReadCell(session, Sender::SimpleReadButton);
     EXPECT_EQ(session.ValueRead, "04040000");
     EXPECT_EQ(session.Device, nullptr);
     EXPECT_EQ(desk().count(Event::Open), 1);
@@ -59,7 +59,7 @@ TEST_F(CellAccess, OwnButtonOpensAndClosesTheReader)
 
     session.CellToWrite = "10";
     session.ValueToWrite = "1";
-    SimpleWriteClick(session, Sender::SimpleWriteButton);
+    WriteCell(session, Sender::SimpleWriteButton);
     EXPECT_EQ(session.ValueToWrite, "10000000"); // filled on the right
     EXPECT_EQ(desk().card->cellText(0x10), "10000000");
     EXPECT_EQ(session.Device, nullptr);
@@ -71,7 +71,7 @@ TEST_F(CellAccess, WriteOfNineCharactersSendsEightAndKeepsTheField)
     ASSERT_TRUE(ConnectReader(session));
     session.CellToWrite = "20";
     session.ValueToWrite = "ABCDEF129";
-    SimpleWriteClick(session, Sender::Caller);
+    WriteCell(session, Sender::Caller);
     EXPECT_EQ(desk().card->cellText(0x20), "ABCDEF12");
     EXPECT_EQ(session.ValueToWrite, "ABCDEF129");
     EXPECT_NE(session.Device, nullptr); // the caller's reader stays open
@@ -83,11 +83,11 @@ TEST_F(CellAccess, WithoutReaderNothingHappens)
     desk().devices.clear();
     session.ValueRead = "stale";
     session.CellToRead = "04";
-    SimpleReadClick(session, Sender::SimpleReadButton);
+    ReadCell(session, Sender::SimpleReadButton);
     EXPECT_EQ(session.ValueRead, "");
     session.CellToWrite = "1";
     session.ValueToWrite = "1";
-    SimpleWriteClick(session, Sender::SimpleWriteButton);
+    WriteCell(session, Sender::SimpleWriteButton);
     EXPECT_EQ(session.CellToWrite, "1"); // stopped before touching the fields
     EXPECT_TRUE(desk().writtenReports().empty());
 }
@@ -98,7 +98,7 @@ TEST_F(CellAccess, EmptyReplyIsRetriedOnceOverAReopenedReader)
     desk().card->setCell(0x05, "1F093012");
     ASSERT_TRUE(ConnectReader(session));
     session.CellToRead = "05";
-    SimpleReadClick(session, Sender::Caller);
+    ReadCell(session, Sender::Caller);
     EXPECT_EQ(session.ValueRead, "1F093012");
     EXPECT_EQ(desk().count(Event::Open), 2);
     EXPECT_NE(session.Device, nullptr);
@@ -108,7 +108,7 @@ TEST_F(CellAccess, EmptyReplyIsRetriedOnceOverAReopenedReader)
 TEST_F(CellAccess, CallerWithoutOpenReaderGetsOneOpenedAndKeepsIt)
 {
     session.CellToRead = "06";
-    SimpleReadClick(session, Sender::Caller);
+    ReadCell(session, Sender::Caller);
     EXPECT_EQ(session.ValueRead, "06060000");
     EXPECT_NE(session.Device, nullptr);
     EXPECT_EQ(desk().exchanges, 1); // nothing was sent without a reader
@@ -134,7 +134,7 @@ TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
         desk().virtualMs = 0;
         session.ValueRead = "stale";
         session.CellToRead = "04";
-        SimpleReadClick(session, Sender::SimpleReadButton);
+        ReadCell(session, Sender::SimpleReadButton);
         EXPECT_EQ(session.ValueRead, "") << c.name;
         EXPECT_EQ(desk().exchanges, c.exchanges) << c.name;
         EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
@@ -164,7 +164,7 @@ TEST_F(CellAccess, WriteSendsOnceAndWaitsForNoMoreThanItsReply)
         desk().virtualMs = 0;
         session.CellToWrite = "30";
         session.ValueToWrite = "ABCD1234";
-        SimpleWriteClick(session, Sender::SimpleWriteButton);
+        WriteCell(session, Sender::SimpleWriteButton);
         EXPECT_EQ(desk().card->cellText(0x30), c.cellAfter) << c.name;
         EXPECT_EQ(desk().exchanges - exchangesBefore, 1) << c.name;
         EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
@@ -181,7 +181,7 @@ TEST_F(CellAccess, ShortReplyGivesTheDigitsThatCame)
     for (const auto& c : cases) {
         desk().faults = {{desk().exchanges + 1, {Fault::Short, c.delivered}}};
         session.CellToRead = "04";
-        SimpleReadClick(session, Sender::SimpleReadButton);
+        ReadCell(session, Sender::SimpleReadButton);
         EXPECT_EQ(session.ValueRead, c.value) << c.delivered << " bytes";
     }
 }

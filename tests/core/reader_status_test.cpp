@@ -142,7 +142,7 @@ TEST_F(ReaderStatusCheck, ThePollTellsWhatItFound)
     desk().putCard(cardWith({{0x04, "05000000"}}));
     const auto poll = [this] {
         session.CellToRead = "04";
-        SimpleReadClick(session, Sender::SimpleReadButton);
+        ReadCell(session, Sender::SimpleReadButton);
     };
     poll();
     EXPECT_EQ(session.ValueRead, "05000000");

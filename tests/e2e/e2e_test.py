@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import e2e_steps
+from desk import Desk
 from e2e_steps import StepFailed, read_bytes
 
 try:
@@ -47,28 +48,6 @@ def wait_for(what, probe, accept=bool, timeout=WAIT_S):
     tree changes under the probe while windows open and close; such an error counts
     as not yet."""
     return e2e_steps.wait_for(what, probe, accept, timeout, POLL_S, transient=(GLib.Error,))
-
-
-class Desk:
-    """The simulated desk, through qtx-desk."""
-
-    def __init__(self, tool):
-        self.tool = tool
-
-    def run(self, *args):
-        done = subprocess.run([self.tool, *args], capture_output=True, text=True, timeout=WAIT_S)
-        if done.returncode != 0:
-            raise StepFailed(f"qtx-desk {' '.join(args)} failed: {done.stderr.strip()}")
-        return done.stdout
-
-    def signals(self):
-        return int(self.run("signals"))
-
-    def show(self):
-        return self.run("show")
-
-    def wait_for_signals(self, count):
-        return wait_for(f"the reader's signal count to reach {count}", self.signals, lambda n: n == count)
 
 
 # --- The program's accessibility tree -------------------------------------------
@@ -478,7 +457,7 @@ def main():
     args = parser.parse_args()
 
     started = time.monotonic()
-    desk = Desk(args.desk_tool)
+    desk = Desk([args.desk_tool], WAIT_S, POLL_S)
     desk.run("reset")
     program_log = os.path.join(args.output, "e2e-program.log")
     for name in os.listdir(args.output):

@@ -28,7 +28,6 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Answers the file dialog the next time it opens.
 // The window's own file dialog. On Windows it is the system's dialog, which runs
 // a loop of its own that a test cannot answer; the Qt dialog shows the same
 // choice to the handler.
@@ -40,12 +39,26 @@ QFileDialog* fileDialogOf(const Windows& w)
     return dialog;
 }
 
+// Answers the file dialog the next time it opens.
 void answerFileDialog(QFileDialog* dialog, const QString& path)
 {
     QTimer::singleShot(0, dialog, [dialog, path] {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+// The permanent reader started with no result file chosen, and one card read at
+// 10:15:30: its line waits. False when it went otherwise.
+[[nodiscard]] bool startWithOneLinePending(Windows& w)
+{
+    if (!QTest::qWaitFor([&] { return w.control<QLabel>("ClockPanel")->text() == "10:15:30"; }))
+        return false;
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
+    theDesk().putCard(numberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no file yet: the line stays pending
+    return w.main.permanentReader().pendingLineCount() == 1;
 }
 
 } // namespace
@@ -148,12 +161,7 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
     QFETCH(QByteArray, fileContents);
     QFETCH(QString, warning);
     Windows w;
-    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"));
-    w.click("PermanentReader");
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
-    theDesk().putCard(numberedCard());
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no file yet: the line stays pending
-    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+    QVERIFY(startWithOneLinePending(w));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(chosenFile);
@@ -184,11 +192,7 @@ void PermanentReaderWindowTest::closingWithPendingLinesAsks()
 void PermanentReaderWindowTest::questionOnCloseHoldsThePoll()
 {
     Windows w;
-    w.click("PermanentReader");
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
-    theDesk().putCard(numberedCard());
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
-    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+    QVERIFY(startWithOneLinePending(w));
 
     auto* timer = w.main.findChild<QTimer*>("PermReader");
     w.main.setOperatorAnswer([&](QMessageBox&) {
@@ -282,11 +286,7 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
     QTemporaryDir folder;
 
     Windows w;
-    QTRY_COMPARE(w.control<QLabel>("ClockPanel")->text(), QString("10:15:30"));
-    w.click("PermanentReader");
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
-    theDesk().putCard(numberedCard());
-    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no file yet: the line stays pending
+    QVERIFY(startWithOneLinePending(w));
     if (heldOpen) {
         QFile lockFile(folder.filePath(".~lock." + chosenFile + "#"));
         QVERIFY(lockFile.open(QIODevice::WriteOnly));

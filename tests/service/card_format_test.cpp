@@ -38,7 +38,7 @@ protected:
         DeskTest::TearDown();
     }
 
-    void format() { FormatCardClick(session, ui, clock); }
+    void format() { FormatCard(session, ui, clock); }
 
     // Cells 00 .. lastCell hold the blank image with the given number and time.
     static void expectBlankImage(const std::string& numberCell, const std::string& timeCell,

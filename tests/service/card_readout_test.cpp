@@ -19,7 +19,7 @@ protected:
         DeskTest::TearDown();
     }
 
-    void readCard() { CheckControlsClick(session, list); }
+    void readCard() { ReadCard(session, list); }
 
     // Reads of cells first .. last, in order.
     static std::vector<std::pair<int, int>> reads(int first, int last)
@@ -199,7 +199,7 @@ TEST_F(CardReadout, FreshlyFormattedCardReadsAsAnEmptyList)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
     FakeFormatUi formatUi;
-    FormatCardClick(session, formatUi, SettableClock{{13, 45, 7, 500}});
+    FormatCard(session, formatUi, SettableClock{{13, 45, 7, 500}});
     ASSERT_EQ(desk().signals, 1);
 
     readCard();
@@ -224,7 +224,7 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
             session.runOrQueue([&] { readCard(); });
     };
 
-    session.runOrQueue([&] { FormatCardClick(session, formatUi, clock); });
+    session.runOrQueue([&] { FormatCard(session, formatUi, clock); });
 
     EXPECT_EQ(clicks, 1);
     auto expected = FormatCommands();

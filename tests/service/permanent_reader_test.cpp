@@ -39,8 +39,8 @@ protected:
         DeskTest::TearDown();
     }
 
-    void tick() { reader.PermReaderTimer(); }
-    void click() { reader.PermanentReaderClick(); }
+    void tick() { reader.tick(); }
+    void click() { reader.startOrStop(); }
     // Started with no card on the reader, so that the next card presented is new.
     void startOnEmptyReader()
     {
@@ -167,15 +167,15 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         desk().reset();
         fakes::FakeUi rowUi;
         PermanentReader rowReader(session, rowUi, date, writer);
-        rowReader.PermanentReaderClick();
+        rowReader.startOrStop();
         desk().putCard(CardNumbered(5));
         if (row.before != CardMarker::Initial) {
             desk().takeCard();
-            rowReader.PermReaderTimer();
+            rowReader.tick();
         }
         if (row.before == CardMarker::Yellow) {
             desk().putCard(CardNumbered(5));
-            rowReader.PermReaderTimer();
+            rowReader.tick();
         }
         ASSERT_EQ(rowReader.cardMarker(), row.before);
 
@@ -185,7 +185,7 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
             desk().takeCard();
         const int signalsBefore = desk().signals;
         const std::size_t linesBefore = rowReader.pendingLineCount();
-        rowReader.PermReaderTimer();
+        rowReader.tick();
         EXPECT_EQ(rowReader.cardMarker(), row.after);
         EXPECT_EQ(rowUi.shownMarker, row.after);
         EXPECT_EQ(desk().signals - signalsBefore, row.cardRead ? 1 : 0);
@@ -259,8 +259,8 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         desk().reset();
         fakes::FakeUi caseUi;
         PermanentReader caseReader(session, caseUi, date, writer);
-        caseReader.PermanentReaderClick();
-        caseReader.PermReaderTimer(); // no card: white
+        caseReader.startOrStop();
+        caseReader.tick(); // no card: white
 
         desk::Card presented = card;
         presented.setCell(0x04, c.cardKind);
@@ -270,7 +270,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
             desk().faults[start + n] = fault;
         for (const auto& [n, change] : c.cardChanges)
             desk().cardChanges[start + n] = change;
-        caseReader.PermReaderTimer();
+        caseReader.tick();
         EXPECT_EQ(desk().exchanges - start, c.exchanges);
         EXPECT_EQ(caseReader.pendingLineCount(), 0u);
         EXPECT_EQ(desk().signals, 0);
@@ -278,7 +278,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         EXPECT_EQ(session.Device, nullptr);
 
         // While it lies there it is only polled.
-        caseReader.PermReaderTimer();
+        caseReader.tick();
         EXPECT_EQ(desk().exchanges - start, c.exchanges + 1);
         EXPECT_EQ(desk().signals, 0);
     }

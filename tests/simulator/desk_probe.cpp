@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     }
     if (command == "readout" && argc == 2) {
         PrintedList list;
-        qtx::CheckControlsClick(session, list);
+        qtx::ReadCard(session, list);
         for (int row = 0; row + 1 < list.rowCount(); ++row)
             std::printf("%s %s\n", list.cellText(qtx::PunchLabelColumn, row).c_str(),
                         list.cellText(qtx::PunchTimeColumn, row).c_str());
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     }
     if (command == "format" && argc == 3) {
         NumberField field(argv[2]);
-        qtx::FormatCardClick(session, field, qtx::SystemClock());
+        qtx::FormatCard(session, field, qtx::SystemClock());
         if (field.text != argv[2])
             std::puts("formatted");
         return 0;

@@ -108,7 +108,7 @@ TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
     ASSERT_EQ(desk().devices.size(), 1u);
     EXPECT_EQ(desk().devices[0].vendorId, 0x046D);
     session.CellToRead = "03";
-    qtx::SimpleReadClick(session, qtx::Sender::Caller);
+    qtx::ReadCell(session, qtx::Sender::Caller);
     EXPECT_EQ(session.ValueRead, "");
     EXPECT_EQ(session.Device, nullptr); // the retry found no reader to open
 
@@ -146,7 +146,7 @@ TEST_F(DeskUnderState, ADeniedReaderIsListedButCannotBeOpened)
     EXPECT_FALSE(desk().devices[1].openable);
     EXPECT_FALSE(desk().devices[2].openable);
     session.CellToRead = "03";
-    qtx::SimpleReadClick(session, qtx::Sender::Caller);
+    qtx::ReadCell(session, qtx::Sender::Caller);
     EXPECT_EQ(session.ValueRead, "22060000");
 
     qtx::CloseReader(session);
@@ -196,7 +196,7 @@ TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)
     desk::ApplyState(state, desk());
     session.CellToWrite = "04";
     session.ValueToWrite = "05000000";
-    qtx::SimpleWriteClick(session, qtx::Sender::SimpleWriteButton);
+    qtx::WriteCell(session, qtx::Sender::SimpleWriteButton);
     qtx::SignalReader(session);
 
     desk::TakeChanges(state, desk());

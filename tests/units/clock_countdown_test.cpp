@@ -15,7 +15,7 @@ protected:
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        MainTimerTimer(session, ui, ui, clock);
+        TickClock(session, ui, ui, clock);
     }
     // Shows the monitor as a setup leaves it.
     void showMonitorFor(const std::string& unitTime)
@@ -46,7 +46,7 @@ TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSeco
     for (const auto& c : cases) {
         ui.trace.clear();
         clock.plan({c.first, c.second});
-        MainTimerTimer(session, ui, ui, clock);
+        TickClock(session, ui, ui, clock);
         const std::vector<std::string> expected = {
             "disable", "clock " + c.clockText, "visible?", "events", "interval " + std::to_string(c.interval),
             "enable"};

@@ -22,16 +22,16 @@ protected:
 
 struct CommandRow {
     const char* name;
-    void (*click)(ReaderSession&);
+    UnitCommand command;
     std::string word;
 };
 
-class EachCommandButton : public UnitCommands, public ::testing::WithParamInterface<CommandRow> {};
+class EachCommand : public UnitCommands, public ::testing::WithParamInterface<CommandRow> {};
 
-TEST_P(EachCommandButton, WritesItsWordAndSignals)
+TEST_P(EachCommand, WritesItsWordAndSignals)
 {
     const CommandRow& row = GetParam();
-    row.click(session);
+    SendUnitCommand(session, row.command);
     EXPECT_EQ(cell(0x04), row.word);
     EXPECT_EQ(cell(0x05), "1F101010"); // only cell 04 is written
     EXPECT_EQ(desk().signals, 1);
@@ -42,21 +42,21 @@ TEST_P(EachCommandButton, WritesItsWordAndSignals)
     EXPECT_EQ(session.Device, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EachCommandButton,
-                         ::testing::Values(CommandRow{"On", ActiveOnClick, "02020000"},
-                                           CommandRow{"Off", ActiveOffClick, "03030303"},
-                                           CommandRow{"BatChk", BatCheckClick, "05050505"}),
+INSTANTIATE_TEST_SUITE_P(Rows, EachCommand,
+                         ::testing::Values(CommandRow{"On", UnitCommand::On, "02020000"},
+                                           CommandRow{"Off", UnitCommand::Off, "03030303"},
+                                           CommandRow{"BatChk", UnitCommand::BatteryCheck, "05050505"}),
                          RowName());
 
 TEST_F(UnitCommands, OnThenOffOnOneCardSignalsTwiceAndLeavesOff)
 {
-    ActiveOnClick(session);
-    ActiveOffClick(session);
+    SendUnitCommand(session, UnitCommand::On);
+    SendUnitCommand(session, UnitCommand::Off);
     EXPECT_EQ(cell(0x04), "03030303");
     EXPECT_EQ(desk().signals, 2);
 
     // Pressed again on a card that already holds the word.
-    ActiveOffClick(session);
+    SendUnitCommand(session, UnitCommand::Off);
     EXPECT_EQ(desk().signals, 3);
 }
 
@@ -64,7 +64,7 @@ TEST_F(UnitCommands, OnThenOffOnOneCardSignalsTwiceAndLeavesOff)
 struct NoSignalRow {
     const char* name;
     std::function<void(desk::SimulatedDesk&)> arrange;
-    void (*click)(ReaderSession&);
+    UnitCommand command;
     std::optional<std::string> valueRead; // unchecked when none
     std::optional<int> exchanges;
     std::optional<std::string> cell04;
@@ -76,7 +76,7 @@ TEST_P(NoSignal, WhenTheWordDoesNotReadBack)
 {
     const NoSignalRow& row = GetParam();
     row.arrange(desk());
-    row.click(session);
+    SendUnitCommand(session, row.command);
     EXPECT_EQ(desk().signals, 0);
     EXPECT_EQ(desk().openHandles(), 0);
     if (row.valueRead) {
@@ -100,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, NoSignal,
                                              d.putCard(setupCard);
                                              d.writeProtectedCells = {0x04};
                                          },
-                                         ActiveOnClick, "00010000", std::nullopt, std::nullopt},
+                                         UnitCommand::On, "00010000", std::nullopt, std::nullopt},
                              NoSignalRow{"NoCard", [](desk::SimulatedDesk& d) { d.takeCard(); },
-                                         BatCheckClick, "", std::nullopt, std::nullopt},
+                                         UnitCommand::BatteryCheck, "", std::nullopt, std::nullopt},
                              NoSignalRow{"CardTakenBetweenWriteAndRead",
                                          [](desk::SimulatedDesk& d) { d.cardChanges[2] = std::nullopt; },
-                                         ActiveOffClick, std::nullopt, std::nullopt, std::nullopt},
+                                         UnitCommand::Off, std::nullopt, std::nullopt, std::nullopt},
                              NoSignalRow{"NoReader", [](desk::SimulatedDesk& d) { d.devices.clear(); },
-                                         ActiveOnClick, std::nullopt, 0, "05000000"}),
+                                         UnitCommand::On, std::nullopt, 0, "05000000"}),
                          RowName());

@@ -23,12 +23,12 @@ protected:
     // A click as the window starts it.
     void click(UnitButton button)
     {
-        session.runOrQueue([&] { SetAsControlClick(session, ui, ui, button); });
+        session.runOrQueue([&] { SetUpUnit(session, ui, ui, button); });
     }
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        MainTimerTimer(session, ui, ui, clock);
+        TickClock(session, ui, ui, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
 
@@ -320,53 +320,50 @@ TEST_F(UnitSetup, CountdownRunsIntoTheNewDay)
 // the setup to end. It belongs to that countdown: a setup that shows a new one
 // drops it, as it would come while the monitor counts from 3 and be taken for the
 // new cue; a setup that fails leaves the countdown, and the signal follows.
-TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsAndIsDroppedWhenTheCountdownIsReplaced)
+struct ZeroSignalRow {
+    const char* name;
+    std::vector<int> protectedCells;
+    int signals;
+    std::string count;
+    CountColour colour;
+    int opens; // the setup's, and the signal's when it is given
+};
+
+class ZeroSignalDuringASetup : public UnitSetup, public ::testing::WithParamInterface<ZeroSignalRow> {};
+
+TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
 {
-    const struct {
-        std::string context;
-        std::vector<int> protectedCells;
-        int signals;
-        std::string count;
-        CountColour colour;
-    } cases[] = {
-        {"new countdown shown", {}, 0, "3", CountColour::Yellow},
-        {"setup failed at cell 06", {0x06}, 1, "0", CountColour::Lime},
+    const ZeroSignalRow& row = GetParam();
+    desk().writeProtectedCells = row.protectedCells;
+    ui.visible = true;
+    ui.unitTime = "10:00:00";
+    ui.colour = CountColour::Yellow;
+    ui.clock = "10:00:00";
+    clock.plan({At("10:00:00")});
+    bool ticked = false;
+    onEvents = [&] {
+        if (ticked)
+            return;
+        ticked = true;
+        TickClock(session, ui, ui, clock);
+        EXPECT_EQ(ui.count, "0");
+        EXPECT_EQ(desk().signals, 0);
+        EXPECT_EQ(session.queuedOperations(), 1u);
+        EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.context);
-        SetUp();
-        ui = FakeWindow{};
-        desk().writeProtectedCells = c.protectedCells;
-        ui.visible = true;
-        ui.unitTime = "10:00:00";
-        ui.colour = CountColour::Yellow;
-        ui.clock = "10:00:00";
-        clock.plan({At("10:00:00")});
-        bool ticked = false;
-        onEvents = [&] {
-            if (ticked)
-                return;
-            ticked = true;
-            MainTimerTimer(session, ui, ui, clock);
-            EXPECT_EQ(ui.count, "0");
-            EXPECT_EQ(desk().signals, 0);
-            EXPECT_EQ(session.queuedOperations(), 1u);
-            EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
-        };
-        click(UnitButton::Clear);
+    click(UnitButton::Clear);
 
-        ASSERT_TRUE(ticked);
-        EXPECT_EQ(cell(0x04), "00010000");
-        EXPECT_EQ(cell(0x05), "F3100004");
-        EXPECT_EQ(ui.count, c.count);
-        EXPECT_EQ(ui.colour, c.colour);
-        EXPECT_EQ(desk().signals, c.signals);
-        EXPECT_EQ(session.queuedOperations(), 0u);
-        EXPECT_EQ(desk().openHandles(), 0);
-    }
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(cell(0x04), "00010000");
+    EXPECT_EQ(cell(0x05), "F3100004");
+    EXPECT_EQ(ui.count, row.count);
+    EXPECT_EQ(ui.colour, row.colour);
+    EXPECT_EQ(desk().signals, row.signals);
+    EXPECT_EQ(session.queuedOperations(), 0u);
+    EXPECT_EQ(desk().openHandles(), 0);
 
-    // The setup's reader stayed open up to its last read; only then did the
-    // signal open the reader anew.
+    // The setup's reader stayed open up to its last read; only then did a signal
+    // open the reader anew.
     const auto& log = desk().log;
     const auto indexOf = [&](Event::Kind kind, bool last) {
         std::ptrdiff_t found = -1;
@@ -376,6 +373,14 @@ TEST_F(UnitSetup, ZeroSignalDuringASetupWaitsAndIsDroppedWhenTheCountdownIsRepla
         return found;
     };
     EXPECT_GT(indexOf(Event::Close, false), indexOf(Event::Read, true));
-    EXPECT_EQ(desk().count(Event::Open), 2);
-    EXPECT_EQ(desk().writtenReports().back().at(3), 0x03); // the signal comes last
+    EXPECT_EQ(desk().count(Event::Open), row.opens);
+    if (row.signals > 0) {
+        EXPECT_EQ(desk().writtenReports().back().at(3), 0x03); // the signal comes last
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZeroSignalDuringASetup,
+    ::testing::Values(ZeroSignalRow{"NewCountdownShown", {}, 0, "3", CountColour::Yellow, 1},
+                      ZeroSignalRow{"SetupFailedAtCell06", {0x06}, 1, "0", CountColour::Lime, 2}),
+    RowName());

@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import e2e_steps
+from desk import Desk
 from e2e_steps import StepFailed, read_bytes
 
 WAIT_S = 20.0  # wine starts programs slowly on a loaded machine
@@ -39,28 +40,6 @@ def windows_path(path):
 
 def run(*command, **options):
     return subprocess.run(command, capture_output=True, timeout=WAIT_S * 3, **options)
-
-
-class Desk:
-    def __init__(self, tool):
-        self.tool = tool
-
-    def run(self, *args):
-        done = run("wine", self.tool, *args)
-        if done.returncode != 0:
-            raise StepFailed(f"qtx-desk {' '.join(args)}: {done.stderr.decode(errors='replace')}")
-        return done.stdout.decode(errors="replace")
-
-    def signals(self):
-        return int(self.run("signals").strip())
-
-    def show(self):
-        return self.run("show")
-
-    def wait_for_signals(self, count, timeout=WAIT_S):
-        wait_for(f"{count} signals of the reader", self.signals, lambda n: n >= count, timeout)
-        if self.signals() != count:
-            raise StepFailed(f"{self.signals()} signals, not {count}")
 
 
 class Layout:
@@ -270,7 +249,7 @@ def main():
     args = parser.parse_args()
 
     log_path = os.path.join(args.output, "e2e-windows-program.log")
-    desk = Desk(args.desk_tool)
+    desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
     program = None
     try:
         with step("find the controls", args.output, log_path):

@@ -1,4 +1,5 @@
 # The Windows program: its icon and version resource, and the button icons.
+# app/CMakeLists.txt includes this for the program's targets.
 #
 # Icons are SVG. The exe's icon must be an ICO file, and a Windows Qt without its
 # SVG module cannot draw SVG at all; so the host program qtx-icon-raster
@@ -11,19 +12,19 @@ enable_language(RC)
 
 set(QTX_WINDOWS_ICON ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.ico)
 add_custom_command(OUTPUT ${QTX_WINDOWS_ICON}
-    COMMAND ${QTX_ICON_RASTER} ico ${CMAKE_CURRENT_SOURCE_DIR}/icons/qtx-basic.svg ${QTX_WINDOWS_ICON}
+    COMMAND ${QTX_ICON_RASTER} ico ${PROJECT_SOURCE_DIR}/app/icons/qtx-basic.svg ${QTX_WINDOWS_ICON}
             16 20 24 32 40 48 64 256
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/icons/qtx-basic.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/app/icons/qtx-basic.svg
     COMMENT "Rendering the program's icon")
 
 # With the SVG icon engine the icons stay SVG. Without it they are PNG renderings
 # under the same resource names: Qt then loads a PNG for an icon whose name ends
 # in .svg by its content, so the windows ask for their icons one way everywhere.
 if(EXISTS ${QTX_WINDOWS_DEPS}/qt/plugins/iconengines/qsvgicon.dll)
-    target_sources(qtx_app PRIVATE icons.qrc)
+    target_sources(qtx_app PRIVATE ${PROJECT_SOURCE_DIR}/app/icons.qrc)
 else()
     message(STATUS "No SVG module in the Windows Qt: the icons are rendered as PNG")
-    file(GLOB svg_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/icons/*.svg)
+    file(GLOB svg_icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/icons/*.svg)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/png-icons)
     set(entries "")
     set(pngs "")
@@ -48,7 +49,7 @@ else()
 endif()
 
 function(qtx_windows_program target)
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/qtx-basic.rc.in ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc @ONLY)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/qtx-basic.rc.in ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc @ONLY)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc PROPERTIES OBJECT_DEPENDS
                                 ${QTX_WINDOWS_ICON})
