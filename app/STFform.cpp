@@ -45,7 +45,8 @@ constexpr int BoxGap = 8;
 
 } // namespace
 
-TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services, QWidget* parent)
+TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
+               QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
       session_(services.letEventsRun), resultFile_(services.files, services.codePage)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_services.h"
+#include "frontend/frontend_services.h"
 
 #include "reader/reader_session.h"
 #include "service/permanent_reader.h"
@@ -39,7 +39,7 @@ class TSetUnitMonitor;
 class TQTXst : public QWidget {
     Q_OBJECT
 public:
-    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services,
+    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
            QWidget* parent = nullptr);
     ~TQTXst() override;
 

@@ -1,15 +1,8 @@
-#include "CountDown.h"
-#include "STFform.h"
-#include "Unit1.h"
 #include "exception_display.h"
+#include "program_windows.h"
 #include "shutdown_requests.h"
 
-#include "app_services.h"
-
-#include "card/clock.h"
-#include "service/codeset.h"
-#include "service/regional_date.h"
-#include "service/result_file.h"
+#include "frontend/system_services.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -28,17 +21,9 @@ int main(int argc, char* argv[])
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
-        qtx::SystemClock clock;
-        qtx::SystemFileAccess files;
-        qtx::RegionalShortDate dates;
-        const AppServices services{[] { QCoreApplication::processEvents(); }, files, dates,
-                                   qtx::LocaleCodeset, clock};
-        TSetUnitMonitor monitor;
-        TForm1 punchList;
-        TQTXst mainWindow(monitor, punchList, services);
-        QTXst = &mainWindow;
-        SetUnitMonitor = &monitor;
-        Form1 = &punchList;
+        const qtx::SystemServices system;
+        ProgramWindows windows(system.services());
+        TQTXst& mainWindow = windows.main;
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.
         ShutdownRequests shutdownRequests;
