@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
     try {
-        QApplication::setApplicationDisplayName("QTX basic");
+        QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "QTX basic"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
