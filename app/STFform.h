@@ -1,7 +1,10 @@
 #pragma once
 
-#include "app_services.h"
+#include "main_window_layout.h"
+#include "main_window_ports.h"
+#include "pending_lines_question.h"
 
+#include "frontend/frontend_services.h"
 #include "reader/reader_session.h"
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
@@ -9,26 +12,10 @@
 
 #include <QWidget>
 
-#include <QMessageBox>
-
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
+#include <utility>
 
-class QCheckBox;
-class QFileDialog;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-class QToolButton;
-class ReaderStatusLine;
 class ReaderStatusWatch;
 class TForm1;
 class TSetUnitMonitor;
@@ -39,20 +26,20 @@ class TSetUnitMonitor;
 class TQTXst : public QWidget {
     Q_OBJECT
 public:
-    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services,
+    TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
            QWidget* parent = nullptr);
     ~TQTXst() override;
 
     qtx::ReaderSession& session() { return session_; }
     ReaderStatusWatch& readerStatusWatch() { return *readerStatusWatch_; }
-    const qtx::PermanentReader& permanentReader() const { return *permanentReader_; }
+    const qtx::PermanentReader& permanentReader() const { return permanentReader_; }
 
-    // The operator's answer to a message box of this window: the question about
-    // pending result lines on close (Save writes them first, Discard drops them,
-    // Cancel keeps the window open) and the warning that they could not be written.
-    // Tests answer instead of the operator; by default the box is shown.
-    using OperatorAnswer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
-    void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
+    // Who answers the questions about pending result lines: the operator, or a test.
+    using OperatorAnswer = PendingLinesQuestion::OperatorAnswer;
+    void setOperatorAnswer(OperatorAnswer answer)
+    {
+        pendingLinesQuestion_.setOperatorAnswer(std::move(answer));
+    }
 
     // The system asks the program to end (a signal): after the reader operation in
     // progress, the pending lines get a last chance, then the program ends.
@@ -82,24 +69,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The controls each operation works on, as the operation sees them.
-    class FormatCardPort;
-    class UnitSetupPort;
-    class ClockPort;
-    class PermanentReaderPort;
-
+    void connectControls();
     // False when the operator chose to keep the window open.
     bool settlePendingLines();
-    QMessageBox::StandardButton askAboutPendingLines(std::size_t count, const QString& file);
-    void warnLinesNotWritten(const QString& file);
-    std::vector<std::string> recoveryPlaces() const;
-    QString folderMeantBy(const QString& chosen) const;
-    QMessageBox::StandardButton answerOf(QMessageBox& box);
-
-    void buildCardBox();
-    void buildUnitBox();
-    void buildReaderBox();
-    QToolButton* unitButton(qtx::UnitButton unit) const;
     // Runs a reader operation now; a click that comes while another one runs or
     // waits is dropped, as if its button were disabled for that moment.
     void runReaderOperation(std::function<void()> operation);
@@ -111,60 +83,18 @@ private:
     TForm1& punchList_;
     const qtx::Clock& clock_;
     qtx::ReaderSession session_;
+    qtx::ResultFileWriter resultFile_;
+    const MainWindowControls ui_;
+    PendingLinesQuestion pendingLinesQuestion_;
 
-    QGroupBox* SpecCardGB;
-    QGroupBox* SetUnitGB;
-    QGroupBox* CheckUnitsGB;
-
-    QToolButton* SpeedButton1;
-    QLabel* Label15;
-    QLineEdit* FCnum;
-    QCheckBox* FCinc;
-    QToolButton* CheckControls;
-    QWidget* SRPanel;
-    QLineEdit* CellToRead;
-    QLineEdit* ValueRead;
-    QPushButton* SimpleRead;
-    QWidget* SWpanel;
-    QLineEdit* CellToWrite;
-    QLineEdit* ValueToWrite;
-    QPushButton* SimpleWrite;
-    ReaderStatusLine* ReaderStatus;
-
-    QToolButton* SetAsControl;
-    QLineEdit* CNumber;
-    QCheckBox* IncrementCB;
-    QToolButton* SetAsClearing;
-    QToolButton* SetAsStart;
-    QToolButton* SetAsFinish;
-    QToolButton* BatCheck;
-    QToolButton* ActiveOn;
-    QToolButton* ActiveOff;
-    // Each unit button with the unit it sets up.
-    std::array<std::pair<qtx::UnitButton, QToolButton*>, 4> unitButtons_{};
-
-    QLabel* ClockPanel;
-    QToolButton* PermanentReader;
-    QLineEdit* ReaderFileName;
-    QToolButton* OpenReaderOut;
-    QRadioButton* SIreaderFormat;
-    QRadioButton* QTXecFormat;
-    QListWidget* Reader01;
-
-    QTimer* PermReader;
-    QTimer* MainTimer;
-    QFileDialog* OpenCSV;
-
-    std::unique_ptr<FormatCardPort> formatCardPort_;
-    std::unique_ptr<UnitSetupPort> unitSetupPort_;
-    std::unique_ptr<ClockPort> clockPort_;
-    std::unique_ptr<PermanentReaderPort> permanentReaderPort_;
+    // The controls each operation works on, as the operation sees them.
+    FormatCardPort formatCardPort_;
+    UnitSetupPort unitSetupPort_;
+    ClockPort clockPort_;
+    PermanentReaderPort permanentReaderPort_;
+    qtx::PermanentReader permanentReader_;
     // Declared after the session it listens to, so that it goes first.
     std::unique_ptr<ReaderStatusWatch> readerStatusWatch_;
-
-    qtx::ResultFileWriter resultFile_;
-    std::unique_ptr<qtx::PermanentReader> permanentReader_;
-    OperatorAnswer operatorAnswer_;
 };
 
 extern TQTXst* QTXst;

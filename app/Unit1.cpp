@@ -44,13 +44,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setAccessibleName("Punches");
+    StringGrid1->setAccessibleName(tr("Punches"));
 
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
     panel->setFixedWidth(57);
-    SpeedButton2 = pictureButton("SpeedButton2", ":/icons/icons/hide.svg", "Hide", panel);
-    SpeedButton1 = pictureButton("SpeedButton1", ":/icons/icons/copy.svg", "Copy", panel);
+    SpeedButton2 = pictureButton("SpeedButton2", ":/icons/icons/hide.svg", tr("Hide"), panel);
+    SpeedButton1 = pictureButton("SpeedButton1", ":/icons/icons/copy.svg", tr("Copy"), panel);
     auto* buttons = new QVBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);

@@ -1,15 +1,8 @@
-#include "CountDown.h"
-#include "STFform.h"
-#include "Unit1.h"
 #include "exception_display.h"
-
-#include "app_services.h"
-
-#include "service/result_file.h"
-#include "system/clock.h"
-#include "system/code_page.h"
-#include "system/regional_date.h"
+#include "program_windows.h"
 #include "system/shutdown_requests.h"
+
+#include "frontend/system_services.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -25,21 +18,13 @@ int main(int argc, char* argv[])
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
     try {
-        QApplication::setApplicationDisplayName("QTX basic");
+        QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "QTX basic"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
-        qtx::SystemClock clock;
-        const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-        qtx::RegionalShortDate dates;
-        const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates,
-                                   qtx::LocaleCodeset, clock};
-        TSetUnitMonitor monitor;
-        TForm1 punchList;
-        TQTXst mainWindow(monitor, punchList, services);
-        QTXst = &mainWindow;
-        SetUnitMonitor = &monitor;
-        Form1 = &punchList;
+        const qtx::SystemServices system;
+        ProgramWindows windows(system.services());
+        TQTXst& mainWindow = windows.main;
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.
         ShutdownRequests shutdownRequests;

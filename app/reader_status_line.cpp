@@ -1,6 +1,7 @@
 #include "reader_status_line.h"
 
-#include "reader/reader_advice.h"
+#include "frontend/reader_texts.h"
+#include "system/reader_advice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,11 +14,6 @@ constexpr int MarkGap = 6;
 // The longest text takes two lines in the left box; the line keeps that height
 // whatever it shows, so nothing around it moves when the status changes.
 constexpr int Lines = 2;
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor markColour(qtx::ReaderStatus status)
 {
@@ -93,7 +89,7 @@ ReaderStatusLine::ReaderStatusLine(QWidget* parent) : QWidget(parent)
     }();
     Q_UNUSED(factoryInstalled);
     setObjectName("ReaderStatus");
-    setAccessibleName("Reader status");
+    setAccessibleName(tr("Reader status"));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
@@ -103,9 +99,11 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
         return;
     const QString before = text_;
     status_ = status;
-    text_ = fromView(qtx::ReaderStatusText(status));
+    text_ = qtx::ReaderStatusText(status);
     mark_ = markColour(status);
-    setToolTip(status == qtx::ReaderStatus::CannotOpen ? fromView(qtx::CannotOpenAdvice()) : QString());
+    setToolTip(status == qtx::ReaderStatus::CannotOpen
+                   ? qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())
+                   : QString());
     setAccessibleDescription(text_);
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);

@@ -9,6 +9,7 @@
 //   idle_tick_hidapi --realtime [s]    one tick every 500 ms and a check every 2 s, for s
 //                                      seconds (default 60)
 #include "bench_fakes.h"
+#include "status_words.h"
 
 #include "reader/reader_presence.h"
 
@@ -69,8 +70,7 @@ int main(int argc, char** argv)
         const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
         std::printf("System hidapi, this machine's HID devices: one idle tick every %d ms and one status "
                     "check every %d ms for %.0f s: %.3f %% of a core (reader status: %s)\n",
-                    tickMs, checkMs, wall, 100 * cpu / wall,
-                    std::string(qtx::ReaderStatusText(checkSession.readerStatus.status())).c_str());
+                    tickMs, checkMs, wall, 100 * cpu / wall, StatusWords(checkSession.readerStatus.status()));
         return 0;
     }
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     std::printf(
         "Reader status check (%s): %d checks, %.4f ms of processor time a check, %.3f %% of a core at "
         "one check every %d ms; with the idle tick %.3f %%\n",
-        std::string(qtx::ReaderStatusText(checkSession.readerStatus.status())).c_str(), amount, checkCpuMs,
-        100 * checkShare, checkMs, 100 * (tickShare + checkShare));
+        StatusWords(checkSession.readerStatus.status()), amount, checkCpuMs, 100 * checkShare, checkMs,
+        100 * (tickShare + checkShare));
     return 0;
 }

@@ -4,21 +4,6 @@
 
 namespace qtx {
 
-std::string_view ReaderStatusText(ReaderStatus status)
-{
-    switch (status) {
-    case ReaderStatus::Ready:
-        return "Reader ready";
-    case ReaderStatus::NotFound:
-        return "No reader found";
-    case ReaderStatus::CannotOpen:
-        return "Reader found but cannot be opened";
-    case ReaderStatus::Unknown:
-        break;
-    }
-    return {};
-}
-
 void ReaderStatusBoard::note(ReaderStatus status)
 {
     status_ = status;

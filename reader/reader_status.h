@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 namespace qtx {
 
@@ -9,9 +8,6 @@ namespace qtx {
 // and opened, listed but not openable, or not listed at all. Unknown until the
 // first look.
 enum class ReaderStatus { Unknown, Ready, NotFound, CannotOpen };
-
-// The status line's text; empty while the status is unknown.
-std::string_view ReaderStatusText(ReaderStatus status);
 
 // Keeps the last status learned and tells it to a listener at every look, also
 // when it has not changed, so the listener knows when the reader was last seen.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CountDown.h"
-#include "STFform.h"
-#include "Unit1.h"
+#include "program_windows.h"
 
 #include "settable_clock.h"
 #include "simulated_desk.h"
@@ -23,19 +21,23 @@ struct FixedDate final : qtx::DateSource {
     std::string today() const override { return text; }
 };
 
-// The three windows as the program creates them, on a fresh simulated desk, with
-// the real files, a UTF-8 result file and the clock and date the test sets.
-struct Windows {
+// What the windows take from the system in a test: the real files, a UTF-8
+// result file, and the clock and date the test sets.
+struct TestServices {
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    TSetUnitMonitor monitor;
-    TForm1 punchList;
-    TQTXst main{
-        monitor, punchList,
-        AppServices{[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock}};
 
-    Windows()
+    qtx::FrontendServices services()
+    {
+        return {[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock};
+    }
+};
+
+// The three windows as the program creates them, on a fresh simulated desk, with
+// the test's services.
+struct Windows : TestServices, ProgramWindows {
+    Windows() : ProgramWindows(services())
     {
         theDesk().reset();
         main.show();

@@ -7,6 +7,8 @@
 //                           punch list would have been shown
 //   desk_probe format N     formats card N; "formatted" when it was verified
 //   desk_probe status       what the idle check finds, as the status line says it
+#include "status_words.h"
+
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
 #include "reader/reader_session.h"
@@ -63,7 +65,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (command == "status" && argc == 2) {
-        std::printf("%s\n", std::string(qtx::ReaderStatusText(qtx::LookForReader())).c_str());
+        std::puts(StatusWords(qtx::LookForReader()));
         return 0;
     }
     if (command == "readout" && argc == 2) {

@@ -5,15 +5,9 @@
 // area, and a line "WINDOW client X Y W H" gives where that area starts in the
 // window's frame, and its size. The end-to-end run under wine clicks by these; Qt's controls
 // have no window handles of their own that a Windows tool could find.
-#include "CountDown.h"
-#include "STFform.h"
-#include "Unit1.h"
-#include "app_services.h"
+#include "program_windows.h"
 
-#include "service/result_file.h"
-#include "system/clock.h"
-#include "system/code_page.h"
-#include "system/regional_date.h"
+#include "frontend/system_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,25 +38,16 @@ void PrintControls(const QWidget& window)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    qtx::SystemClock clock;
-    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    qtx::RegionalShortDate dates;
-    const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates, qtx::LocaleCodeset,
-                               clock};
-    TSetUnitMonitor monitor;
-    TForm1 punchList;
-    TQTXst mainWindow(monitor, punchList, services);
-    QTXst = &mainWindow;
-    SetUnitMonitor = &monitor;
-    Form1 = &punchList;
-    mainWindow.show();
-    punchList.show();
+    const qtx::SystemServices system;
+    ProgramWindows windows(system.services());
+    windows.main.show();
+    windows.punchList.show();
     // Long enough for the window system to place the frames.
     QElapsedTimer shown;
     shown.start();
     while (shown.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    PrintControls(mainWindow);
-    PrintControls(punchList);
+    PrintControls(windows.main);
+    PrintControls(windows.punchList);
     return 0;
 }

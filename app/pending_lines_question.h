@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+class QString;
+class QWidget;
+
+// The main window's questions about the permanent reader's lines that are not yet
+// in the result file: on close, whether to write them (Save), close without them
+// (Discard) or keep the window open (Cancel); and the warning that they could not
+// be written. Tests answer instead of the operator; by default the box is shown.
+class PendingLinesQuestion {
+    Q_DECLARE_TR_FUNCTIONS(PendingLinesQuestion)
+public:
+    using OperatorAnswer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+
+    // The boxes are window's, under its title.
+    explicit PendingLinesQuestion(QWidget& window);
+
+    void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
+
+    // file is the chosen result file, empty when there is none yet.
+    QMessageBox::StandardButton ask(std::size_t count, const QString& file);
+    void warnNotWritten(const QString& file);
+
+private:
+    QMessageBox::StandardButton answerOf(QMessageBox& box);
+
+    QWidget& window_;
+    OperatorAnswer operatorAnswer_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "service/result_file.h"
+#include "system/clock.h"
+#include "system/file_access.h"
+#include "system/regional_date.h"
+
+#include <functional>
+
+namespace qtx {
+
+// What a front end hands its reader session and operations from the system: the
+// running system's (SystemServices), or a test's own.
+struct FrontendServices {
+    // Lets the front end's events run while an operation waits for the reader.
+    std::function<void()> letEventsRun;
+    FileAccess& files;
+    const DateSource& dates;
+    // The code page of the result file.
+    ResultFileWriter::CodesetSource codePage;
+    const Clock& clock;
+};
+
+} // namespace qtx

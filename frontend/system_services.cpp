@@ -1,0 +1,14 @@
+#include "frontend/system_services.h"
+
+#include "system/code_page.h"
+
+#include <QCoreApplication>
+
+namespace qtx {
+
+SystemServices::SystemServices()
+    : files_(MakeFileAccess()),
+      services_{[] { QCoreApplication::processEvents(); }, *files_, dates_, LocaleCodeset, clock_}
+{}
+
+} // namespace qtx

@@ -1,0 +1,12 @@
+#include "system/reader_advice.h"
+
+namespace qtx {
+
+// The reader's device node may be open in several programs at once; what keeps a
+// user out is its permissions, which the access rule sets.
+CannotOpenCause CannotOpenCauseOfThisSystem()
+{
+    return CannotOpenCause::AccessRule;
+}
+
+} // namespace qtx
