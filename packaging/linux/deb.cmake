@@ -19,7 +19,8 @@ punches into a list that can be copied to the clipboard, turns a card into a
 setup card or a command card that programs the timing units, and runs an
 unattended permanent reader that appends every newly presented card to a CSV
 result file. Works through the USB desk reader; a udev rule gives the
-logged-in user access to it.")
+logged-in user access to it. The unattended readout station, a system
+service running as the user qtx-basic, is installed disabled.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads these as plugins, so the library scan cannot see them: the platform
 # plugin to open a window at all, the SVG plugins for the program's icons.
