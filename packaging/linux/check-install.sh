@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs the build into a staging folder and checks what a desktop needs:
-# the program, its menu entry, icon and metadata, and the reader's udev rule.
+# the program, its menu entry, icon and metadata, and the reader's udev rule;
+# and beside them the manual pages, the completion and the readout station.
 # Usage: check-install.sh CMAKE BUILD_DIR STAGE_DIR APP_ID BINDIR DATADIR UDEV_RULES_DIR
-# (the last three as absolute install paths; they are looked up under STAGE_DIR).
+#                         UNIT_DIR SYSUSERS_DIR
+# (the last five as absolute install paths; they are looked up under STAGE_DIR).
 set -eu
 
-cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7
+cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9
 
 failures=0
 fail() {
@@ -23,12 +25,18 @@ metainfo=$stage$datadir/metainfo/$id.metainfo.xml
 rule=$stage$rulesdir/70-qtx-reader.rules
 
 [ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
-for f in "$desktop" "$icon" "$metainfo" "$rule"; do
+station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf
+    $stage/etc/default/qtx-basic-permanent"
+manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
+completion=$stage$datadir/bash-completion/completions/qtx-basic-cli
+# shellcheck disable=SC2086 # the lists split at white space
+for f in "$desktop" "$icon" "$metainfo" "$rule" $station $manpages "$completion"; do
     [ -f "$f" ] || fail "missing: $f"
 done
 
-# The rule must sort before 73-seat-late.rules, where uaccess is applied.
-expected='KERNEL=="hidraw*", ATTRS{idVendor}=="2047", ATTRS{idProduct}=="0301", TAG+="uaccess"'
+# The rule must sort before 73-seat-late.rules, where uaccess is applied; the
+# group is the readout station's.
+expected='KERNEL=="hidraw*", ATTRS{idVendor}=="2047", ATTRS{idProduct}=="0301", TAG+="uaccess", GROUP="qtx-basic", MODE="0660"'
 if [ -f "$rule" ] && [ "$(cat "$rule")" != "$expected" ]; then
     fail "udev rule differs: $(cat "$rule")"
 fi

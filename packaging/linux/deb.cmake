@@ -19,12 +19,15 @@ punches into a list that can be copied to the clipboard, turns a card into a
 setup card or a command card that programs the timing units, and runs an
 unattended permanent reader that appends every newly presented card to a CSV
 result file. Works through the USB desk reader; a udev rule gives the
-logged-in user access to it.")
+logged-in user access to it. The unattended readout station, a system
+service running as the user qtx-basic, is installed disabled.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads these as plugins, so the library scan cannot see them: the platform
 # plugin to open a window at all, the SVG plugins for the program's icons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst ${CMAKE_CURRENT_SOURCE_DIR}/debian/prerm
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,0 +1,130 @@
+#!/bin/sh
+# Checks the unattended readout station's files: systemd accepts the unit, its
+# sandbox keeps a low exposure, the unit, its settings file, the sysusers file
+# and the udev rule agree on the user, the group and the defaults, and hidapi's
+# reader enumeration needs nothing that the sandbox takes away.
+# Usage: check-station-service.sh SOURCE_DIR MAN_DIR WORK_DIR
+# (SOURCE_DIR: packaging/linux; MAN_DIR: holds man1/ with the built pages).
+set -eu
+
+src=$(cd "$1" && pwd) man=$2 work=$3
+unit=$src/service/qtx-basic-permanent.service
+defaults=$src/service/qtx-basic-permanent.default
+sysusers=$src/service/qtx-basic.sysusers
+rule=$src/70-qtx-reader.rules
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work/bin"
+
+# --- systemd accepts the unit -------------------------------------------------
+# verify needs the program to exist: the same unit, its program a stub.
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/qtx-basic-cli"
+chmod +x "$work/bin/qtx-basic-cli"
+sed "s#^ExecStart=/usr/bin/qtx-basic-cli #ExecStart=$work/bin/qtx-basic-cli #" "$unit" \
+    >"$work/qtx-basic-permanent.service"
+grep -q "^ExecStart=$work/bin/" "$work/qtx-basic-permanent.service" ||
+    fail "ExecStart does not start /usr/bin/qtx-basic-cli"
+# An unknown or misspelt setting is only a warning to verify, so any output
+# fails; MANPATH lets it find the page that Documentation= names.
+if ! out=$(MANPATH=$man systemd-analyze verify "$work/qtx-basic-permanent.service" 2>&1) || [ -n "$out" ]; then
+    fail "systemd-analyze verify: $out"
+fi
+
+# The sandbox: an exposure of 2.0 or less ("SAFE" ends at 2.0).
+if out=$(systemd-analyze security --offline=yes --threshold=20 "$work/qtx-basic-permanent.service" 2>&1); then
+    echo "$out" | grep 'Overall exposure level'
+else
+    echo "$out"
+    fail "systemd-analyze security: exposure above 2.0"
+fi
+
+# --- the files agree ------------------------------------------------------------
+unit_value() { sed -n "s/^$1=//p" "$unit"; }
+[ "$(unit_value User)" = qtx-basic ] || fail "User= is not qtx-basic"
+[ "$(unit_value Group)" = qtx-basic ] || fail "Group= is not qtx-basic"
+[ "$(unit_value EnvironmentFile)" = -/etc/default/qtx-basic-permanent ] ||
+    fail "EnvironmentFile= is not the optional /etc/default/qtx-basic-permanent"
+# Every variable that ExecStart uses has a default in the unit equal to the
+# one in the settings file, so a missing settings file changes nothing; and
+# each is one argument: ${VAR}, never $VAR, which systemd splits at spaces.
+for var in RESULT_FILE FORMAT; do
+    in_unit=$(sed -n "s/^Environment=$var=//p" "$unit")
+    in_file=$(sed -n "s/^$var=//p" "$defaults")
+    [ -n "$in_unit" ] || fail "the unit has no default for $var"
+    [ "$in_unit" = "$in_file" ] || fail "$var: '$in_unit' in the unit, '$in_file' in the settings file"
+    unit_value ExecStart | grep -q "\${$var}" || fail "ExecStart does not pass \${$var}"
+done
+if unit_value ExecStart | grep -q '\$[A-Z]'; then
+    fail "ExecStart splits a variable at spaces: $(unit_value ExecStart)"
+fi
+[ "$(sed -n 's/^RESULT_FILE=//p' "$defaults")" = /var/lib/qtx-basic/results.csv ] ||
+    fail "the default result file is not in the state folder /var/lib/qtx-basic"
+# What the reader and the last lines need, which the exposure score would not miss:
+# the hidraw device behind DevicePolicy=closed, a private /dev would hide it,
+# SIGTERM is what saves the pending lines, and their write needs time.
+unit_value DeviceAllow | grep -qx 'char-hidraw rw' || fail "DeviceAllow= does not let the reader be opened"
+if unit_value PrivateDevices | grep -qx yes; then
+    fail "PrivateDevices=yes hides the reader"
+fi
+[ "$(unit_value KillSignal)" = SIGTERM ] || fail "KillSignal= is not SIGTERM"
+stop=$(unit_value TimeoutStopSec | sed 's/s$//')
+[ "${stop:-0}" -ge 10 ] 2>/dev/null || fail "TimeoutStopSec=$stop leaves too little time for the last write"
+[ "$(unit_value StateDirectory)" = qtx-basic ] || fail "StateDirectory= is not qtx-basic"
+unit_value ReadWritePaths | grep -qw /run/lock || fail "the reader lock's folder /run/lock is not writable"
+
+# systemd-sysusers creates the user and group in an empty root.
+mkdir -p "$work/root/etc"
+if systemd-sysusers --root="$work/root" "$sysusers" >/dev/null 2>&1; then
+    grep -q '^qtx-basic:x:[0-9]*:[0-9]*:[^:]*:/var/lib/qtx-basic:/usr/sbin/nologin$' "$work/root/etc/passwd" ||
+        fail "sysusers made no login-less user qtx-basic at home in /var/lib/qtx-basic: $(cat "$work/root/etc/passwd")"
+    uid_gid=$(sed -n 's/^qtx-basic:x:\([0-9]*\):\([0-9]*\):.*/\1 \2/p' "$work/root/etc/passwd")
+    gid=$(sed -n 's/^qtx-basic:x:\([0-9]*\):.*/\1/p' "$work/root/etc/group")
+    if [ -z "$gid" ] || [ "${uid_gid#* }" != "$gid" ]; then
+        fail "the user's group is not the group qtx-basic"
+    fi
+else
+    fail "systemd-sysusers rejects $sysusers"
+fi
+
+# The rule keeps the desktop user's access and gives the station's group its own.
+for key in 'TAG+="uaccess"' 'GROUP="qtx-basic"' 'MODE="0660"'; do
+    grep -qF "$key" "$rule" || fail "the udev rule lacks $key"
+done
+
+# --- hidapi under the sandbox -----------------------------------------------------
+# The unit allows only AF_UNIX sockets and hides the other processes under /proc;
+# enumerating the readers must need neither.
+python=/usr/bin/python3
+if command -v strace >/dev/null 2>&1 && [ -x "$python" ] &&
+    strace -f -qq -o /dev/null true 2>/dev/null; then
+    strace -f -qq -e trace=socket,open,openat -o "$work/trace" "$python" -c '
+import ctypes
+hid = ctypes.CDLL("libhidapi-hidraw.so.0")
+hid.hid_enumerate.restype = ctypes.c_void_p
+hid.hid_init()
+hid.hid_free_enumeration(ctypes.c_void_p(hid.hid_enumerate(0, 0)))
+hid.hid_exit()'
+    grep -q '/sys/class/hidraw' "$work/trace" || fail "the trace shows no enumeration of /sys/class/hidraw"
+    if grep 'socket(' "$work/trace" | grep -v 'socket(AF_UNIX'; then
+        fail "hidapi opens sockets that RestrictAddressFamilies=AF_UNIX refuses"
+    fi
+    if grep '"/proc/' "$work/trace" | grep -vE '"/proc/(self|thread-self|[0-9]+)(/|")'; then
+        fail "hidapi reads /proc beyond its own process, which ProcSubset=pid hides"
+    fi
+else
+    echo "strace cannot run here: hidapi's needs were not traced"
+fi
+
+# --- a live run -----------------------------------------------------------------
+# A run under the real sandbox needs the installed package, its user and a
+# running systemd; this check never changes the machine it runs on.
+echo "not tried live: the sandbox is checked offline only"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the station's service files are consistent"
