@@ -11,10 +11,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
+
+#include <chrono>
 
 TQTXst* QTXst = nullptr;
 
@@ -43,19 +47,29 @@ TQTXst::~TQTXst() = default;
 
 void TQTXst::connectControls()
 {
-    connect(ui_.SpeedButton1, &QToolButton::clicked, this, &TQTXst::FormatCardClick);
-    connect(ui_.CheckControls, &QToolButton::clicked, this, &TQTXst::CheckControlsClick);
+    connectOperationButton(ui_.SpeedButton1, [this] { FormatCardClick(); });
+    connectOperationButton(ui_.CheckControls, [this] { CheckControlsClick(); });
     connect(ui_.SimpleRead, &QPushButton::clicked, this, &TQTXst::SimpleReadClick);
     connect(ui_.SimpleWrite, &QPushButton::clicked, this, &TQTXst::SimpleWriteClick);
     for (const auto& [unit, button] : ui_.unitButtons)
-        connect(button, &QToolButton::clicked, this, [this, unit = unit] { SetAsControlClick(unit); });
-    connect(ui_.BatCheck, &QToolButton::clicked, this, &TQTXst::BatCheckClick);
-    connect(ui_.ActiveOn, &QToolButton::clicked, this, &TQTXst::ActiveOnClick);
-    connect(ui_.ActiveOff, &QToolButton::clicked, this, &TQTXst::ActiveOffClick);
+        connectOperationButton(button, [this, unit = unit] { SetAsControlClick(unit); });
+    connectOperationButton(ui_.BatCheck, [this] { BatCheckClick(); });
+    connectOperationButton(ui_.ActiveOn, [this] { ActiveOnClick(); });
+    connectOperationButton(ui_.ActiveOff, [this] { ActiveOffClick(); });
     connect(ui_.MainTimer, &QTimer::timeout, this, &TQTXst::MainTimerTimer);
     connect(ui_.PermanentReader, &QToolButton::clicked, this, &TQTXst::PermanentReaderClick);
     connect(ui_.OpenReaderOut, &QToolButton::clicked, this, &TQTXst::OpenReaderOutClick);
     connect(ui_.PermReader, &QTimer::timeout, this, &TQTXst::PermReaderTimer);
+}
+
+void TQTXst::connectOperationButton(QAbstractButton* button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
+        // Read at each click: the operator may change it while the program runs.
+        const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (!repeatedClicks_.isRepeat(button, interval))
+            handler();
+    });
 }
 
 // Closing the main window ends the program, also while another window shows, but

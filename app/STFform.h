@@ -3,6 +3,7 @@
 #include "main_window_layout.h"
 #include "main_window_ports.h"
 #include "pending_lines_question.h"
+#include "repeated_click_filter.h"
 
 #include "frontend/frontend_services.h"
 #include "reader/reader_session.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+class QAbstractButton;
 class ReaderStatusWatch;
 class TForm1;
 class TSetUnitMonitor;
@@ -49,6 +51,10 @@ public:
     // of the desktop session.
     void rescuePendingLines();
 
+    // The monotonic time by which a double-click on an operation's button is told
+    // from two clicks; tests set it.
+    void setClickTime(RepeatedClickFilter::Now now) { repeatedClicks_.setNow(std::move(now)); }
+
     // The handler of the four unit buttons, each with its own unit.
     void SetAsControlClick(qtx::UnitButton unit);
 
@@ -70,6 +76,9 @@ protected:
 
 private:
     void connectControls();
+    // A button that starts a reader operation: the second click of a double-click
+    // on it is dropped, so that one double-click is one operation.
+    void connectOperationButton(QAbstractButton* button, std::function<void()> handler);
     // False when the operator chose to keep the window open.
     bool settlePendingLines();
     // Runs a reader operation now; a click that comes while another one runs or
@@ -86,6 +95,7 @@ private:
     qtx::ResultFileWriter resultFile_;
     const MainWindowControls ui_;
     PendingLinesQuestion pendingLinesQuestion_;
+    RepeatedClickFilter repeatedClicks_;
 
     // The controls each operation works on, as the operation sees them.
     FormatCardPort formatCardPort_;

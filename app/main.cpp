@@ -1,5 +1,6 @@
 #include "exception_display.h"
 #include "program_windows.h"
+#include "system/session_copy.h"
 #include "system/shutdown_requests.h"
 
 #include "frontend/system_services.h"
@@ -18,6 +19,12 @@ int main(int argc, char* argv[])
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
     try {
+        // One copy a desktop session: a second start brings the first to the front.
+        SessionCopy sessionCopy(QStringLiteral("qtx-basic"));
+        if (!sessionCopy.isFirst()) {
+            sessionCopy.bringFirstForward();
+            return 0;
+        }
         QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "QTX basic"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
@@ -34,6 +41,12 @@ int main(int argc, char* argv[])
                          [&mainWindow](QSessionManager&) { mainWindow.rescuePendingLines(); });
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &TQTXst::rescuePendingLines);
         mainWindow.show();
+        sessionCopy.setWindow(mainWindow.winId());
+        QObject::connect(&sessionCopy, &SessionCopy::forwardAsked, &mainWindow, [&mainWindow] {
+            mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
+            mainWindow.raise();
+            mainWindow.activateWindow();
+        });
         QApplication::exec();
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));

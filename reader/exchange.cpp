@@ -1,6 +1,7 @@
 #include "reader/exchange.h"
 
 #include "reader/reader_frame.h"
+#include "reader/reader_presence.h"
 
 #include <hidapi.h>
 
@@ -16,11 +17,15 @@ std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, i
         return {};
 
     const ReaderReport report = ReaderReportFor(frame);
-    // A failed write shows as a missing reply, so its result is not needed.
-    hid_write(session.Device, report.data(), report.size());
+    // A failed write shows as a missing reply to the caller.
+    const int written = hid_write(session.Device, report.data(), report.size());
 
     std::uint8_t reply[ReportSize] = {};
     const int delivered = hid_read_timeout(session.Device, reply, sizeof reply, timeoutMs);
+    // The reader was unplugged or taken from this user: the status line shows it
+    // now, not after the operation and the next idle check.
+    if (written < 0 || delivered < 0)
+        session.readerStatus.note(LookForReader());
     return ReplyText(reply, std::min<int>(delivered, ReportSize));
 }
 

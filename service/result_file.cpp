@@ -29,7 +29,7 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
                              bool& byteOrderMark)
 {
     // An office suite that has the file open keeps its lock file beside it.
-    if (files_.exists(OfficeLockFileOf(path, PathSeparators())))
+    if (OfficeLockFileTellsHeld() && files_.exists(OfficeLockFileOf(path, PathSeparators())))
         return false;
     FileAccess::Opened opened = files_.openExisting(path);
     const bool created = opened.missing;

@@ -77,6 +77,12 @@ public:
 // The characters that end a folder's name in a path: "/", and on Windows "\" as well.
 std::string_view PathSeparators();
 
+// Whether an office suite's lock file beside a file tells that the suite holds the
+// file open. Not on Windows: there the suite's own hold refuses the opening
+// without sharing, and a lock file left behind by a crash would hold the lines
+// back for good with no reason shown.
+bool OfficeLockFileTellsHeld();
+
 // The file access of the system the program is built for.
 std::unique_ptr<FileAccess> MakeFileAccess();
 

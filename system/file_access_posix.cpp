@@ -137,6 +137,11 @@ std::string_view PathSeparators()
     return "/";
 }
 
+bool OfficeLockFileTellsHeld()
+{
+    return true;
+}
+
 std::unique_ptr<FileAccess> MakeFileAccess()
 {
     return std::make_unique<PosixFileAccess>();

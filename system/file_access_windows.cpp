@@ -166,6 +166,11 @@ std::string_view PathSeparators()
     return "\\/";
 }
 
+bool OfficeLockFileTellsHeld()
+{
+    return false;
+}
+
 std::unique_ptr<FileAccess> MakeFileAccess()
 {
     return std::make_unique<WindowsFileAccess>();

@@ -96,9 +96,26 @@ def text_of(field):
     return field.queryText().getText(0, -1)
 
 
+# Qt's double-click time is 400 ms: two clicks on one button closer than this are
+# one double-click, which runs one operation.
+DOUBLE_CLICK_S = 0.5
+last_clicks = {}
+
+
+def apart_from_last_click(control):
+    """Waits until a click on the control is a click of its own, not the second
+    half of a double-click with the click before."""
+    key = (control.getRole(), control.name)
+    wait = last_clicks.get(key, 0.0) + DOUBLE_CLICK_S - time.monotonic()
+    if wait > 0:
+        time.sleep(wait)
+    last_clicks[key] = time.monotonic()
+
+
 def press(button, name="Press"):
     """The button's press action (or a check box's "Toggle"): what a click does,
     without the pointer."""
+    apart_from_last_click(button)
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if name not in names:
@@ -258,9 +275,7 @@ def double_click_formats_once(program, desk):
     increment = wait_for_control(number.parent, pyatspi.ROLE_CHECK_BOX, "Increment")
     press(increment, "Toggle")
     wait_for("Increment to be checked", lambda: increment.getState().contains(pyatspi.STATE_CHECKED))
-    button = program.button("Format Card")
-    box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1D)
+    double_click(program.button("Format Card"))
     desk.wait_for_signals(before + 1)
     desk.run("delay", "0")
     wait_for("the Number field to step on to 501", lambda: text_of(number), lambda t: t == "501")
@@ -271,6 +286,65 @@ def double_click_formats_once(program, desk):
         raise StepFailed(f"the card is not a blank card numbered 500:\n{desk.show()}")
     press(increment, "Toggle")
     wait_for("Increment to be unchecked", lambda: not increment.getState().contains(pyatspi.STATE_CHECKED))
+
+
+def double_click(control):
+    """A real double-click through the X server, at the control's middle."""
+    apart_from_last_click(control)
+    box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1D)
+
+
+def double_clicks_run_once(program, desk):
+    """With the reader answering at once, the first click's operation has ended
+    before the second click of a double-click comes: On, Format Card and Read Card
+    still run once each."""
+    desk.run("delay", "0")
+    for name in ["On", "Format Card", "Read Card"]:
+        desk.run("put", "--number", "1234", *PUNCHED_CARD)
+        before = desk.signals()
+        double_click(program.button(name))
+        desk.wait_for_signals(before + 1)
+        Clock(program).wait_ticks(2)  # a second operation would have signalled by now
+        if desk.signals() != before + 1:
+            raise StepFailed(f"a double-click on {name} made {desk.signals() - before} operations")
+    punch_list = program.window_with(pyatspi.ROLE_TABLE, "Punches")
+    press(wait_for_control(punch_list, pyatspi.ROLE_PUSH_BUTTON, "Hide"))
+    wait_for("the punch list to hide", lambda: showing(punch_list), lambda shown: not shown)
+
+
+def second_start_brings_the_first_forward(program, desk, args, output):
+    """Starting the program again while it runs opens no second window: the new copy
+    brings the running one's window to the front and ends, and the first copy
+    keeps working."""
+    desk.run("put", "--number", "1234", *PUNCHED_CARD)
+    before = desk.signals()
+    press(program.button("Read Card"))
+    desk.wait_for_signals(before + 1)
+    punch_list = program.window_with(pyatspi.ROLE_TABLE, "Punches")
+    started = time.monotonic()
+    with open(os.path.join(output, "e2e-second-program.log"), "w") as log:
+        second = subprocess.run(
+            [args.program],
+            cwd=args.work,
+            env=dict(os.environ, LD_PRELOAD=args.preload),
+            stdout=log,
+            stderr=subprocess.STDOUT,
+            timeout=WAIT_S,
+        )
+    if second.returncode != 0:
+        raise StepFailed(f"the second copy ended with code {second.returncode}")
+    if time.monotonic() - started > STATUS_S:
+        raise StepFailed("the second copy took its time: it did not find the first at once")
+    wait_for(
+        "the first copy's main window to come forward",
+        lambda: program.main.getState().contains(pyatspi.STATE_ACTIVE),
+    )
+    if desk.signals() != before + 1:
+        raise StepFailed("the second copy spoke to the reader")
+    press(wait_for_control(punch_list, pyatspi.ROLE_PUSH_BUTTON, "Hide"))
+    wait_for("the punch list to hide", lambda: showing(punch_list), lambda shown: not shown)
+    format_card(program, desk)
 
 
 def expect_on_screen(program, window, what):
@@ -473,6 +547,10 @@ def main():
             format_card(program, desk)
         with step("a double-click formats one card", args.output, program_log):
             double_click_formats_once(program, desk)
+        with step("a double-click runs one operation, also after the first has ended", args.output, program_log):
+            double_clicks_run_once(program, desk)
+        with step("a second start brings the first copy forward and ends", args.output, program_log):
+            second_start_brings_the_first_forward(program, desk, args, args.output)
         with step("read a card and copy its punches", args.output, program_log):
             read_card_and_copy(program, desk)
         with step("program a control and count down", args.output, program_log):

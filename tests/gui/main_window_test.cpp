@@ -7,7 +7,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTimer>
+
+#include <chrono>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void cellButtonsReadAndWriteThroughTheRegisters();
     void clickDuringAnOperationIsDropped_data();
     void clickDuringAnOperationIsDropped();
+    void doubleClickIsOneOperation_data();
+    void doubleClickIsOneOperation();
 };
 
 void MainWindowTest::startsWithTheDesignValues()
@@ -246,6 +251,61 @@ void MainWindowTest::clickDuringAnOperationIsDropped()
         QCOMPARE(theDesk.card->cellText(0x03), std::string("05000000"));
     else
         QCOMPARE(theDesk.card->cellText(0x05).substr(0, 2), std::string("1F"));
+}
+
+void MainWindowTest::doubleClickIsOneOperation_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("intervalMs"); // the system's double-click interval
+    QTest::addColumn<int>("afterMs");    // the second click after the first
+    QTest::addColumn<int>("operations");
+
+    for (const char* button : {"SpeedButton1", "CheckControls", "SetAsControl", "SetAsClearing", "SetAsStart",
+                               "SetAsFinish", "BatCheck", "ActiveOn", "ActiveOff"})
+        QTest::newRow(button) << button << button << 400 << 399 << 1;
+    QTest::newRow("again once the interval is over") << "SpeedButton1"
+                                                     << "SpeedButton1" << 400 << 400 << 2;
+    QTest::newRow("the system's own shorter interval") << "ActiveOn"
+                                                       << "ActiveOn" << 100 << 150 << 2;
+    QTest::newRow("two buttons are two operations") << "ActiveOn"
+                                                    << "ActiveOff" << 400 << 50 << 2;
+}
+
+// The first click's operation has ended before the second click comes: only the
+// time between them tells a double-click.
+void MainWindowTest::doubleClickIsOneOperation()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, intervalMs);
+    QFETCH(int, afterMs);
+    QFETCH(int, operations);
+
+    const int systemInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalMs);
+    Windows w;
+    auto now = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+    w.main.setClickTime([&now] { return now; });
+    theDesk().putCard(desk::Card{});
+
+    w.click(first.toLatin1());
+    const int exchangesOfOne = theDesk().exchanges;
+    const int signalsOfOne = theDesk().signals;
+    QVERIFY(exchangesOfOne > 0);
+    now += std::chrono::milliseconds(afterMs);
+    w.click(second.toLatin1());
+    QCOMPARE(theDesk().exchanges, operations * exchangesOfOne);
+    QCOMPARE(theDesk().signals, operations * signalsOfOne);
+
+    // A quick third click counts from the dropped second one; a deliberate one runs.
+    now += std::chrono::milliseconds(intervalMs - 1);
+    w.click(second.toLatin1());
+    QCOMPARE(theDesk().exchanges, operations * exchangesOfOne);
+    now += std::chrono::milliseconds(intervalMs);
+    w.click(second.toLatin1());
+    QCOMPARE(theDesk().exchanges, (operations + 1) * exchangesOfOne);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(systemInterval);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void closingWithPendingLinesAsks();
     void questionOnCloseHoldsThePoll();
     void dialogTakesANewNameAndNeverAsksAboutOverwriting();
+    void pastedPathReplacesTheSameNameElsewhere_data();
+    void pastedPathReplacesTheSameNameElsewhere();
     void systemRequestSavesPendingLinesThenEnds_data();
     void systemRequestSavesPendingLinesThenEnds();
 };
@@ -264,10 +267,59 @@ void PermanentReaderWindowTest::dialogTakesANewNameAndNeverAsksAboutOverwriting(
              QDir::toNativeSeparators(folder.filePath("archive/late.csv")));
 }
 
+void PermanentReaderWindowTest::pastedPathReplacesTheSameNameElsewhere_data()
+{
+    QTest::addColumn<QString>("how"); // how the path goes into the name field
+    QTest::addColumn<bool>("exists"); // the file in the other folder exists already
+    for (const char* how : {"pasted", "typed", "pasted without focus"}) {
+        QTest::addRow("%s, new file", how) << how << false;
+        QTest::addRow("%s, existing file", how) << how << true;
+    }
+}
+
+// The operator chose results.csv in one folder before, and now puts the full path
+// of a results.csv in another folder into the name field.
+void PermanentReaderWindowTest::pastedPathReplacesTheSameNameElsewhere()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, exists);
+    Windows w;
+    auto* dialog = fileDialogOf(w);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("first") && QDir(folder.path()).mkdir("second"));
+    const QString before = folder.filePath("first/results.csv");
+    const QString pasted = folder.filePath("second/results.csv");
+    for (const QString& path : {before, exists ? pasted : QString()}) {
+        QFile file(path);
+        QVERIFY(path.isEmpty() || file.open(QIODevice::WriteOnly));
+    }
+    answerFileDialog(dialog, before);
+    w.click("OpenReaderOut");
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QDir::toNativeSeparators(before));
+
+    QTimer::singleShot(0, dialog, [&] {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (how == "pasted without focus")
+            dialog->findChild<QWidget*>("listView")->setFocus();
+        else
+            name->setFocus();
+        name->selectAll();
+        if (how == "typed") {
+            QTest::keyClicks(name, pasted);
+        } else {
+            QApplication::clipboard()->setText(pasted);
+            name->paste();
+        }
+        QTest::keyClick(name->hasFocus() ? static_cast<QWidget*>(name) : dialog, Qt::Key_Return);
+    });
+    w.click("OpenReaderOut");
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QDir::toNativeSeparators(pasted));
+}
+
 void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds_data()
 {
     QTest::addColumn<QString>("chosenFile"); // in a fresh folder
-    QTest::addColumn<bool>("heldOpen");      // by an office suite's lock file
+    QTest::addColumn<bool>("heldOpen");      // by another program
     QTest::addColumn<QString>("written");    // where the line ends up
     QTest::newRow("result file writable") << "out.csv" << false << "out.csv";
     QTest::newRow("result file held open") << "out.csv" << true << "beside";
@@ -287,9 +339,15 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
 
     Windows w;
     QVERIFY(startWithOneLinePending(w));
+    QFile held;
     if (heldOpen) {
-        QFile lockFile(folder.filePath(".~lock." + chosenFile + "#"));
-        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+#ifdef _WIN32
+        // Windows refuses the opening while another program has the file open.
+        held.setFileName(folder.filePath(chosenFile));
+#else
+        held.setFileName(folder.filePath(".~lock." + chosenFile + "#"));
+#endif
+        QVERIFY(held.open(QIODevice::WriteOnly));
     }
     if (!chosenFile.isEmpty())
         w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath(chosenFile));

@@ -191,6 +191,8 @@ private Q_SLOTS:
     void walksTheThreeStates();
     void operationsShowWhatTheyFindAtOnce();
     void statusChangesMoveNoOtherControl();
+    void failedExchangeShowsAtOnce_data();
+    void failedExchangeShowsAtOnce();
     void operationsSendTheSameWithTheCheck_data();
     void operationsSendTheSameWithTheCheck();
 };
@@ -359,6 +361,40 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
     QCOMPARE(with.shown, without.shown);
     QVERIFY(!without.calls.empty());
     QVERIFY(with.calls == without.calls);
+}
+
+void ReaderStatusWindowTest::failedExchangeShowsAtOnce_data()
+{
+    QTest::addColumn<bool>("denied");
+    QTest::addColumn<bool>("unplugged");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("access denied, a read fails") << true << false << CannotOpen;
+    QTest::newRow("unplugged") << false << true << NotFound;
+    QTest::newRow("a read fails, the reader stays") << false << false << Ready;
+}
+
+// A format loses the reader at its third exchange, a write whose reply cannot be
+// read; with the idle check off, the line shows it the moment the operation ends.
+void ReaderStatusWindowTest::failedExchangeShowsAtOnce()
+{
+    QFETCH(bool, denied);
+    QFETCH(bool, unplugged);
+    QFETCH(QString, shown);
+    Windows w;
+    w.main.readerStatusWatch().setCheckIntervalMs(-1);
+    plugReader();
+    theDesk().putCard(desk::Card{});
+    theDesk().faults[3] = {desk::Fault::ReadError};
+    theDesk().beforeExchange = [&](int exchange) {
+        if (exchange == 3 && denied)
+            denyReader();
+        if (exchange == 3 && unplugged)
+            unplugReader();
+    };
+    w.click("SpeedButton1");
+    QCOMPARE(statusLine(w)->text(), shown);
+    QCOMPARE(theDesk().signals, 0);
+    QCOMPARE(theDesk().openHandles(), 0);
 }
 
 QTEST_MAIN(ReaderStatusWindowTest)

@@ -169,12 +169,15 @@ TEST_F(ResultFile, FileHeldByAnotherProgramIsNotWritten)
         {"flock", [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::Flock); }},
         {"lockf record lock",
          [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::RecordLock); }},
+#ifndef _WIN32
+        // Windows needs no lock file: the suite's own hold refuses the opening.
         {"office lock file",
          [this] {
              const std::string lockFile = folder.file(".~lock.results.csv#");
              WriteBytes(lockFile, ",operator,desk,14.12.2026 08:41,operator;");
              return std::shared_ptr<void>(nullptr, [lockFile](void*) { std::filesystem::remove(lockFile); });
          }},
+#endif
     };
     for (const auto& holder : holders) {
         SCOPED_TRACE(holder.name);

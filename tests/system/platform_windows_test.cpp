@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                       HolderCase{"SharesEverything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}),
     RowName());
 
+// An office suite that has the file open is refused by its hold alone; its lock
+// file, left behind after a crash, must not keep the lines out for good.
+TEST_F(WindowsResultFile, OfficeLockFileHoldsNothingBack)
+{
+    WriteBytes(path, "old\r\n");
+    WriteBytes(folder.file(".~lock.results.csv#"), ",operator,desk,14.12.2026 08:41,operator;");
+    ASSERT_TRUE(write({"new"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
+}
+
 TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
 {
     WriteBytes(path, "old\r\n");

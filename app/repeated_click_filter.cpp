@@ -1,0 +1,19 @@
+#include "repeated_click_filter.h"
+
+#include <utility>
+
+RepeatedClickFilter::RepeatedClickFilter(Now now) : now_(std::move(now)) {}
+
+void RepeatedClickFilter::setNow(Now now)
+{
+    now_ = std::move(now);
+}
+
+bool RepeatedClickFilter::isRepeat(const void* button, std::chrono::milliseconds interval)
+{
+    const Clock::time_point now = now_();
+    const auto last = lastClicks_.find(button);
+    const bool repeat = last != lastClicks_.end() && now - last->second < interval;
+    lastClicks_[button] = now;
+    return repeat;
+}
