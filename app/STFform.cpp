@@ -29,7 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,7 +46,8 @@ constexpr int BoxGap = 8;
 
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& services, QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      session_(services.letEventsRun), resultFile_(services.files, services.codePage)
+      session_(services.letEventsRun), resultFile_(services.files, services.codePage),
+      dataFolder_(services.dataFolder)
 {
     LoadAppResources();
     setObjectName("QTXst");
@@ -76,8 +76,8 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const AppServices& s
     unitSetupPort_ = std::make_unique<UnitSetupPort>(*this);
     clockPort_ = std::make_unique<ClockPort>(*this);
     permanentReaderPort_ = std::make_unique<PermanentReaderPort>(*this);
-    permanentReader_ =
-        std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, services.dates, resultFile_);
+    permanentReader_ = std::make_unique<qtx::PermanentReader>(session_, *permanentReaderPort_, services.dates,
+                                                              resultFile_, services.journal);
     readerStatusWatch_ = std::make_unique<ReaderStatusWatch>(session_, *ReaderStatus);
 
     punchList_.setOwnerWindow(this);
@@ -112,7 +112,7 @@ void TQTXst::closeEvent(QCloseEvent* event)
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
-    if (!settlePendingLines()) {
+    if (!endingAtSystemRequest_ && !settlePendingLines()) {
         event->ignore();
         return;
     }
@@ -423,6 +423,7 @@ void TQTXst::OpenReaderOutClick()
         const QString folder = folderMeantBy(chosen);
         if (folder.isEmpty()) {
             ReaderFileName->setText(QDir::toNativeSeparators(chosen));
+            permanentReader_->resultFileChosen();
             return;
         }
         OpenCSV->setDirectory(folder); // and ask again, in that folder
@@ -448,6 +449,7 @@ void TQTXst::endAtSystemRequest()
     // A reader operation in progress ends first, so that its card's lines are made.
     session_.runOrQueue([this] {
         rescuePendingLines();
+        endingAtSystemRequest_ = true;
         QCoreApplication::quit();
     });
 }
@@ -459,22 +461,14 @@ void TQTXst::rescuePendingLines()
     permanentReader_->rescuePendingLines(recoveryPlaces());
 }
 
-// Beside the result file, and in the user's data folder for when that folder
-// cannot be written or no result file was chosen.
+// Beside the result file, and in the data folder for when that folder cannot be
+// written or no result file was chosen.
 std::vector<std::string> TQTXst::recoveryPlaces() const
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QFileInfo resultFile(ReaderFileName->text());
-    const QString name = QString::fromStdString(qtx::RecoveryFileName(
-        resultFile.fileName().isEmpty() ? "results.csv" : resultFile.fileName().toStdString(),
-        stamp.toStdString()));
-    std::vector<std::string> places;
-    if (!ReaderFileName->text().isEmpty())
-        places.push_back(QDir::toNativeSeparators(resultFile.dir().filePath(name)).toStdString());
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder))
-        places.push_back(QDir::toNativeSeparators(QDir(dataFolder).filePath(name)).toStdString());
-    return places;
+    if (!dataFolder_.empty())
+        QDir().mkpath(QString::fromStdString(dataFolder_));
+    return qtx::RecoveryPlaces(ReaderFileName->text().toStdString(), dataFolder_, stamp.toStdString());
 }
 
 // Skips itself while another reader operation runs.

@@ -55,7 +55,8 @@ public:
     void setOperatorAnswer(OperatorAnswer answer) { operatorAnswer_ = std::move(answer); }
 
     // The system asks the program to end (a signal): after the reader operation in
-    // progress, the pending lines get a last chance, then the program ends.
+    // progress, the pending lines get a last chance, then the program ends without
+    // asking; lines no file takes stay in the journal for the next start.
     void endAtSystemRequest();
     // One last attempt to write the pending lines to the result file; what still
     // cannot be written goes into a recovery file. For the end of the program and
@@ -165,6 +166,9 @@ private:
     qtx::ResultFileWriter resultFile_;
     std::unique_ptr<qtx::PermanentReader> permanentReader_;
     OperatorAnswer operatorAnswer_;
+    std::string dataFolder_;
+    // The system asked the program to end: nobody is there to answer a question.
+    bool endingAtSystemRequest_ = false;
 };
 
 extern TQTXst* QTXst;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "service/journal.h"
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/regional_date.h"
 
 #include <functional>
+#include <string>
 
 // What the main window takes from the system, built once in main.cpp so that the
 // tests can hand in their own.
@@ -16,4 +18,8 @@ struct AppServices {
     // The code page of the result file.
     qtx::ResultFileWriter::CodesetSource codePage;
     const qtx::Clock& clock;
+    // Where each signalled card's lines are kept until they are in a file.
+    qtx::CardJournal& journal;
+    // The program's data folder, ending in a separator (system/data_folder.h).
+    std::string dataFolder;
 };

@@ -4,10 +4,13 @@
 #include "exception_display.h"
 
 #include "app_services.h"
+#include "start_up_recovery.h"
 
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/code_page.h"
+#include "system/data_folder.h"
+#include "system/held_files.h"
 #include "system/regional_date.h"
 #include "system/shutdown_requests.h"
 
@@ -32,8 +35,18 @@ int main(int argc, char* argv[])
         qtx::SystemClock clock;
         const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
         qtx::RegionalShortDate dates;
-        const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates,
-                                   qtx::LocaleCodeset, clock};
+        const std::string dataFolder = qtx::DataFolder();
+        const std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
+        qtx::ResultFileWriter recoveryWriter(*files, qtx::LocaleCodeset);
+        RecoverLinesOfEndedCopies(*held, recoveryWriter, dataFolder);
+        qtx::CardJournal journal(*held, qtx::NewJournalPath(dataFolder));
+        const AppServices services{[] { QCoreApplication::processEvents(); },
+                                   *files,
+                                   dates,
+                                   qtx::LocaleCodeset,
+                                   clock,
+                                   journal,
+                                   dataFolder};
         TSetUnitMonitor monitor;
         TForm1 punchList;
         TQTXst mainWindow(monitor, punchList, services);

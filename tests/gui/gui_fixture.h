@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -24,22 +26,29 @@ struct FixedDate final : qtx::DateSource {
 };
 
 // The three windows as the program creates them, on a fresh simulated desk, with
-// the real files, a UTF-8 result file and the clock and date the test sets.
+// the real files, a UTF-8 result file, the clock and date the test sets, and a
+// data folder of their own (dataFolder, or a fresh one).
 struct Windows {
-    SettableClock clock{{10, 15, 30, 400}};
-    FixedDate date;
-    std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    TSetUnitMonitor monitor;
-    TForm1 punchList;
-    TQTXst main{
-        monitor, punchList,
-        AppServices{[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock}};
-
-    Windows()
+    explicit Windows(std::string folder = {})
+        : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder)
     {
+        QDir().mkpath(QString::fromStdString(dataFolder));
         theDesk().reset();
         main.show();
     }
+
+    QTemporaryDir ownData;
+    std::string dataFolder;
+    SettableClock clock{{10, 15, 30, 400}};
+    FixedDate date;
+    std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
+    std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
+    qtx::CardJournal journal{*held, qtx::NewJournalPath(dataFolder)};
+    TSetUnitMonitor monitor;
+    TForm1 punchList;
+    TQTXst main{monitor, punchList,
+                AppServices{[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; },
+                            clock, journal, dataFolder}};
 
     template <typename T = QWidget> T* control(const char* name) const
     {

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,6 +74,7 @@ private Q_SLOTS:
     void dialogTakesANewNameAndNeverAsksAboutOverwriting();
     void systemRequestSavesPendingLinesThenEnds_data();
     void systemRequestSavesPendingLinesThenEnds();
+    void systemRequestEndsEvenWithNowhereToWrite();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -280,12 +280,10 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
     QFETCH(QString, chosenFile);
     QFETCH(bool, heldOpen);
     QFETCH(QString, written);
-    QStandardPaths::setTestModeEnabled(true);
-    QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    dataFolder.removeRecursively();
     QTemporaryDir folder;
 
     Windows w;
+    const QDir dataFolder(QString::fromStdString(w.dataFolder));
     QVERIFY(startWithOneLinePending(w));
     if (heldOpen) {
         QFile lockFile(folder.filePath(".~lock." + chosenFile + "#"));
@@ -313,7 +311,42 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
         QCOMPARE(contents(folder.filePath(written)), line);
         QVERIFY(beside.isEmpty() && inData.isEmpty());
     }
-    dataFolder.removeRecursively();
+}
+
+// No file takes the line (the result file's folder is gone, the data folder is
+// no folder any more): the program still ends, asking nobody, and the line stays
+// in the journal for the next start.
+void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
+{
+    QTemporaryDir folder;
+    const QString dataFolder = folder.filePath("data/");
+    Windows w(dataFolder.toStdString());
+    int questions = 0;
+    w.main.setOperatorAnswer([&](QMessageBox&) {
+        ++questions;
+        return QMessageBox::Cancel;
+    });
+    QVERIFY(startWithOneLinePending(w));
+    w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath("gone/out.csv"));
+    // The journal, held open, goes along with its folder.
+    QVERIFY(QDir().rename(dataFolder, folder.filePath("moved")));
+    QFile plainFile(folder.filePath("data"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+
+    QTimer::singleShot(0, &w.main, [&] { w.main.endAtSystemRequest(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); }); // it hangs
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(questions, 0);
+    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+
+    const QStringList journals = QDir(folder.filePath("moved")).entryList({"*.qtxj"}, QDir::Files);
+    QCOMPARE(journals.size(), 1);
+    const std::vector<qtx::JournalRecord> records =
+        qtx::ParseJournal(contents(QDir(folder.filePath("moved")).filePath(journals.front())).toStdString());
+    QCOMPARE(records.size(), std::size_t(1));
+    QCOMPARE(records.front().lines,
+             std::vector<std::string>{"QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12"});
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

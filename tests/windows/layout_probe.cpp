@@ -47,8 +47,11 @@ int main(int argc, char* argv[])
     qtx::SystemClock clock;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::RegionalShortDate dates;
-    const AppServices services{[] { QCoreApplication::processEvents(); }, *files, dates, qtx::LocaleCodeset,
-                               clock};
+    // The probe reads no card: its journal is never made.
+    const std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
+    qtx::CardJournal journal(*held, {});
+    const AppServices services{
+        [] { QCoreApplication::processEvents(); }, *files, dates, qtx::LocaleCodeset, clock, journal, {}};
     TSetUnitMonitor monitor;
     TForm1 punchList;
     TQTXst mainWindow(monitor, punchList, services);
