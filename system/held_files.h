@@ -18,8 +18,8 @@ namespace qtx {
 class HeldFiles {
 public:
     virtual ~HeldFiles() = default;
-    // A new file at path, held from now on; invalid when it cannot be made or
-    // already exists. It never shows at path unheld.
+    // A new file at path, held from now on, its folder made when missing; invalid
+    // when it cannot be made or already exists. It never shows at path unheld.
     virtual FileHandle createHeld(const std::string& path) = 0;
     // The existing file at path, held from now on; invalid when it is missing or
     // another running copy holds it.

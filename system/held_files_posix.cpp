@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -52,7 +53,15 @@ FileHandle PosixHeldFiles::createHeld(const std::string& path)
     // find it at path unheld, take it for abandoned and remove it. The link puts
     // it at path only when nothing is there yet.
     const std::string making = path + ".making";
-    const int fd = ::open(making.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+    const auto make = [&making] {
+        return ::open(making.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+    };
+    int fd = make();
+    if (fd < 0 && errno == ENOENT) { // the folder went away while the program ran
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(making).parent_path(), ignored);
+        fd = make();
+    }
     if (fd < 0)
         return FileHandle();
     const bool placed = Hold(fd) && ::link(making.c_str(), path.c_str()) == 0;

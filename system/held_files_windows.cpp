@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace qtx {
 
@@ -28,9 +29,20 @@ FileHandle OpenHeld(const std::string& path, DWORD disposition)
     return FileHandle(reinterpret_cast<std::intptr_t>(handle));
 }
 
+FileHandle CreateHeld(const std::string& path)
+{
+    FileHandle file = OpenHeld(path, CREATE_NEW);
+    if (file.valid() || GetLastError() != ERROR_PATH_NOT_FOUND)
+        return file;
+    // The folder went away while the program ran.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(WideFromUtf8(path)).parent_path(), ignored);
+    return OpenHeld(path, CREATE_NEW);
+}
+
 class WindowsHeldFiles final : public HeldFiles {
 public:
-    FileHandle createHeld(const std::string& path) override { return OpenHeld(path, CREATE_NEW); }
+    FileHandle createHeld(const std::string& path) override { return CreateHeld(path); }
     FileHandle holdAbandoned(const std::string& path) override { return OpenHeld(path, OPEN_EXISTING); }
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
     std::optional<std::string> readAll(const FileHandle& file) override;

@@ -25,6 +25,12 @@ TEST(HeldFiles, AHeldFileIsNobodyElsesUntilLetGo)
     EXPECT_FALSE(held->createHeld(path).valid()) << "made twice";
     EXPECT_FALSE(held->holdAbandoned(path).valid()) << "taken while held";
     EXPECT_FALSE(held->holdAbandoned(folder.file("missing.qtxj")).valid());
+    // A folder that went away is made again.
+    const std::string inNewFolder = folder.file("made/journal-2.qtxj");
+    FileHandle made = held->createHeld(inNewFolder);
+    ASSERT_TRUE(made.valid());
+    held->remove(std::move(made), inNewFolder);
+    std::filesystem::remove(fakes::PathOf(folder.file("made")));
 
     ASSERT_TRUE(held->append(mine, "first "));
     ASSERT_TRUE(held->append(mine, "second"));
