@@ -180,6 +180,14 @@ void CardJournal::clear()
     cutOwed_ = !cutToGoodLength();
 }
 
+std::vector<JournalRecord> CardJournal::records() const
+{
+    if (!file_.valid())
+        return {};
+    const std::optional<std::string> bytes = files_.readAll(file_);
+    return bytes ? ParseJournal(*bytes) : std::vector<JournalRecord>{};
+}
+
 bool CardJournal::append(const std::string& bytes)
 {
     // Lines that have reached their file must not come back after a crash, and no

@@ -53,6 +53,9 @@ public:
     void clear();
 
     const std::string& path() const { return path_; }
+    // What the journal holds on the disk now. Only its holder can read it: on
+    // Windows no one else may open it.
+    std::vector<JournalRecord> records() const;
 
 private:
     bool append(const std::string& bytes);

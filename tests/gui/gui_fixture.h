@@ -27,10 +27,12 @@ struct FixedDate final : qtx::DateSource {
 
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the real files, a UTF-8 result file, the clock and date the test sets, and a
-// data folder of their own (dataFolder, or a fresh one).
+// data folder of their own (folder, or a fresh one) that holds the journal
+// (unless journalFolder names another).
 struct Windows {
-    explicit Windows(std::string folder = {})
-        : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder)
+    explicit Windows(std::string folder = {}, std::string journalFolder = {})
+        : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder),
+          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder))
     {
         QDir().mkpath(QString::fromStdString(dataFolder));
         theDesk().reset();
@@ -43,7 +45,7 @@ struct Windows {
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
-    qtx::CardJournal journal{*held, qtx::NewJournalPath(dataFolder)};
+    qtx::CardJournal journal;
     TSetUnitMonitor monitor;
     TForm1 punchList;
     TQTXst main{monitor, punchList,

@@ -313,14 +313,16 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
     }
 }
 
-// No file takes the line (the result file's folder is gone, the data folder is
-// no folder any more): the program still ends, asking nobody, and the line stays
-// in the journal for the next start.
+// No file takes the line (the result file's folder is gone, the data folder cannot
+// be made): the program still ends, asking nobody, and the line stays in the
+// journal for the next start.
 void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
 {
     QTemporaryDir folder;
-    const QString dataFolder = folder.filePath("data/");
-    Windows w(dataFolder.toStdString());
+    QFile plainFile(folder.filePath("plain"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    Windows w(folder.filePath("plain/qtx-basic/").toStdString(), folder.filePath("journal/").toStdString());
     int questions = 0;
     w.main.setOperatorAnswer([&](QMessageBox&) {
         ++questions;
@@ -328,11 +330,6 @@ void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
     });
     QVERIFY(startWithOneLinePending(w));
     w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath("gone/out.csv"));
-    // The journal, held open, goes along with its folder.
-    QVERIFY(QDir().rename(dataFolder, folder.filePath("moved")));
-    QFile plainFile(folder.filePath("data"));
-    QVERIFY(plainFile.open(QIODevice::WriteOnly));
-    plainFile.close();
 
     QTimer::singleShot(0, &w.main, [&] { w.main.endAtSystemRequest(); });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(2); }); // it hangs
@@ -340,10 +337,7 @@ void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
     QCOMPARE(questions, 0);
     QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
 
-    const QStringList journals = QDir(folder.filePath("moved")).entryList({"*.qtxj"}, QDir::Files);
-    QCOMPARE(journals.size(), 1);
-    const std::vector<qtx::JournalRecord> records =
-        qtx::ParseJournal(contents(QDir(folder.filePath("moved")).filePath(journals.front())).toStdString());
+    const std::vector<qtx::JournalRecord> records = w.journal.records();
     QCOMPARE(records.size(), std::size_t(1));
     QCOMPARE(records.front().lines,
              std::vector<std::string>{"QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12"});
