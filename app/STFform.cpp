@@ -7,10 +7,13 @@
 
 #include "card/cell_access.h"
 #include "service/card_readout.h"
+#include "service/recovery_file.h"
 #include "units/unit_commands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,8 +35,9 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       clockPort_(*ui_.MainTimer, *ui_.ClockPanel, session_),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.PermReader, *ui_.ClockPanel, *ui_.QTXecFormat,
                            *ui_.ReaderFileName, *ui_.Reader01),
-      permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_),
-      readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus))
+      permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal),
+      readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus)),
+      dataFolder_(services.dataFolder)
 {
     punchList_.setOwnerWindow(this);
     monitor_.setOwnerWindow(this);
@@ -82,7 +86,7 @@ void TQTXst::closeEvent(QCloseEvent* event)
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
-    if (!settlePendingLines()) {
+    if (!endingAtSystemRequest_ && !settlePendingLines()) {
         event->ignore();
         return;
     }
@@ -199,8 +203,10 @@ void TQTXst::PermanentReaderClick()
 void TQTXst::OpenReaderOutClick()
 {
     const QString chosen = ChooseResultFile(*ui_.OpenCSV);
-    if (!chosen.isEmpty())
-        ui_.ReaderFileName->setText(chosen);
+    if (chosen.isEmpty())
+        return;
+    ui_.ReaderFileName->setText(chosen);
+    permanentReader_.resultFileChosen();
 }
 
 void TQTXst::endAtSystemRequest()
@@ -208,6 +214,7 @@ void TQTXst::endAtSystemRequest()
     // A reader operation in progress ends first, so that its card's lines are made.
     session_.runOrQueue([this] {
         rescuePendingLines();
+        endingAtSystemRequest_ = true;
         QCoreApplication::quit();
     });
 }
@@ -216,7 +223,11 @@ void TQTXst::rescuePendingLines()
 {
     if (permanentReader_.pendingLineCount() == 0)
         return;
-    permanentReader_.rescuePendingLines(RecoveryPlaces(ui_.ReaderFileName->text()));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!dataFolder_.empty())
+        QDir().mkpath(QString::fromStdString(dataFolder_));
+    permanentReader_.rescuePendingLines(
+        qtx::RecoveryPlaces(ui_.ReaderFileName->text().toStdString(), dataFolder_, stamp.toStdString()));
 }
 
 // Skips itself while another reader operation runs.

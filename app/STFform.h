@@ -44,7 +44,8 @@ public:
     }
 
     // The system asks the program to end (a signal): after the reader operation in
-    // progress, the pending lines get a last chance, then the program ends.
+    // progress, the pending lines get a last chance, then the program ends without
+    // asking; lines no file takes stay in the journal for the next start.
     void endAtSystemRequest();
     // One last attempt to write the pending lines to the result file; what still
     // cannot be written goes into a recovery file. For the end of the program and
@@ -105,6 +106,9 @@ private:
     qtx::PermanentReader permanentReader_;
     // Declared after the session it listens to, so that it goes first.
     std::unique_ptr<ReaderStatusWatch> readerStatusWatch_;
+    std::string dataFolder_;
+    // The system asked the program to end: nobody is there to answer a question.
+    bool endingAtSystemRequest_ = false;
 };
 
 extern TQTXst* QTXst;

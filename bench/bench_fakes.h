@@ -8,6 +8,7 @@
 #include "system/regional_date.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,13 +70,19 @@ struct PermanentReaderBench {
     FixedDate date;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
-    qtx::PermanentReader reader{session, window, date, writer};
+    const std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
+    // Synced like the program's, in the temporary folder.
+    qtx::CardJournal journal{*held,
+                             qtx::NewJournalPath(std::filesystem::temp_directory_path().string() + "/")};
+    qtx::PermanentReader reader{session, window, date, writer, journal};
 
     explicit PermanentReaderBench(std::string resultFile = {})
     {
         window.fileName = std::move(resultFile);
         reader.startOrStop();
     }
+    // The lines still waiting are the benchmark's, not an operator's: the journal goes.
+    ~PermanentReaderBench() { reader.discardPendingLines(); }
 };
 
 } // namespace bench

@@ -169,6 +169,8 @@ int main(int argc, char** argv)
     std::unique_ptr<bench::PermanentReaderBench> idle;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
+    const std::unique_ptr<qtx::HeldFiles> journalFiles = qtx::MakeHeldFiles();
+    qtx::CardJournal journal{*journalFiles, qtx::NewJournalPath(std::string(folder) + "/")};
 
     const std::vector<Operation> operations = {
         {"Format Card (128 cells written and read back)", 256,
@@ -236,6 +238,23 @@ int main(int argc, char** argv)
          [&] {
              bool byteOrderMark = false;
              return writer.write(resultFile, permanent->reader.pendingLines(), byteOrderMark);
+         }},
+        // What the journal adds to every card: its lines in before the signal, and
+        // out again once they are in the result file, each synced.
+        {"The card's line into the journal, data synced (before the signal)", 0,
+         [&] {
+             freshDesk(std::nullopt);
+             journal.clear();
+         },
+         [&] { return journal.add(resultFile, permanent->reader.pendingLines()); }},
+        {"The journal emptied after the line reached the result file, synced", 0,
+         [&] {
+             freshDesk(std::nullopt);
+             journal.add(resultFile, permanent->reader.pendingLines());
+         },
+         [&] {
+             journal.clear();
+             return true;
          }},
     };
 

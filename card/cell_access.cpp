@@ -48,35 +48,44 @@ std::string cellValueOf(const std::string& reply)
     return value;
 }
 
-} // namespace
-
-void ReadCell(ReaderSession& session, Sender sender)
+CellReadEnd readCellReporting(ReaderSession& session, Sender sender)
 {
     if (sender == Sender::SimpleReadButton && !ConnectReader(session)) {
         session.ValueRead.clear();
-        return;
+        return CellReadEnd::ReaderUnreachable;
     }
     padLeft(session.CellToRead, 2);
     const std::uint8_t payload[] = {ReadCellCommand, byteAt(session.CellToRead, 1)};
 
-    std::string reply = ExchangeFrame(session, payload, sizeof payload, ReadReplyTimeoutMs);
-    if (reply.empty()) {
+    Exchanged exchanged = ExchangeFrameReporting(session, payload, sizeof payload, ReadReplyTimeoutMs);
+    if (exchanged.reply.empty()) {
         // Reopening also drops a reply that came too late and would otherwise be
         // taken for the answer to the next command.
         if (!ConnectReader(session)) {
             session.ValueRead.clear();
-            return;
+            return CellReadEnd::ReaderUnreachable;
         }
-        reply = ExchangeFrame(session, payload, sizeof payload, ReadReplyTimeoutMs);
+        exchanged = ExchangeFrameReporting(session, payload, sizeof payload, ReadReplyTimeoutMs);
     }
 
     session.ValueRead.clear();
-    if (answersRead(reply)) {
-        session.ValueRead = cellValueOf(reply);
+    const bool answered = answersRead(exchanged.reply);
+    if (answered) {
+        session.ValueRead = cellValueOf(exchanged.reply);
         session.letEventsRun();
     }
     if (sender == Sender::SimpleReadButton)
         CloseReader(session);
+    return answered                  ? CellReadEnd::Answered
+           : exchanged.readerReached ? CellReadEnd::Unanswered
+                                     : CellReadEnd::ReaderUnreachable;
+}
+
+} // namespace
+
+void ReadCell(ReaderSession& session, Sender sender)
+{
+    readCellReporting(session, sender);
 }
 
 void WriteCell(ReaderSession& session, Sender sender)
@@ -109,9 +118,15 @@ bool WriteCellVerified(ReaderSession& session, int address, const std::string& v
 
 bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use)
 {
-    session.CellToRead = CellAddressText(address);
-    ReadCell(session, use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
+    ReadCellReporting(session, address, use);
     return session.ValueRead.size() >= digitsNeeded;
+}
+
+CellReadEnd ReadCellReporting(ReaderSession& session, int address, ReaderUse use)
+{
+    session.CellToRead = CellAddressText(address);
+    return readCellReporting(session,
+                             use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
 }
 
 } // namespace qtx

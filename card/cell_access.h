@@ -34,4 +34,12 @@ bool WriteCellVerified(ReaderSession& session, int address, const std::string& v
 // ReadCell. True when at least digitsNeeded hex digits came back.
 bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use);
 
+// How a read of a cell ended: the reader answered it; the reader took the command
+// but gave no answer (no card on it); or the reader could not be reached (not
+// listed, not openable, a report it did not take, a failed read).
+enum class CellReadEnd { Answered, Unanswered, ReaderUnreachable };
+
+// As ReadCellChecked with no digits needed, telling how the read ended.
+CellReadEnd ReadCellReporting(ReaderSession& session, int address, ReaderUse use);
+
 } // namespace qtx

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "service/journal.h"
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/file_access.h"
 #include "system/regional_date.h"
 
 #include <functional>
+#include <string>
 
 namespace qtx {
 
@@ -19,6 +21,10 @@ struct FrontendServices {
     // The code page of the result file.
     ResultFileWriter::CodesetSource codePage;
     const Clock& clock;
+    // Where each signalled card's lines are kept until they are in a file.
+    CardJournal& journal;
+    // The program's data folder, ending in a separator (system/data_folder.h).
+    std::string dataFolder;
 };
 
 } // namespace qtx

@@ -2,30 +2,37 @@
 
 #include "frontend/frontend_services.h"
 
+#include "service/journal.h"
 #include "system/clock.h"
 #include "system/file_access.h"
+#include "system/held_files.h"
 #include "system/regional_date.h"
 
 #include <memory>
+#include <string>
 
 namespace qtx {
 
 // The running system's services, the one place a program builds them: its clock,
-// its files, the user's regional date and code page, and one pass of the Qt event
-// loop for an operation that waits.
+// its files, the user's regional date and code page, its journal in the data
+// folder, and one pass of the Qt event loop for an operation that waits. Building
+// them first empties the journals of copies that ended without writing them.
 class SystemServices {
 public:
     SystemServices();
     SystemServices(const SystemServices&) = delete;
     SystemServices& operator=(const SystemServices&) = delete;
 
-    const FrontendServices& services() const { return services_; }
+    const FrontendServices& services() const { return *services_; }
 
 private:
     SystemClock clock_;
     std::unique_ptr<FileAccess> files_;
     RegionalShortDate dates_;
-    FrontendServices services_;
+    std::string dataFolder_;
+    std::unique_ptr<HeldFiles> held_;
+    std::unique_ptr<CardJournal> journal_;
+    std::unique_ptr<FrontendServices> services_;
 };
 
 } // namespace qtx

@@ -12,21 +12,28 @@ namespace qtx {
 std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs)
 {
+    return ExchangeFrameReporting(session, payload, payloadLength, timeoutMs).reply;
+}
+
+Exchanged ExchangeFrameReporting(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+                                 int timeoutMs)
+{
     const ReaderFrame frame = ReaderFrame::forPayload(payload, payloadLength);
     if (!session.Device)
         return {};
 
     const ReaderReport report = ReaderReportFor(frame);
-    // A failed write shows as a missing reply to the caller.
-    const int written = hid_write(session.Device, report.data(), report.size());
+    // A failed write shows as a missing reply too; the read still runs, so that
+    // the exchange takes the same course either way.
+    const bool taken = hid_write(session.Device, report.data(), report.size()) >= 0;
 
     std::uint8_t reply[ReportSize] = {};
     const int delivered = hid_read_timeout(session.Device, reply, sizeof reply, timeoutMs);
     // The reader was unplugged or taken from this user: the status line shows it
     // now, not after the operation and the next idle check.
-    if (written < 0 || delivered < 0)
+    if (!taken || delivered < 0)
         session.readerStatus.note(LookForReader());
-    return ReplyText(reply, std::min<int>(delivered, ReportSize));
+    return {ReplyText(reply, std::min<int>(delivered, ReportSize)), taken && delivered >= 0};
 }
 
 } // namespace qtx

@@ -13,4 +13,14 @@ namespace qtx {
 std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs);
 
+// An exchange's reply, and whether the reader was there to take the command: false
+// with no reader open, a report it did not take, or a read that failed; true when
+// it took the command and only the reply is missing (no card answers).
+struct Exchanged {
+    std::string reply;
+    bool readerReached = false;
+};
+Exchanged ExchangeFrameReporting(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+                                 int timeoutMs);
+
 } // namespace qtx

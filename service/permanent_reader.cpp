@@ -5,6 +5,8 @@
 #include "reader/connection.h"
 #include "service/record_formats.h"
 
+#include <iterator>
+
 namespace qtx {
 
 namespace {
@@ -17,14 +19,9 @@ constexpr std::size_t PunchDigits = 8;
 
 } // namespace
 
-std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
-{
-    return std::string(resultFileName) + ".unsaved-" + std::string(stamp) + ".csv";
-}
-
 PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
-                                 ResultFileWriter& resultFile)
-    : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile)
+                                 ResultFileWriter& resultFile, CardJournal& journal)
+    : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile), journal_(journal)
 {}
 
 void PermanentReader::startOrStop()
@@ -65,6 +62,12 @@ bool PermanentReader::writePendingLinesNow()
     return pending_.empty();
 }
 
+void PermanentReader::discardPendingLines()
+{
+    pending_.clear();
+    journal_.clear();
+}
+
 void PermanentReader::pause()
 {
     paused_ = true;
@@ -88,6 +91,7 @@ std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& 
         try {
             if (resultFile_.write(path, pending_, byteOrderMark)) {
                 pending_.clear();
+                journal_.clear();
                 return path;
             }
         } catch (...) {
@@ -118,13 +122,16 @@ void PermanentReader::pollOnce()
         }
     } scope(*this);
 
-    // The poll opens and closes the reader for its one read; an empty result means
-    // no card (or no reader).
+    // The poll opens and closes the reader for its one read. A reader that takes the
+    // command and does not answer has no card; one that cannot be reached says
+    // nothing about the card, which may still lie there.
     // A reply cut short still counts as a card; readNewCard sees to it.
-    ReadCellChecked(session_, CardKindCell, 1, ReaderUse::OpenForEachAccess);
+    const CellReadEnd poll = ReadCellReporting(session_, CardKindCell, ReaderUse::OpenForEachAccess);
     const std::string cardKind = session_.ValueRead;
 
-    if (cardKind.empty()) {
+    if (poll == CellReadEnd::ReaderUnreachable) {
+        // The marker stays; the pending lines still get their attempt.
+    } else if (cardKind.empty()) {
         setMarker(CardMarker::White);
     } else if (marker_ == CardMarker::White) {
         // From here on the card counts as taken in hand, however its reading goes.
@@ -154,11 +161,19 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
             readFailed = true;
     }
 
+    // The signal tells the operator the card is done: its lines are on the disk
+    // first. A card whose lines cannot go into the journal gets no signal, as any
+    // card that could not be read, and is presented again.
+    std::vector<std::string> lines;
     if (!readFailed)
+        lines = linesOf(readoutLine);
+    const bool kept = !readFailed && journal_.add(ui_.readerFileName(), lines);
+    if (kept)
         SignalReader(session_);
     CloseReader(session_);
-    if (!readFailed)
-        addLinesOf(readoutLine);
+    if (kept)
+        pending_.insert(pending_.end(), std::make_move_iterator(lines.begin()),
+                        std::make_move_iterator(lines.end()));
     return true;
 }
 
@@ -167,16 +182,13 @@ bool PermanentReader::readCell(int address, std::size_t digitsNeeded)
     return ReadCellChecked(session_, address, digitsNeeded, ReaderUse::HeldOpenByCaller);
 }
 
-void PermanentReader::addLinesOf(const std::string& readoutLine)
+std::vector<std::string> PermanentReader::linesOf(const std::string& readoutLine) const
 {
     // The format is the one chosen when the card has been read; lines made earlier
     // keep theirs.
-    if (ui_.qtxecFormatSelected()) {
-        pending_.push_back(QTXecLine(readoutLine));
-        return;
-    }
-    for (std::string& line : SIreaderLines(readoutLine))
-        pending_.push_back(std::move(line));
+    if (ui_.qtxecFormatSelected())
+        return {QTXecLine(readoutLine)};
+    return SIreaderLines(readoutLine);
 }
 
 void PermanentReader::writePending()
@@ -186,14 +198,30 @@ void PermanentReader::writePending()
     const std::string path = ui_.readerFileName();
     if (path.empty())
         return;
+    journal_.retarget(path);
     bool written = false;
     try {
-        written = resultFile_.write(path, pending_, byteOrderMark_);
+        const auto missing =
+            mayCreate(path) ? ResultFileWriter::Missing::Create : ResultFileWriter::Missing::Fail;
+        written = resultFile_.write(path, pending_, byteOrderMark_, missing);
     } catch (...) {
         // Nothing to tell the operator: the lines stay and the next tick tries again.
     }
-    if (written)
-        pending_.clear();
+    if (!written)
+        return;
+    fileSeen_ = path;
+    pending_.clear();
+    journal_.clear();
+}
+
+bool PermanentReader::mayCreate(const std::string& path)
+{
+    if (fileSeen_ != path) {
+        fileSeen_.clear();
+        if (resultFile_.exists(path))
+            fileSeen_ = path;
+    }
+    return fileSeen_ != path;
 }
 
 void PermanentReader::setMarker(CardMarker marker)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reader/reader_session.h"
+#include "service/journal.h"
+#include "service/recovery_file.h"
 #include "service/result_file.h"
 #include "system/regional_date.h"
 
@@ -36,20 +38,17 @@ public:
     virtual void showCardMarker(CardMarker) {}
 };
 
-// The name of the file that takes the lines still pending when the program is made
-// to end and cannot write them to the result file: "<result file name>.unsaved-
-// <stamp>.csv", with stamp as YYYYMMDD-HHMMSS.
-std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp);
-
 // The unattended read-out: every tick polls the reader, reads each newly presented
-// card once, makes the reader signal, and appends the card's lines to the result
-// file. Lines that cannot be written yet stay pending and go at a later tick.
+// card once, puts its lines in the journal, makes the reader signal, and appends
+// the lines to the result file. Lines that cannot be written yet stay pending (and
+// in the journal) and go at a later tick. A poll that cannot reach the reader
+// leaves the card marker as it was: a card lying there is not read again.
 class PermanentReader {
 public:
     static constexpr int IntervalMs = 500;
 
     PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
-                    ResultFileWriter& resultFile);
+                    ResultFileWriter& resultFile, CardJournal& journal);
 
     // Start or stop. A stop that comes in the middle of a tick takes effect when
     // the tick ends.
@@ -70,7 +69,11 @@ public:
     // True when nothing is left pending afterwards.
     bool writePendingLinesNow();
     // The operator chose to close without them.
-    void discardPendingLines() { pending_.clear(); }
+    void discardPendingLines();
+    // The operator chose a result file: it is made when missing, until the lines
+    // have gone into it or it was found there once; after that a missing file is
+    // one that went away, and the lines wait for it to come back.
+    void resultFileChosen() { fileSeen_.clear(); }
 
     // While paused (the question about the pending lines is open) no tick polls, so
     // the lines the question counts stay all the lines there are. Start and Stop
@@ -83,7 +86,7 @@ public:
     // more attempt at the result file, then a recovery file, the first of
     // recoveryPaths that takes them, in the same format and code page. Returns the
     // recovery file written, or the empty text when none was needed or none could
-    // be written.
+    // be written; then the lines stay in the journal for the next start.
     std::string rescuePendingLines(const std::vector<std::string>& recoveryPaths);
 
 private:
@@ -92,14 +95,17 @@ private:
     // False when the reader could not be opened again for the card.
     bool readNewCard(const std::string& cardKindCell);
     bool readCell(int address, std::size_t digitsNeeded);
-    void addLinesOf(const std::string& readoutLine);
+    std::vector<std::string> linesOf(const std::string& readoutLine) const;
     void writePending();
+    // Whether a missing result file at path may be made.
+    bool mayCreate(const std::string& path);
     void setMarker(CardMarker marker);
 
     ReaderSession& session_;
     PermanentReaderUi& ui_;
     const DateSource& dates_;
     ResultFileWriter& resultFile_;
+    CardJournal& journal_;
 
     bool running_ = false;
     bool inTick_ = false;
@@ -107,6 +113,8 @@ private:
     CardMarker marker_ = CardMarker::Initial;
     std::vector<std::string> pending_;
     bool byteOrderMark_ = true;
+    // The result file written to, or found there, since it was chosen.
+    std::string fileSeen_;
 };
 
 } // namespace qtx

@@ -26,13 +26,15 @@ ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
 {}
 
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
-                             bool& byteOrderMark)
+                             bool& byteOrderMark, Missing missing)
 {
     // An office suite that has the file open keeps its lock file beside it.
     if (OfficeLockFileTellsHeld() && files_.exists(OfficeLockFileOf(path, PathSeparators())))
         return false;
     FileAccess::Opened opened = files_.openExisting(path);
     const bool created = opened.missing;
+    if (created && missing == Missing::Fail)
+        return false;
     FileHandle file = created ? files_.create(path) : std::move(opened.file);
     if (!file.valid())
         return false;

@@ -29,13 +29,20 @@ std::string EncodeLines(const std::vector<std::string>& lines, const std::string
 class ResultFileWriter {
 public:
     using CodesetSource = std::function<std::string()>;
+    // What a write does when there is no file of that name: make it, or leave it
+    // missing and fail (a file that was there and has gone, with the stick or the
+    // share it was on, must not come back empty in the folder left behind).
+    enum class Missing { Create, Fail };
 
     ResultFileWriter(FileAccess& files, CodesetSource codeset);
 
     // True once the lines are on the disk. byteOrderMark is the program-wide
     // flag: a file created while it is on, in a UTF-8 codeset, starts with the
     // byte-order mark; a successful append to an existing file turns it off.
-    bool write(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark);
+    bool write(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark,
+               Missing missing = Missing::Create);
+    // Whether there is an entry of that name.
+    bool exists(const std::string& path) { return files_.exists(path); }
 
 private:
     std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;

@@ -4,6 +4,8 @@
 #include "reader/connection.h"
 #include "text/hex_text.h"
 
+#include <functional>
+
 using namespace qtx;
 using desk::Event;
 using desk::Fault;
@@ -139,6 +141,54 @@ TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
         EXPECT_EQ(desk().exchanges, c.exchanges) << c.name;
         EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
         EXPECT_EQ(desk().openHandles(), 0) << c.name;
+    }
+}
+
+// The permanent reader must tell a reader that has no card (it takes the command
+// and stays silent) from one it cannot reach, which says nothing about the card.
+TEST_F(CellAccess, ReadTellsNoAnswerFromNoReader)
+{
+    // The reader drops out right after it was opened, and is back for the retry.
+    const auto dropsOutOnce = [] {
+        bool dropped = false;
+        desk().beforeCall = [dropped]() mutable {
+            if (!dropped && !desk().log.empty() && desk().log.back().kind == Event::NonBlocking) {
+                desk().devices.clear();
+                dropped = true;
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> plan;
+        CellReadEnd end;
+    } cases[] = {
+        {"answered", [] {}, CellReadEnd::Answered},
+        {"no card: silent twice", [] { desk().takeCard(); }, CellReadEnd::Unanswered},
+        {"wrong reply", [] { desk().faults[1] = {Fault::WrongReply}; }, CellReadEnd::Unanswered},
+        {"read error, then silent",
+         [] {
+             desk().faults = {{1, {Fault::ReadError}}, {2, {Fault::Silent}}};
+         },
+         CellReadEnd::Unanswered},
+        {"reader not listed", [] { desk().devices.clear(); }, CellReadEnd::ReaderUnreachable},
+        {"reader cannot be opened", [] { desk().devices.front().openable = false; },
+         CellReadEnd::ReaderUnreachable},
+        {"write fails, reader gone for the retry", dropsOutOnce, CellReadEnd::ReaderUnreachable},
+        {"read error twice",
+         [] {
+             desk().faults = {{1, {Fault::ReadError}}, {2, {Fault::ReadError}}};
+         },
+         CellReadEnd::ReaderUnreachable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.plan();
+        EXPECT_EQ(ReadCellReporting(session, 0x04, ReaderUse::OpenForEachAccess), c.end);
+        EXPECT_EQ(session.ValueRead.empty(), c.end != CellReadEnd::Answered);
+        desk().beforeCall = nullptr;
+        EXPECT_EQ(desk().openHandles(), 0);
     }
 }
 

@@ -139,6 +139,7 @@ class Program:
     """qtx-basic, started on the simulated desk, and its accessibility tree."""
 
     def __init__(self, path, preload, folder, log_path):
+        self.path = path
         env = dict(os.environ, LD_PRELOAD=preload)
         self.log = open(log_path, "w")
         self.process = subprocess.Popen(
@@ -428,9 +429,7 @@ def control_countdown(program, desk):
         raise StepFailed(f"{desk.signals() - before} signals for one countdown")
 
 
-def permanent_reader(program, desk, folder):
-    path = os.path.join(folder, "results", "day1.csv")
-    os.makedirs(os.path.dirname(path))
+def choose_result_file(program, path):
     choose = program.button("Choose result file")
     click_with_pointer(choose)
     # A save dialog: the file need not exist yet.
@@ -449,6 +448,13 @@ def permanent_reader(program, desk, folder):
     result_field = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Result file")
     wait_for("the chosen file in the Result file field", lambda: text_of(result_field), lambda t: t == path)
 
+
+
+def permanent_reader(program, desk, folder):
+    path = os.path.join(folder, "results", "day1.csv")
+    os.makedirs(os.path.dirname(path))
+    choose_result_file(program, path)
+    choose = program.button("Choose result file")
     # The reader's own Start button, in the box with the result file.
     reader_box = choose.parent.parent
     start = wait_for_control(reader_box, pyatspi.ROLE_PUSH_BUTTON, "Start")
@@ -514,6 +520,104 @@ def signal_keeps_pending_lines(program, desk, folder):
     os.remove(lock_file)
 
 
+def start_reader(program):
+    """Presses Start; returns the Start/Stop button and the clock."""
+    reader_box = program.button("Choose result file").parent.parent
+    start = wait_for_control(reader_box, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    press(start)
+    wait_for("the reader button to turn into Stop", lambda: start.name, lambda name: name == "Stop")
+    return start, Clock(program)
+
+
+def stop_reader(start):
+    press(start)
+    wait_for("the reader button to turn back into Start", lambda: start.name, lambda name: name == "Start")
+
+
+def card_line(number):
+    return re.compile(rb"(\xef\xbb\xbf)?QTX;[^;\r\n]+;\d\d:\d\d:\d\d;%d;S;10:00:00;31;10:05:12;F;10:15:30\r\n" % number)
+
+
+def reader_dropout_reads_a_lying_card_once(program, desk, folder):
+    """A card left lying on the reader after its signal is not read again when the
+    reader drops out for a moment or its access changes."""
+    path = os.path.join(folder, "results", "day1.csv")
+    start, clock = start_reader(program)
+    desk.run("take")
+    clock.wait_ticks(2)
+    before = desk.signals()
+    desk.run("put", "--number", "4567", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    for command in ["unplug", "plug", "deny", "allow"]:
+        desk.run(command)
+        clock.wait_ticks(2)
+    lines = card_line(4567).findall(read_bytes(path))
+    if desk.signals() != before + 1 or len(lines) != 1:
+        raise StepFailed(f"the card lying on the reader was read {desk.signals() - before} times, "
+                         f"{len(lines)} lines in the file")
+    desk.run("take")
+    stop_reader(start)
+
+
+def vanished_folder_is_not_filled(program, desk, folder):
+    """The result file's folder is replaced by an empty one (a stick pulled, its
+    mount folder left): no new file is made there, the line waits, and goes in
+    once the file is back."""
+    path = os.path.join(folder, "results", "day1.csv")
+    away = os.path.join(folder, "results-away")
+    written = read_bytes(path)
+    os.rename(os.path.dirname(path), away)
+    os.mkdir(os.path.dirname(path))
+    start, clock = start_reader(program)
+    clock.wait_ticks(2)
+    before = desk.signals()
+    desk.run("put", "--number", "5678", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    clock.wait_ticks(2)
+    if os.listdir(os.path.dirname(path)):
+        raise StepFailed(f"files made in the empty folder: {os.listdir(os.path.dirname(path))}")
+    os.rmdir(os.path.dirname(path))
+    os.rename(away, os.path.dirname(path))
+    wait_for(
+        "the waiting line in the file that is back",
+        lambda: read_bytes(path),
+        lambda data: data.startswith(written) and card_line(5678).fullmatch(data[len(written):]),
+    )
+    desk.run("take")
+    stop_reader(start)
+
+
+def killed_program_loses_no_line(program, desk, folder, preload, log_path):
+    """kill -9 while a signalled card's line waits (an office program holds the
+    file): the next start writes it into the result file. Returns the new program."""
+    path = os.path.join(folder, "results", "day1.csv")
+    written = read_bytes(path)
+    lock_file = os.path.join(folder, "results", ".~lock.day1.csv#")
+    with open(lock_file, "w") as lock:
+        lock.write(",operator,desk,14.12.2026 08:41,operator;")
+    start, clock = start_reader(program)
+    desk.run("take")
+    clock.wait_ticks(2)
+    before = desk.signals()
+    desk.run("put", "--number", "6789", *PUNCHED_CARD)
+    desk.wait_for_signals(before + 1)
+    program.process.kill()
+    program.process.wait()
+    program.stop()
+    if read_bytes(path) != written:
+        raise StepFailed("the line went into a file an office program holds open")
+    os.remove(lock_file)
+    desk.run("take")
+
+    again = Program(program.path, preload, folder, log_path)
+    again.wait_until_ready()
+    content = read_bytes(path)
+    if not (content.startswith(written) and card_line(6789).fullmatch(content[len(written):])):
+        raise StepFailed(f"after the new start the result file ends in {content[len(written):]!r}")
+    choose_result_file(again, path)
+    return again
+
+
 # --- Running --------------------------------------------------------------------
 
 
@@ -557,6 +661,12 @@ def main():
             control_countdown(program, desk)
         with step("run the permanent reader into a new CSV file", args.output, program_log):
             permanent_reader(program, desk, args.work)
+        with step("a reader dropout: a card lying there is read once", args.output, program_log):
+            reader_dropout_reads_a_lying_card_once(program, desk, args.work)
+        with step("a vanished result folder is not filled again", args.output, program_log):
+            vanished_folder_is_not_filled(program, desk, args.work)
+        with step("kill -9 loses no signalled line", args.output, program_log):
+            program = killed_program_loses_no_line(program, desk, args.work, args.preload, program_log + ".2")
         with step("SIGTERM keeps a pending line in a recovery file", args.output, program_log):
             signal_keeps_pending_lines(program, desk, args.work)
     except Exception:

@@ -6,11 +6,15 @@
 #include "simulated_desk.h"
 #include "the_desk.h"
 
+#include "service/journal.h"
 #include "service/result_file.h"
+#include "system/held_files.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -22,22 +26,42 @@ struct FixedDate final : qtx::DateSource {
 };
 
 // What the windows take from the system in a test: the real files, a UTF-8
-// result file, and the clock and date the test sets.
+// result file, the clock and date the test sets, and a data folder of their own
+// (folder, or a fresh one) that holds the journal (unless journalFolder names
+// another).
 struct TestServices {
+    explicit TestServices(std::string folder = {}, std::string journalFolder = {})
+        : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder),
+          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder))
+    {
+        QDir().mkpath(QString::fromStdString(dataFolder));
+    }
+
+    QTemporaryDir ownData;
+    std::string dataFolder;
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
+    std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
+    qtx::CardJournal journal;
 
     qtx::FrontendServices services()
     {
-        return {[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock};
+        return {[] { QCoreApplication::processEvents(); },
+                *files,
+                date,
+                [] { return "UTF-8"; },
+                clock,
+                journal,
+                dataFolder};
     }
 };
 
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the test's services.
 struct Windows : TestServices, ProgramWindows {
-    Windows() : ProgramWindows(services())
+    explicit Windows(std::string folder = {}, std::string journalFolder = {})
+        : TestServices(std::move(folder), std::move(journalFolder)), ProgramWindows(services())
     {
         theDesk().reset();
         main.show();

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +77,7 @@ private Q_SLOTS:
     void pastedPathReplacesTheSameNameElsewhere();
     void systemRequestSavesPendingLinesThenEnds_data();
     void systemRequestSavesPendingLinesThenEnds();
+    void systemRequestEndsEvenWithNowhereToWrite();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -332,12 +332,10 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
     QFETCH(QString, chosenFile);
     QFETCH(bool, heldOpen);
     QFETCH(QString, written);
-    QStandardPaths::setTestModeEnabled(true);
-    QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    dataFolder.removeRecursively();
     QTemporaryDir folder;
 
     Windows w;
+    const QDir dataFolder(QString::fromStdString(w.dataFolder));
     QVERIFY(startWithOneLinePending(w));
     QFile held;
     if (heldOpen) {
@@ -371,7 +369,36 @@ void PermanentReaderWindowTest::systemRequestSavesPendingLinesThenEnds()
         QCOMPARE(contents(folder.filePath(written)), line);
         QVERIFY(beside.isEmpty() && inData.isEmpty());
     }
-    dataFolder.removeRecursively();
+}
+
+// No file takes the line (the result file's folder is gone, the data folder cannot
+// be made): the program still ends, asking nobody, and the line stays in the
+// journal for the next start.
+void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
+{
+    QTemporaryDir folder;
+    QFile plainFile(folder.filePath("plain"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    Windows w(folder.filePath("plain/qtx-basic/").toStdString(), folder.filePath("journal/").toStdString());
+    int questions = 0;
+    w.main.setOperatorAnswer([&](QMessageBox&) {
+        ++questions;
+        return QMessageBox::Cancel;
+    });
+    QVERIFY(startWithOneLinePending(w));
+    w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath("gone/out.csv"));
+
+    QTimer::singleShot(0, &w.main, [&] { w.main.endAtSystemRequest(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); }); // it hangs
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(questions, 0);
+    QCOMPARE(w.main.permanentReader().pendingLineCount(), std::size_t(1));
+
+    const std::vector<qtx::JournalRecord> records = w.journal.records();
+    QCOMPARE(records.size(), std::size_t(1));
+    QCOMPARE(records.front().lines,
+             std::vector<std::string>{"QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12"});
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

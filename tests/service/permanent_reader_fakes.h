@@ -2,6 +2,7 @@
 
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
+#include "system/held_files.h"
 #include "system/regional_date.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,55 @@ private:
     std::unique_ptr<qtx::FileAccess> real = qtx::MakeFileAccess();
 };
 
+// Real held files, with failures planned on purpose.
+class FaultyHeldFiles final : public qtx::HeldFiles {
+public:
+    bool refuseCreate = false;   // no journal can be made (the data folder is full or gone)
+    long long appendBudget = -1; // bytes that still go in before appends fail; -1: no limit
+    bool failTruncate = false;   // nothing can be cut off
+    int appends = 0;
+
+    qtx::FileHandle createHeld(const std::string& path) override
+    {
+        return refuseCreate ? qtx::FileHandle() : real->createHeld(path);
+    }
+    qtx::FileHandle holdAbandoned(const std::string& path) override { return real->holdAbandoned(path); }
+    std::vector<std::string> list(const std::string& folder, std::string_view suffix) override
+    {
+        return real->list(folder, suffix);
+    }
+    std::optional<std::string> readAll(const qtx::FileHandle& file) override { return real->readAll(file); }
+    bool append(const qtx::FileHandle& file, std::string_view bytes) override
+    {
+        ++appends;
+        if (appendBudget < 0)
+            return real->append(file, bytes);
+        const bool fits = static_cast<long long>(bytes.size()) <= appendBudget;
+        const std::size_t part = fits ? bytes.size() : static_cast<std::size_t>(appendBudget);
+        appendBudget -= static_cast<long long>(part);
+        return real->append(file, bytes.substr(0, part)) && fits;
+    }
+    bool truncate(const qtx::FileHandle& file, long long length) override
+    {
+        return !failTruncate && real->truncate(file, length);
+    }
+    void remove(qtx::FileHandle file, const std::string& path) override
+    {
+        real->remove(std::move(file), path);
+    }
+    void close(qtx::FileHandle file) override { real->close(std::move(file)); }
+
+    void clearFaults()
+    {
+        refuseCreate = false;
+        appendBudget = -1;
+        failTruncate = false;
+    }
+
+private:
+    std::unique_ptr<qtx::HeldFiles> real = qtx::MakeHeldFiles();
+};
+
 // A path from the UTF-8 text the program uses for file names.
 inline std::filesystem::path PathOf(const std::string& utf8)
 {
@@ -146,6 +196,9 @@ public:
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder as UTF-8, ending in a separator.
+    std::string path() const { return file(""); }
 
     // name and the path as UTF-8.
     std::string file(const std::string& name) const

@@ -85,7 +85,10 @@ protected:
     fakes::TempFolder folder;
     std::string codeset = "ANSI_X3.4-1968";
     ResultFileWriter writer{files, [this] { return codeset; }};
-    PermanentReader reader{session, ui, date, writer};
+    fakes::FaultyHeldFiles held;
+    fakes::TempFolder dataFolder;
+    CardJournal journal{held, NewJournalPath(dataFolder.path())};
+    PermanentReader reader{session, ui, date, writer, journal};
 };
 
 TEST_F(PermanentReaderTest, StartAndStopSwitchCaptionAndTimer)
@@ -166,7 +169,7 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         SCOPED_TRACE(::testing::Message() << "before " << int(row.before) << ", card " << row.cardThere);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, date, writer);
+        PermanentReader rowReader(session, rowUi, date, writer, journal);
         rowReader.startOrStop();
         desk().putCard(CardNumbered(5));
         if (row.before != CardMarker::Initial) {
@@ -235,6 +238,58 @@ TEST_F(PermanentReaderTest, FailedPollMakesTheCardReadAgain)
     EXPECT_EQ(desk().signals, 2);
 }
 
+// A poll that cannot reach the reader says nothing about the card: one lying there
+// since its signal is not read again when the reader comes back. A reader that
+// takes the poll and stays silent has no card.
+TEST_F(PermanentReaderTest, PollThatCannotReachTheReaderKeepsTheMarker)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fault; // for one tick
+        CardMarker during;
+    } rows[] = {
+        {"reader not listed", [] { desk().devices.clear(); }, CardMarker::Yellow},
+        {"reader cannot be opened", [] { desk().devices.front().openable = false; }, CardMarker::Yellow},
+        {"write fails: reader drops out once opened",
+         [] {
+             desk().beforeCall = [] {
+                 if (!desk().log.empty() && desk().log.back().kind == Event::NonBlocking)
+                     desk().devices.clear();
+             };
+         },
+         CardMarker::Yellow},
+        {"reader silent",
+         [] {
+             desk().faults = {{desk().exchanges + 1, {Fault::Silent}},
+                              {desk().exchanges + 2, {Fault::Silent}}};
+         },
+         CardMarker::White},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        desk().reset();
+        fakes::FakeUi rowUi;
+        PermanentReader rowReader(session, rowUi, date, writer, journal);
+        rowReader.startOrStop();
+        rowReader.tick();
+        desk().putCard(CardNumbered(7));
+        rowReader.tick();
+        ASSERT_EQ(desk().signals, 1);
+
+        row.fault();
+        rowReader.tick();
+        EXPECT_EQ(rowReader.cardMarker(), row.during);
+        desk().reset();
+        desk().putCard(CardNumbered(7)); // still lying there
+        rowReader.tick();
+        rowReader.tick();
+        const bool readAgain = row.during == CardMarker::White;
+        EXPECT_EQ(desk().signals, readAgain ? 1 : 0);
+        EXPECT_EQ(rowReader.pendingLineCount(), readAgain ? 2u : 1u);
+        rowReader.discardPendingLines();
+    }
+}
+
 TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
 {
     // Exchanges of the tick: 1 the poll (cell 04), 2 cell 03, 3 cell 05, 4 cell 06.
@@ -258,7 +313,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         SCOPED_TRACE(c.name);
         desk().reset();
         fakes::FakeUi caseUi;
-        PermanentReader caseReader(session, caseUi, date, writer);
+        PermanentReader caseReader(session, caseUi, date, writer, journal);
         caseReader.startOrStop();
         caseReader.tick(); // no card: white
 

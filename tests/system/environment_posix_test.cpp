@@ -1,3 +1,4 @@
+#include "system/data_folder.h"
 #include "system/environment.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,25 @@ TEST(EnvironmentVariable, IsEmptyWhenNotSet)
     EXPECT_EQ(qtx::EnvironmentVariable("QTX_TEST_VARIABLE"), "");
     const ScopedVariable set("QTX_TEST_VARIABLE", "L\xC3\xA4ufe");
     EXPECT_EQ(qtx::EnvironmentVariable("QTX_TEST_VARIABLE"), "L\xC3\xA4ufe");
+}
+
+TEST(DataFolder, FollowsTheDataHomeElseTheHomeFolder)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> dataHome, home;
+        std::string folder;
+    } cases[] = {
+        {"data home set", "/srv/data", "/home/op", "/srv/data/qtx-basic/"},
+        {"data home not set", std::nullopt, "/home/op", "/home/op/.local/share/qtx-basic/"},
+        {"data home empty", "", "/home/op", "/home/op/.local/share/qtx-basic/"},
+        {"data home relative: ignored", "data", "/home/op", "/home/op/.local/share/qtx-basic/"},
+        {"no home either", std::nullopt, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(qtx::DataFolder(), c.folder);
+    }
 }
