@@ -10,6 +10,8 @@
 #include "reader/exchange.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <hidapi.h>
 
 #include <string>
@@ -123,7 +125,11 @@ TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
     EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 50), "");
-    EXPECT_EQ(desk().log.back().result, -1);
+    // The failed read is followed by a fresh look at the reader.
+    const auto lastRead = std::find_if(desk().log.rbegin(), desk().log.rend(),
+                                       [](const desk::Event& e) { return e.kind == desk::Event::Read; });
+    ASSERT_NE(lastRead, desk().log.rend());
+    EXPECT_EQ(lastRead->result, -1);
     qtx::CloseReader(session);
     EXPECT_EQ(desk().openHandles(), 0);
 }
