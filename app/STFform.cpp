@@ -21,7 +21,7 @@ TQTXst* QTXst = nullptr;
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      session_(services.letEventsRun), resultFile_(services.files, services.codePage),
+      session_(services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
       ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
       formatCardPort_(*ui_.FCnum, *ui_.FCinc),
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB, *ui_.SetUnitGB, ui_.unitButtons),
@@ -64,7 +64,7 @@ void TQTXst::closeEvent(QCloseEvent* event)
 {
     if (session_.operationRunning()) {
         event->ignore();
-        session_.runOrQueue(
+        session_.runAfterOperation(
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
@@ -192,7 +192,7 @@ void TQTXst::OpenReaderOutClick()
 void TQTXst::endAtSystemRequest()
 {
     // A reader operation in progress ends first, so that its card's lines are made.
-    session_.runOrQueue([this] {
+    session_.runAfterOperation([this] {
         rescuePendingLines();
         QCoreApplication::quit();
     });

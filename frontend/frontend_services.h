@@ -3,6 +3,7 @@
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/file_access.h"
+#include "system/reader_lock.h"
 #include "system/regional_date.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ struct FrontendServices {
     // The code page of the result file.
     ResultFileWriter::CodesetSource codePage;
     const Clock& clock;
+    // The machine's reader lock; none in a test that has the desk to itself.
+    ReaderLock* readerLock;
 };
 
 } // namespace qtx

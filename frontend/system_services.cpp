@@ -7,8 +7,12 @@
 namespace qtx {
 
 SystemServices::SystemServices()
-    : files_(MakeFileAccess()),
-      services_{[] { QCoreApplication::processEvents(); }, *files_, dates_, LocaleCodeset, clock_}
+    : files_(MakeFileAccess()), readerLock_(MakeMachineReaderLock()), services_{[] { QCoreApplication::processEvents(); },
+                                                                                *files_,
+                                                                                dates_,
+                                                                                LocaleCodeset,
+                                                                                clock_,
+                                                                                readerLock_.get()}
 {}
 
 } // namespace qtx

@@ -4,6 +4,7 @@
 
 #include "system/clock.h"
 #include "system/file_access.h"
+#include "system/reader_lock.h"
 #include "system/regional_date.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 namespace qtx {
 
 // The running system's services, the one place a program builds them: its clock,
-// its files, the user's regional date and code page, and one pass of the Qt event
+// its files, the user's regional date and code page, the machine's reader lock, and one pass of the Qt event
 // loop for an operation that waits.
 class SystemServices {
 public:
@@ -24,6 +25,7 @@ public:
 private:
     SystemClock clock_;
     std::unique_ptr<FileAccess> files_;
+    std::unique_ptr<ReaderLock> readerLock_;
     RegionalShortDate dates_;
     FrontendServices services_;
 };

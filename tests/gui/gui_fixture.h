@@ -30,7 +30,8 @@ struct TestServices {
 
     qtx::FrontendServices services()
     {
-        return {[] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock};
+        return {
+            [] { QCoreApplication::processEvents(); }, *files, date, [] { return "UTF-8"; }, clock, nullptr};
     }
 };
 
