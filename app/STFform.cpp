@@ -6,6 +6,7 @@
 #include "result_file_choice.h"
 
 #include "card/cell_access.h"
+#include "frontend/recovery_places.h"
 #include "service/card_readout.h"
 #include "units/unit_commands.h"
 
@@ -202,7 +203,7 @@ void TQTXst::rescuePendingLines()
 {
     if (permanentReader_.pendingLineCount() == 0)
         return;
-    permanentReader_.rescuePendingLines(RecoveryPlaces(ui_.ReaderFileName->text()));
+    permanentReader_.rescuePendingLines(qtx::RecoveryPlaces(ui_.ReaderFileName->text()));
 }
 
 // Skips itself while another reader operation runs.

@@ -133,6 +133,9 @@ void PermanentReader::pollOnce()
             return; // the reader went away: the pending lines wait for the next tick
     }
     writePending();
+    if (cardJustRead_)
+        ui_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches, pending_.empty());
+    cardJustRead_.reset();
 }
 
 bool PermanentReader::readNewCard(const std::string& cardKindCell)
@@ -144,21 +147,29 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         return false;
 
     std::string readoutLine;
+    CardCount count;
     bool readFailed = !readCell(CardNumberCell, CardNumberDigits);
-    if (!readFailed)
-        readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), DecodeCardNumber(session_.ValueRead));
+    if (!readFailed) {
+        count.cardNumber = DecodeCardNumber(session_.ValueRead);
+        readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), count.cardNumber);
+    }
     for (int address = FirstPunchCell; !readFailed && address <= lastPunchCell; ++address) {
-        if (readCell(address, PunchDigits))
+        if (readCell(address, PunchDigits)) {
+            if (PunchCode(session_.ValueRead) != NoPunchCode)
+                ++count.punches;
             readoutLine = AddPunchCell(std::move(readoutLine), session_.ValueRead);
-        else
+        } else {
             readFailed = true;
+        }
     }
 
     if (!readFailed)
         SignalReader(session_);
     CloseReader(session_);
-    if (!readFailed)
+    if (!readFailed) {
         addLinesOf(readoutLine);
+        cardJustRead_ = count;
+    }
     return true;
 }
 
@@ -194,6 +205,8 @@ void PermanentReader::writePending()
     }
     if (written)
         pending_.clear();
+    else
+        ui_.linesWaiting(resultFile_.lastFailure());
 }
 
 void PermanentReader::setMarker(CardMarker marker)
