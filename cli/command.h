@@ -22,6 +22,9 @@ struct CommandContext {
     bool outIsTerminal = false;
     // Set by the program: called until it returns true, the end of a long run.
     std::function<bool()> endRequested = [] { return false; };
+    // Set by a long run: called at once when the program is asked to end. On
+    // Windows a closed console ends the process soon after.
+    std::function<void()> whenEnding = {};
 };
 
 // One command of qtx-basic-cli: its name, its arguments and options, and its run.

@@ -24,12 +24,15 @@ int main(int argc, char* argv[])
     try {
         const qtx::SystemServices system;
         qtx::ReaderSession session(system.services().letEventsRun, system.services().readerLock);
-        ShutdownRequests shutdownRequests;
-        bool endRequested = false;
-        QObject::connect(&shutdownRequests, &ShutdownRequests::requested,
-                         [&endRequested] { endRequested = true; });
         qtx::cli::CommandContext context{system.services(), session, out, err, qtx::OutputIsTerminal()};
+        bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
+        ShutdownRequests shutdownRequests;
+        QObject::connect(&shutdownRequests, &ShutdownRequests::requested, [&endRequested, &context] {
+            endRequested = true;
+            if (context.whenEnding)
+                context.whenEnding();
+        });
         return qtx::cli::RunCommandLine(QCoreApplication::arguments(), context);
     } catch (const std::exception& error) {
         err << QString::fromUtf8(error.what()) << Qt::endl;

@@ -129,11 +129,16 @@ public:
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
         PermanentReader reader(context.session, ui, context.services.dates, resultFile);
         reader.startOrStop();
-        while (!context.endRequested()) {
+        // The lines are saved on the request itself, as soon as a running tick
+        // has ended: a closed console leaves no time for another tick.
+        std::optional<int> code;
+        context.whenEnding = [&] { context.session.runAfterOperation([&] { code = end(context, reader); }); };
+        while (!code && !context.endRequested()) {
             reader.tick();
             waitForNextTick(context);
         }
-        return end(context, reader);
+        context.whenEnding = {};
+        return code ? *code : end(context, reader);
     }
 
 private:
