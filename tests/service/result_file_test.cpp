@@ -220,9 +220,11 @@ TEST_F(ResultFile, AFailedWriteTellsWhy)
         std::function<std::shared_ptr<void>()> plan;
         ResultFileFailure failure;
     } cases[] = {
+        // Windows refuses the opening itself of a file another program holds.
         {"another program's lock",
          [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::Flock); },
-         ResultFileFailure::HeldByOtherProgram},
+         qtx::PathSeparators().size() > 1 ? ResultFileFailure::CannotOpen
+                                          : ResultFileFailure::HeldByOtherProgram},
         {"office lock file",
          [this] {
              const std::string lockFile = folder.file(".~lock.results.csv#");
