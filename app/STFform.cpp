@@ -6,14 +6,12 @@
 #include "result_file_choice.h"
 
 #include "card/cell_access.h"
+#include "frontend/recovery_places.h"
 #include "service/card_readout.h"
-#include "service/recovery_file.h"
 #include "units/unit_commands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +26,7 @@ TQTXst* QTXst = nullptr;
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      session_(services.letEventsRun), resultFile_(services.files, services.codePage),
+      session_(services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
       ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
       formatCardPort_(*ui_.FCnum, *ui_.FCinc),
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB, *ui_.SetUnitGB, ui_.unitButtons),
@@ -82,7 +80,7 @@ void TQTXst::closeEvent(QCloseEvent* event)
 {
     if (session_.operationRunning()) {
         event->ignore();
-        session_.runOrQueue(
+        session_.runAfterOperation(
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
@@ -212,7 +210,7 @@ void TQTXst::OpenReaderOutClick()
 void TQTXst::endAtSystemRequest()
 {
     // A reader operation in progress ends first, so that its card's lines are made.
-    session_.runOrQueue([this] {
+    session_.runAfterOperation([this] {
         rescuePendingLines();
         endingAtSystemRequest_ = true;
         QCoreApplication::quit();
@@ -223,11 +221,8 @@ void TQTXst::rescuePendingLines()
 {
     if (permanentReader_.pendingLineCount() == 0)
         return;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!dataFolder_.empty())
-        QDir().mkpath(QString::fromStdString(dataFolder_));
     permanentReader_.rescuePendingLines(
-        qtx::RecoveryPlaces(ui_.ReaderFileName->text().toStdString(), dataFolder_, stamp.toStdString()));
+        qtx::RecoveryPlacesNow(ui_.ReaderFileName->text().toStdString(), dataFolder_));
 }
 
 // Skips itself while another reader operation runs.

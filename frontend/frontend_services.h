@@ -4,6 +4,7 @@
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/file_access.h"
+#include "system/reader_lock.h"
 #include "system/regional_date.h"
 
 #include <functional>
@@ -25,6 +26,8 @@ struct FrontendServices {
     CardJournal& journal;
     // The program's data folder, ending in a separator (system/data_folder.h).
     std::string dataFolder;
+    // The machine's reader lock; none in a test that has the desk to itself.
+    ReaderLock* readerLock;
 };
 
 } // namespace qtx

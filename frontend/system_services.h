@@ -6,6 +6,7 @@
 #include "system/clock.h"
 #include "system/file_access.h"
 #include "system/held_files.h"
+#include "system/reader_lock.h"
 #include "system/regional_date.h"
 
 #include <memory>
@@ -15,8 +16,9 @@ namespace qtx {
 
 // The running system's services, the one place a program builds them: its clock,
 // its files, the user's regional date and code page, its journal in the data
-// folder, and one pass of the Qt event loop for an operation that waits. Building
-// them first empties the journals of copies that ended without writing them.
+// folder, the machine's reader lock, and one pass of the Qt event loop for an
+// operation that waits. Building them first empties the journals of copies that
+// ended without writing them.
 class SystemServices {
 public:
     SystemServices();
@@ -28,6 +30,7 @@ public:
 private:
     SystemClock clock_;
     std::unique_ptr<FileAccess> files_;
+    std::unique_ptr<ReaderLock> readerLock_;
     RegionalShortDate dates_;
     std::string dataFolder_;
     std::unique_ptr<HeldFiles> held_;

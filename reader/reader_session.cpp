@@ -1,11 +1,20 @@
 #include "reader/reader_session.h"
 
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace qtx {
 
-ReaderSession::ReaderSession(EventPump letEventsRun) : letEventsRun_(std::move(letEventsRun)) {}
+namespace {
+
+constexpr std::chrono::milliseconds LockPollInterval{10};
+
+} // namespace
+
+ReaderSession::ReaderSession(EventPump letEventsRun, ReaderLock* readerLock)
+    : letEventsRun_(std::move(letEventsRun)), readerLock_(readerLock)
+{}
 
 void ReaderSession::letEventsRun()
 {
@@ -21,50 +30,90 @@ void ReaderSession::setEventPump(EventPump letEventsRun)
 void ReaderSession::runOrQueue(Operation op, std::string tag)
 {
     if (running_) {
-        queued_.push_back({std::move(tag), std::move(op)});
+        queued_.push_back({std::move(tag), std::move(op), true});
         return;
     }
-    runThenQueued(op);
+    runThenQueued(op, true);
+}
+
+void ReaderSession::runAfterOperation(Operation op)
+{
+    if (running_) {
+        queued_.push_back({{}, std::move(op), false});
+        return;
+    }
+    runThenQueued(op, false);
 }
 
 bool ReaderSession::runIfIdle(const Operation& op)
 {
+    return runIfIdleWithOutcome(op) == RunOutcome::Ran;
+}
+
+RunOutcome ReaderSession::runIfIdleWithOutcome(const Operation& op)
+{
     if (running_)
-        return false;
-    runThenQueued(op);
-    return true;
+        return RunOutcome::OperationRunning;
+    return runThenQueued(op, true) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
 }
 
 void ReaderSession::dropQueued(std::string_view tag)
 {
-    std::erase_if(queued_, [tag](const Queued& queued) { return queued.tag == tag; });
+    std::erase_if(queued_, [tag](const Queued& queued) { return queued.usesReader && queued.tag == tag; });
 }
 
-void ReaderSession::runExclusive(const Operation& op)
+// Runs while the operation counts as running, so that a click in the meantime is
+// dropped as during the operation itself.
+bool ReaderSession::waitForReaderLock()
+{
+    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+    while (!readerLock_->tryLock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        letEventsRun();
+        std::this_thread::sleep_for(LockPollInterval);
+    }
+    return true;
+}
+
+bool ReaderSession::runExclusive(const Operation& op, bool usesReader)
 {
     struct RunningFlag {
         bool& flag;
         explicit RunningFlag(bool& f) : flag(f) { flag = true; }
         ~RunningFlag() { flag = false; }
     } guard(running_);
+    if (!usesReader || !readerLock_) {
+        op();
+        return true;
+    }
+    if (!waitForReaderLock())
+        return false;
+    struct HeldLock {
+        ReaderLock& lock;
+        ~HeldLock() { lock.unlock(); }
+    } held{*readerLock_};
     op();
+    return true;
 }
 
 // Every queued operation runs, even when one before it throws; the first error is
-// passed on once the queue is empty so the user still gets to see it.
-void ReaderSession::runThenQueued(const Operation& op)
+// passed on once the queue is empty so the user still gets to see it. Returns
+// whether op itself ran.
+bool ReaderSession::runThenQueued(const Operation& op, bool usesReader)
 {
     std::exception_ptr firstError;
+    bool ran = true;
     try {
-        runExclusive(op);
+        ran = runExclusive(op, usesReader);
     } catch (...) {
         firstError = std::current_exception();
     }
     while (!queued_.empty()) {
-        Operation next = std::move(queued_.front().op);
+        Queued next = std::move(queued_.front());
         queued_.pop_front();
         try {
-            runExclusive(next);
+            runExclusive(next.op, next.usesReader);
         } catch (...) {
             if (!firstError)
                 firstError = std::current_exception();
@@ -72,6 +121,7 @@ void ReaderSession::runThenQueued(const Operation& op)
     }
     if (firstError)
         std::rethrow_exception(firstError);
+    return ran;
 }
 
 } // namespace qtx

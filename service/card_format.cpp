@@ -52,13 +52,13 @@ void incrementCardNumber(FormatCardUi& ui)
 
 } // namespace
 
-void FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
+OperationOutcome FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
 {
     const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
     const std::int32_t cardNumber = DecimalValueOr(ui.cardNumberText(), 0);
 
     if (!ConnectReader(session))
-        return;
+        return OperationOutcome::NoReader;
     const bool formatted = writeAndVerifyImage(session, CardNumberCellText(cardNumber), formatTimeCell);
     CloseReader(session);
 
@@ -68,6 +68,7 @@ void FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
             incrementCardNumber(ui);
     }
     ui.selectAndFocusCardNumber();
+    return formatted ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 
 } // namespace qtx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/operation_outcome.h"
 #include "reader/reader_session.h"
 #include "system/clock.h"
 
@@ -30,6 +31,6 @@ inline constexpr std::int32_t HighestCardNumber = 2147483647;
 // click, into all 128 cells of the card on the reader, reading each cell back.
 // Only a card verified to the last cell makes the reader signal and, with FCinc
 // checked, moves FCnum on by one, up to HighestCardNumber. Does nothing when no reader is attached.
-void FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
+OperationOutcome FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock);
 
 } // namespace qtx

@@ -58,11 +58,11 @@ std::string PunchLabel(int code)
     return DecimalText(code);
 }
 
-void ReadCard(ReaderSession& session, PunchListUi& ui)
+OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui)
 {
     EmptyPunchList(ui);
     if (!ConnectReader(session))
-        return;
+        return OperationOutcome::NoReader;
 
     const bool complete =
         readCell(session, CardKindCell) && readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
@@ -71,6 +71,7 @@ void ReadCard(ReaderSession& session, PunchListUi& ui)
         ui.showPunchList();
     }
     CloseReader(session);
+    return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 
 std::string PunchListClipboardText(const PunchGrid& grid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/operation_outcome.h"
 #include "reader/reader_session.h"
 
 #include <string>
@@ -42,7 +43,7 @@ std::string PunchLabel(int code);
 // Reads the punches of the card on the reader into the list, which is emptied
 // first. A complete readout makes the reader signal and shows the list; a failed
 // one keeps the rows read so far and shows nothing.
-void ReadCard(ReaderSession& session, PunchListUi& ui);
+OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui);
 
 // The list as clipboard text: one line per punch, label TAB time CR LF, without
 // the trailing empty row. An empty list gives the empty text.

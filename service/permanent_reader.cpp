@@ -140,6 +140,9 @@ void PermanentReader::pollOnce()
             return; // the reader went away: the pending lines wait for the next tick
     }
     writePending();
+    if (cardJustRead_)
+        ui_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches, pending_.empty());
+    cardJustRead_.reset();
 }
 
 bool PermanentReader::readNewCard(const std::string& cardKindCell)
@@ -151,14 +154,20 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         return false;
 
     std::string readoutLine;
+    CardCount count;
     bool readFailed = !readCell(CardNumberCell, CardNumberDigits);
-    if (!readFailed)
-        readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), DecodeCardNumber(session_.ValueRead));
+    if (!readFailed) {
+        count.cardNumber = DecodeCardNumber(session_.ValueRead);
+        readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), count.cardNumber);
+    }
     for (int address = FirstPunchCell; !readFailed && address <= lastPunchCell; ++address) {
-        if (readCell(address, PunchDigits))
+        if (readCell(address, PunchDigits)) {
+            if (PunchCode(session_.ValueRead) != NoPunchCode)
+                ++count.punches;
             readoutLine = AddPunchCell(std::move(readoutLine), session_.ValueRead);
-        else
+        } else {
             readFailed = true;
+        }
     }
 
     // The signal tells the operator the card is done: its lines are on the disk
@@ -171,9 +180,11 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     if (kept)
         SignalReader(session_);
     CloseReader(session_);
-    if (kept)
+    if (kept) {
         pending_.insert(pending_.end(), std::make_move_iterator(lines.begin()),
                         std::make_move_iterator(lines.end()));
+        cardJustRead_ = count;
+    }
     return true;
 }
 
@@ -207,8 +218,10 @@ void PermanentReader::writePending()
     } catch (...) {
         // Nothing to tell the operator: the lines stay and the next tick tries again.
     }
-    if (!written)
+    if (!written) {
+        ui_.linesWaiting(resultFile_.lastFailure());
         return;
+    }
     fileSeen_ = path;
     pending_.clear();
     journal_.clear();

@@ -6,6 +6,7 @@
 #include "service/result_file.h"
 #include "system/regional_date.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     virtual std::string readerFileName() const = 0;
     // The marker as a colour, for a window that shows it.
     virtual void showCardMarker(CardMarker) {}
+    // A card read and its lines made, once the tick has tried to write them:
+    // written tells whether they are in the file or wait for a later tick.
+    virtual void cardRead(int /*cardNumber*/, int /*punches*/, bool /*written*/) {}
+    // Lines could not be written and wait, for the reason given.
+    virtual void linesWaiting(ResultFileFailure) {}
 };
 
 // The unattended read-out: every tick polls the reader, reads each newly presented
@@ -94,6 +100,10 @@ private:
     void pollOnce();
     // False when the reader could not be opened again for the card.
     bool readNewCard(const std::string& cardKindCell);
+    struct CardCount {
+        int cardNumber = 0;
+        int punches = 0;
+    };
     bool readCell(int address, std::size_t digitsNeeded);
     std::vector<std::string> linesOf(const std::string& readoutLine) const;
     void writePending();
@@ -112,6 +122,7 @@ private:
     bool paused_ = false;
     CardMarker marker_ = CardMarker::Initial;
     std::vector<std::string> pending_;
+    std::optional<CardCount> cardJustRead_;
     bool byteOrderMark_ = true;
     // The result file written to, or found there, since it was chosen.
     std::string fileSeen_;

@@ -28,25 +28,35 @@ ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
                              bool& byteOrderMark, Missing missing)
 {
+    lastFailure_ = ResultFileFailure::HeldByOtherProgram;
     // An office suite that has the file open keeps its lock file beside it.
     if (OfficeLockFileTellsHeld() && files_.exists(OfficeLockFileOf(path, PathSeparators())))
         return false;
     FileAccess::Opened opened = files_.openExisting(path);
     const bool created = opened.missing;
-    if (created && missing == Missing::Fail)
+    if (created && missing == Missing::Fail) {
+        lastFailure_ = ResultFileFailure::CannotOpen;
         return false;
+    }
     FileHandle file = created ? files_.create(path) : std::move(opened.file);
-    if (!file.valid())
+    if (!file.valid()) {
+        lastFailure_ = ResultFileFailure::CannotOpen;
         return false;
+    }
 
     bool written = false;
     try {
         // The text is made only once the file is ours: a file that stays locked
         // for a long time costs no more than the attempt to open it.
-        written = files_.lockExclusive(file) && writeLocked(file, lines, created && byteOrderMark);
+        if (files_.lockExclusive(file)) {
+            lastFailure_ = ResultFileFailure::CannotWrite;
+            written = writeLocked(file, lines, created && byteOrderMark);
+        }
     } catch (...) {
         written = false; // out of memory for the text: the file has not been touched
     }
+    if (written)
+        lastFailure_ = ResultFileFailure::None;
     if (written && created)
         files_.syncFolderOf(path);
     // A file made for lines that did not get into it goes again, while the lock

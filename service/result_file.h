@@ -19,6 +19,14 @@ std::string OfficeLockFileOf(const std::string& path, std::string_view separator
 // The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.
 std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset);
 
+// Why the last write did not get the lines into the file.
+enum class ResultFileFailure {
+    None,
+    HeldByOtherProgram, // locked, or open in an office suite
+    CannotOpen,         // missing folder, no permission, or (Windows) open without sharing
+    CannotWrite,        // the disk full, or another write error
+};
+
 // Appends lines to the result file, all or none. An existing file is locked
 // against other writers and left alone while another program holds it open; a
 // missing one is created. After any failure the file is left as it was (a file
@@ -43,6 +51,8 @@ public:
                Missing missing = Missing::Create);
     // Whether there is an entry of that name.
     bool exists(const std::string& path) { return files_.exists(path); }
+    // Why the last write failed; None after one that succeeded.
+    ResultFileFailure lastFailure() const { return lastFailure_; }
 
 private:
     std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;
@@ -51,6 +61,7 @@ private:
 
     FileAccess& files_;
     CodesetSource codeset_;
+    ResultFileFailure lastFailure_ = ResultFileFailure::None;
 };
 
 } // namespace qtx

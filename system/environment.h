@@ -12,6 +12,9 @@ std::string EnvironmentVariable(const char* name);
 // temporary folder on Windows.
 std::string RuntimeFolder();
 
+// Whether the program's standard output is a terminal (a console on Windows).
+bool OutputIsTerminal();
+
 // That folder as a help text names it.
 const char* RuntimeFolderDescription();
 

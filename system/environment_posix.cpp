@@ -1,6 +1,7 @@
 #include "system/environment.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace qtx {
 
@@ -14,6 +15,11 @@ std::string RuntimeFolder()
 {
     const std::string runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
     return runtime.empty() ? "/tmp/" : runtime + "/";
+}
+
+bool OutputIsTerminal()
+{
+    return ::isatty(STDOUT_FILENO) == 1;
 }
 
 const char* RuntimeFolderDescription()

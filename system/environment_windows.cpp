@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <io.h>
 
 namespace qtx {
 
@@ -19,6 +21,11 @@ std::string RuntimeFolder()
     wchar_t temporary[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
     return Utf8FromWide(std::wstring_view(temporary, length));
+}
+
+bool OutputIsTerminal()
+{
+    return _isatty(_fileno(stdout)) != 0;
 }
 
 const char* RuntimeFolderDescription()

@@ -26,10 +26,14 @@ std::string_view wordOf(UnitCommand command)
 
 } // namespace
 
-void SendUnitCommand(ReaderSession& session, UnitCommand command)
+OperationOutcome SendUnitCommand(ReaderSession& session, UnitCommand command)
 {
-    if (WriteCellVerified(session, CardKindCell, std::string(wordOf(command)), ReaderUse::OpenForEachAccess))
-        SignalReader(session);
+    if (!WriteCellVerified(session, CardKindCell, std::string(wordOf(command)), ReaderUse::OpenForEachAccess))
+        // Each access opens the reader: the last opening tells whether there was one.
+        return session.readerStatus.status() == ReaderStatus::Ready ? OperationOutcome::NotDone
+                                                                    : OperationOutcome::NoReader;
+    SignalReader(session);
+    return OperationOutcome::Done;
 }
 
 } // namespace qtx

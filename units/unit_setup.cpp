@@ -111,24 +111,27 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
     return DecimalText(current + 1);
 }
 
-void SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton sender)
+OperationOutcome SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                           UnitButton sender)
 {
     const std::string unitTime = unitTimeFor(ui.clockText());
     const std::optional<int> code = unitCodeOf(sender, ui);
     if (!code)
-        return; // a number the code byte cannot carry would program the wrong control
+        return OperationOutcome::NotDone; // a number the code byte cannot carry would program the wrong
+                                          // control
     const std::string unitCell = CardTimeDigits(HexByte(*code), unitTime);
 
     if (!ConnectReader(session))
-        return;
+        return OperationOutcome::NoReader;
     const bool written = writeSetupCard(session, unitCell);
     CloseReader(session);
     if (!written)
-        return;
+        return OperationOutcome::NotDone;
 
     showMonitor(session, ui, monitor, sender, unitTime);
     if (sender == UnitButton::Control)
         stepControlNumber(ui);
+    return OperationOutcome::Done;
 }
 
 } // namespace qtx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/operation_outcome.h"
 #include "reader/reader_session.h"
 #include "units/countdown_monitor.h"
 
@@ -42,6 +43,8 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
 
 // Writes and verifies a setup card for the unit of the clicked button, with a
 // unit time 4 s past the clock, and starts the countdown to it on the monitor.
-void SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor, UnitButton sender);
+// Done means the card is written: the reader signals at the countdown's zero.
+OperationOutcome SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                           UnitButton sender);
 
 } // namespace qtx

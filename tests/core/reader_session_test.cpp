@@ -81,3 +81,97 @@ TEST(ReaderSession, QueuedOperationIsCalledOffByItsTag)
     });
     EXPECT_EQ(trace, "b");
 }
+
+namespace {
+
+// A machine lock that another program holds for a given number of tries.
+struct ScriptedLock : qtx::ReaderLock {
+    int busyTries = 0;
+    int tries = 0;
+    bool held = false;
+    bool tryLock() override
+    {
+        ++tries;
+        if (held)
+            ADD_FAILURE() << "taken twice";
+        if (busyTries > 0) {
+            --busyTries;
+            return false;
+        }
+        held = true;
+        return true;
+    }
+    void unlock() override
+    {
+        EXPECT_TRUE(held);
+        held = false;
+    }
+};
+
+} // namespace
+
+// Each operation holds the lock for its whole length, also one that throws and
+// the one queued behind it; the lock is free in between.
+TEST(ReaderSessionLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
+{
+    ScriptedLock lock;
+    ReaderSession session({}, &lock);
+    std::string trace;
+    EXPECT_THROW(session.runOrQueue([&] {
+        trace += lock.held ? "first" : "first(unlocked)";
+        session.runOrQueue([&] { trace += lock.held ? " zero" : " zero(unlocked)"; });
+        throw std::runtime_error("Range check error");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(trace, "first zero");
+    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(lock.tries, 2);
+
+    // What does not use the reader does not wait for it.
+    lock.busyTries = 1000;
+    session.runAfterOperation([&] { trace += lock.held ? " quit(locked)" : " quit"; });
+    EXPECT_EQ(trace, "first zero quit");
+}
+
+// While it waits for another program, the operation counts as running: the
+// window's events run, and a click meanwhile is dropped.
+TEST(ReaderSessionLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
+{
+    ScriptedLock lock;
+    lock.busyTries = 3;
+    ReaderSession session({}, &lock);
+    int events = 0;
+    bool clickRan = false;
+    session.setEventPump([&] {
+        ++events;
+        EXPECT_FALSE(session.runIfIdle([&] { clickRan = true; }));
+    });
+    bool ran = false;
+    EXPECT_EQ(session.runIfIdleWithOutcome([&] { ran = lock.held; }), qtx::RunOutcome::Ran);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(clickRan);
+    EXPECT_EQ(events, 3);
+    EXPECT_FALSE(lock.held);
+}
+
+// A lock that stays taken past the wait drops the operation, whichever way it
+// was asked for; the session is idle again afterwards.
+TEST(ReaderSessionLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
+{
+    ScriptedLock lock;
+    lock.busyTries = 1'000'000;
+    ReaderSession session({}, &lock);
+    session.setLockWait(std::chrono::milliseconds(50));
+    bool ran = false;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session.runIfIdleWithOutcome([&] { ran = true; }), qtx::RunOutcome::ReaderBusyElsewhere);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_FALSE(session.runIfIdle([&] { ran = true; }));
+    session.runOrQueue([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(session.operationRunning());
+
+    lock.busyTries = 0;
+    EXPECT_TRUE(session.runIfIdle([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}

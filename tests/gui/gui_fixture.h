@@ -53,7 +53,8 @@ struct TestServices {
                 [] { return "UTF-8"; },
                 clock,
                 journal,
-                dataFolder};
+                dataFolder,
+                nullptr};
     }
 };
 

@@ -55,6 +55,18 @@ public:
     bool qtxecFormatSelected() const override { return qtxecFormat; }
     std::string readerFileName() const override { return fileName; }
     void showCardMarker(qtx::CardMarker marker) override { shownMarker = marker; }
+
+    // What the reader told of each card and each wait, in order.
+    std::vector<std::string> told;
+    void cardRead(int cardNumber, int punches, bool written) override
+    {
+        told.push_back("card " + std::to_string(cardNumber) + " " + std::to_string(punches) +
+                       (written ? " written" : " waiting"));
+    }
+    void linesWaiting(qtx::ResultFileFailure failure) override
+    {
+        told.push_back(failure == qtx::ResultFileFailure::None ? "wait without reason" : "wait");
+    }
 };
 
 // Real files, with failures planned on purpose.

@@ -439,6 +439,25 @@ TEST_F(PermanentReaderTest, MissingFolderKeepsLinesUntilItExists)
     EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
 }
 
+// A front end hears of every card once, after the attempt to write it, and of
+// every attempt that leaves lines waiting, with its reason.
+TEST_F(PermanentReaderTest, EachCardAndEachWaitIsToldToTheUi)
+{
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    presentAndTick(WorkedExampleCard());
+    tick(); // the same card still there
+    removeAndTick();
+    {
+        const fakes::ForeignLock lock(ui.fileName);
+        presentAndTick(CardNumbered(7));
+        removeAndTick();
+    }
+    tick();
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"card 1234 4 written", "wait", "card 7 1 waiting", "wait"}));
+    EXPECT_EQ(reader.pendingLineCount(), 0u);
+}
+
 TEST_F(PermanentReaderTest, ByteOrderMarkOnlyUntilAnExistingFileWasAppended)
 {
     codeset = "UTF-8";

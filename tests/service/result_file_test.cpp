@@ -213,6 +213,64 @@ TEST_F(ResultFile, UnreachablePlacesFail)
     EXPECT_FALSE(writer.write(NullDevice, {"a"}, byteOrderMark));
 }
 
+// Each failure says why, so that a front end can tell the operator what to do;
+// a write that succeeds clears it.
+TEST_F(ResultFile, AFailedWriteTellsWhy)
+{
+    using qtx::ResultFileFailure;
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>()> plan;
+        ResultFileFailure failure;
+    } cases[] = {
+        // Windows refuses the opening itself of a file another program holds.
+        {"another program's lock",
+         [this] { return std::make_shared<fakes::ForeignLock>(path, fakes::ForeignLock::Flock); },
+         qtx::PathSeparators().size() > 1 ? ResultFileFailure::CannotOpen
+                                          : ResultFileFailure::HeldByOtherProgram},
+        {"office lock file",
+         [this] {
+             const std::string lockFile = folder.file(".~lock.results.csv#");
+             WriteBytes(lockFile, "");
+             return std::shared_ptr<void>(nullptr, [lockFile](void*) { std::filesystem::remove(lockFile); });
+         },
+         ResultFileFailure::HeldByOtherProgram},
+        {"missing folder",
+         [this] {
+             path = folder.file("no-such-folder/results.csv");
+             return nullptr;
+         },
+         ResultFileFailure::CannotOpen},
+        {"open refused",
+         [this] {
+             files.refuseOpen = true;
+             return nullptr;
+         },
+         ResultFileFailure::CannotOpen},
+        {"disk full",
+         [this] {
+             files.writeBudget = 3;
+             return nullptr;
+         },
+         ResultFileFailure::CannotWrite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = folder.file("results.csv");
+        WriteBytes(path, "old\r\n");
+        {
+            const std::shared_ptr<void> held = c.plan();
+            EXPECT_FALSE(write({"new"}));
+            EXPECT_EQ(writer.lastFailure(), c.failure);
+        }
+        files.refuseOpen = false;
+        files.writeBudget = -1;
+        path = folder.file("results.csv");
+        ASSERT_TRUE(write({"new"}));
+        EXPECT_EQ(writer.lastFailure(), ResultFileFailure::None);
+    }
+}
+
 TEST_F(ResultFile, NamesBeyondAsciiAreReached)
 {
     // Windows reaches such names only through its UTF-16 functions.

@@ -1,0 +1,17 @@
+#include "commands.h"
+
+namespace qtx::cli {
+
+std::vector<std::unique_ptr<Command>> AllCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(MakeStatusCommand());
+    commands.push_back(MakeFormatCommand());
+    commands.push_back(MakeReadCommand());
+    commands.push_back(MakeSetupCommand());
+    commands.push_back(MakeUnitCommandCommand());
+    commands.push_back(MakePermanentCommand());
+    return commands;
+}
+
+} // namespace qtx::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "command.h"
+
+#include <memory>
+#include <vector>
+
+namespace qtx::cli {
+
+// Every command of qtx-basic-cli, in the order --help lists them.
+std::vector<std::unique_ptr<Command>> AllCommands();
+
+std::unique_ptr<Command> MakeStatusCommand();
+std::unique_ptr<Command> MakeFormatCommand();
+std::unique_ptr<Command> MakeReadCommand();
+std::unique_ptr<Command> MakeSetupCommand();
+std::unique_ptr<Command> MakeUnitCommandCommand();
+std::unique_ptr<Command> MakePermanentCommand();
+
+} // namespace qtx::cli

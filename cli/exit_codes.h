@@ -1,0 +1,15 @@
+#pragma once
+
+namespace qtx::cli {
+
+// What the command line's exit code tells a script.
+enum ExitCode : int {
+    Done = 0,       // the reader signalled; for permanent: every line reached the file
+    NotDone = 1,    // no card, card taken away, a cell that did not verify, reader lost;
+                    // for permanent: some lines went to the recovery file
+    UsageError = 2, // nothing was sent to the reader
+    NoReader = 3,   // no reader, or one that cannot be opened
+    ReaderBusy = 4, // another program kept the reader
+};
+
+} // namespace qtx::cli

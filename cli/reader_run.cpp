@@ -1,0 +1,62 @@
+#include "reader_run.h"
+
+#include "exit_codes.h"
+
+#include "frontend/reader_texts.h"
+#include "system/reader_advice.h"
+
+#include <QCoreApplication>
+
+namespace qtx::cli {
+
+QString ReaderBusyText()
+{
+    return QCoreApplication::translate(
+        "cli", "The reader is busy with another program. Run the command again once that program is done.");
+}
+
+QString NoReaderText(ReaderStatus status)
+{
+    if (status == ReaderStatus::CannotOpen)
+        return ReaderStatusText(status) + QStringLiteral(". ") +
+               CannotOpenAdvice(CannotOpenCauseOfThisSystem());
+    return ReaderStatusText(ReaderStatus::NotFound) +
+           QCoreApplication::translate("cli", ". Plug the reader in and run the command again.");
+}
+
+int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
+                       const QString& notDone)
+{
+    OperationOutcome outcome = OperationOutcome::NotDone;
+    const RunOutcome run = context.session.runIfIdleWithOutcome([&] { outcome = operation(); });
+    if (run != RunOutcome::Ran) {
+        context.err << ReaderBusyText() << Qt::endl;
+        return ReaderBusy;
+    }
+    switch (outcome) {
+    case OperationOutcome::Done:
+        return Done;
+    case OperationOutcome::NoReader:
+        context.err << NoReaderText(context.session.readerStatus.status()) << Qt::endl;
+        return NoReader;
+    case OperationOutcome::NotDone:
+        break;
+    }
+    context.err << notDone << Qt::endl;
+    return NotDone;
+}
+
+std::optional<int> NumberInRange(const QString& text, int highest)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const long long value = text.toLongLong();
+    if (value > highest)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace qtx::cli

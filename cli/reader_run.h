@@ -1,0 +1,30 @@
+#pragma once
+
+#include "command.h"
+
+#include "reader/operation_outcome.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qtx::cli {
+
+// Runs operation as one reader operation under the machine's reader lock and
+// turns its outcome into the exit code, saying on err what went wrong and what
+// to do. notDone is the line for a reader that did not signal.
+int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
+                       const QString& notDone);
+
+// The line for a reader that another program kept past the wait.
+QString ReaderBusyText();
+
+// The line for a reader that is missing or cannot be opened, from the session's
+// last look at it.
+QString NoReaderText(ReaderStatus status);
+
+// A whole number from 0 to highest, digits only as the window's fields take it.
+std::optional<int> NumberInRange(const QString& text, int highest);
+
+} // namespace qtx::cli

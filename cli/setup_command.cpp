@@ -1,0 +1,99 @@
+#include "commands.h"
+#include "exit_codes.h"
+#include "reader_run.h"
+#include "terminal_ports.h"
+
+#include "card/time_text.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+namespace qtx::cli {
+
+namespace {
+
+std::optional<UnitButton> unitNamed(const QString& name)
+{
+    if (name == u"control")
+        return UnitButton::Control;
+    if (name == u"clear")
+        return UnitButton::Clear;
+    if (name == u"start")
+        return UnitButton::Start;
+    if (name == u"finish")
+        return UnitButton::Finish;
+    return std::nullopt;
+}
+
+class SetupCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("setup"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("cli",
+                                           "Makes the card on the reader a setup card, then counts down "
+                                           "to the unit time; the reader signals at 0.");
+    }
+    void addArguments(QCommandLineParser& parser) const override
+    {
+        parser.addPositionalArgument(QStringLiteral("UNIT"),
+                                     QCoreApplication::translate("cli",
+                                                                 "control NUMBER (0 to %1), clear, start "
+                                                                 "or finish.")
+                                         .arg(HighestControlNumber),
+                                     QStringLiteral("control NUMBER|clear|start|finish"));
+    }
+    QString check(const QCommandLineParser& parser) override
+    {
+        const QStringList arguments = parser.positionalArguments();
+        unit_ = arguments.isEmpty() ? std::nullopt : unitNamed(arguments.first());
+        const qsizetype expected = unit_ == UnitButton::Control ? 2 : 1;
+        if (!unit_ || arguments.size() != expected)
+            return QCoreApplication::translate("cli", "setup takes control NUMBER, clear, start or finish.");
+        if (*unit_ == UnitButton::Control) {
+            const std::optional<int> number = NumberInRange(arguments.at(1), HighestControlNumber);
+            if (!number)
+                return QCoreApplication::translate("cli",
+                                                   "The control number is a whole number from 0 to %1.")
+                    .arg(HighestControlNumber);
+            controlNumber_ = std::to_string(*number);
+        }
+        return {};
+    }
+    int run(CommandContext& context) override
+    {
+        const Clock& clock = context.services.clock;
+        TerminalUnitSetup ui(MsToTimeText(CurrentTimeOfDayMs(clock)), controlNumber_);
+        TerminalCountdown countdown(context.out, context.outIsTerminal);
+        const int code = RunReaderOperation(
+            context, [&] { return SetUpUnit(context.session, ui, countdown, *unit_); },
+            QCoreApplication::translate("cli",
+                                        "The setup card was not written: no card on the reader, or it "
+                                        "was moved. Lay it flat on the reader and run the command again."));
+        if (code != Done)
+            return code;
+        // The window's clock ticks just after each change of second, until the
+        // monitor hides after its 0.
+        countdown.setTimerInterval(1020 - clock.now().millisecond);
+        while (countdown.monitorVisible() && !context.endRequested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(countdown.intervalMs()));
+            TickClock(context.session, countdown, countdown, clock);
+        }
+        return Done;
+    }
+
+private:
+    std::optional<UnitButton> unit_;
+    std::string controlNumber_ = "0";
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakeSetupCommand()
+{
+    return std::make_unique<SetupCommand>();
+}
+
+} // namespace qtx::cli

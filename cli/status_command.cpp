@@ -1,0 +1,51 @@
+#include "commands.h"
+#include "exit_codes.h"
+#include "reader_run.h"
+
+#include "frontend/reader_texts.h"
+#include "reader/reader_presence.h"
+
+#include <QCoreApplication>
+
+namespace qtx::cli {
+
+namespace {
+
+class StatusCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("status"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("cli", "Tells whether the reader is ready.");
+    }
+    void addArguments(QCommandLineParser&) const override {}
+    QString check(const QCommandLineParser& parser) override
+    {
+        if (!parser.positionalArguments().isEmpty())
+            return QCoreApplication::translate("cli", "status takes no arguments.");
+        return {};
+    }
+
+    // The window's idle check, once.
+    int run(CommandContext& context) override
+    {
+        if (!CheckReaderStatus(context.session)) {
+            context.err << ReaderBusyText() << Qt::endl;
+            return ReaderBusy;
+        }
+        const ReaderStatus status = context.session.readerStatus.status();
+        context.out << ReaderStatusText(status) << Qt::endl;
+        if (status == ReaderStatus::CannotOpen)
+            context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
+        return status == ReaderStatus::Ready ? Done : NoReader;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakeStatusCommand()
+{
+    return std::make_unique<StatusCommand>();
+}
+
+} // namespace qtx::cli

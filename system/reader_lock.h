@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qtx {
+
+// One lock for the reader, shared by every program on the machine and every user
+// of it (the station service and the desktop user alike), so that two programs
+// never mix their exchanges with the reader. The kernel lets it go when its
+// holder dies.
+class ReaderLock {
+public:
+    virtual ~ReaderLock() = default;
+
+    // Takes the lock when no one holds it; never waits. Returns whether it did.
+    virtual bool tryLock() = 0;
+    virtual void unlock() = 0;
+};
+
+// The machine's reader lock. On POSIX a lock file, by default
+// /run/lock/qtx-basic-reader.lock (else in $XDG_RUNTIME_DIR or /tmp when
+// /run/lock cannot be written); on Windows the named mutex
+// Global\qtx-basic-reader. $QTX_READER_LOCK names another file or mutex, so
+// that tests keep to their own.
+std::unique_ptr<ReaderLock> MakeMachineReaderLock();
+
+// Where the machine's reader lock lies, as MakeMachineReaderLock takes it.
+std::string ReaderLockName();
+
+} // namespace qtx
