@@ -163,7 +163,8 @@ protected:
         desk().takeCard();
         reader->tick();
     }
-    std::vector<JournalRecord> journalRecords() const { return ParseJournal(ReadBytes(journal->path())); }
+    // Through the journal itself: on Windows no one else may open it.
+    std::vector<JournalRecord> journalRecords() const { return journal->records(); }
     std::vector<std::string> journalFiles() { return held.list(dataFolder.path(), JournalSuffix); }
     JournalRecovery recover()
     {
