@@ -1,5 +1,5 @@
 #include "exception_display.h"
-#include "program_windows.h"
+#include "program_window_set.h"
 #include "system/session_copy.h"
 #include "system/shutdown_requests.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         const qtx::SystemServices system;
-        ProgramWindows windows(system.services());
+        ProgramWindowSet windows(system.services());
         TQTXst& mainWindow = windows.main;
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_windows.h"
+#include "program_window_set.h"
 
 #include "settable_clock.h"
 #include "simulated_desk.h"
@@ -60,9 +60,9 @@ struct TestServices {
 
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the test's services.
-struct Windows : TestServices, ProgramWindows {
+struct Windows : TestServices, ProgramWindowSet {
     explicit Windows(std::string folder = {}, std::string journalFolder = {})
-        : TestServices(std::move(folder), std::move(journalFolder)), ProgramWindows(services())
+        : TestServices(std::move(folder), std::move(journalFolder)), ProgramWindowSet(services())
     {
         theDesk().reset();
         main.show();

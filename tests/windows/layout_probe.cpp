@@ -5,7 +5,7 @@
 // area, and a line "WINDOW client X Y W H" gives where that area starts in the
 // window's frame, and its size. The end-to-end run under wine clicks by these; Qt's controls
 // have no window handles of their own that a Windows tool could find.
-#include "program_windows.h"
+#include "program_window_set.h"
 
 #include "frontend/system_services.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const qtx::SystemServices system;
-    ProgramWindows windows(system.services());
+    ProgramWindowSet windows(system.services());
     windows.main.show();
     windows.punchList.show();
     // Long enough for the window system to place the frames.

@@ -1,13 +1,13 @@
-#include "program_windows.h"
+#include "program_window_set.h"
 
-ProgramWindows::ProgramWindows(const qtx::FrontendServices& services) : main(monitor, punchList, services)
+ProgramWindowSet::ProgramWindowSet(const qtx::FrontendServices& services) : main(monitor, punchList, services)
 {
     QTXst = &main;
     SetUnitMonitor = &monitor;
     Form1 = &punchList;
 }
 
-ProgramWindows::~ProgramWindows()
+ProgramWindowSet::~ProgramWindowSet()
 {
     // Nothing may reach a window through them once it is gone.
     QTXst = nullptr;

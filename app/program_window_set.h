@@ -8,11 +8,11 @@
 
 // The program's three windows, built on the given services as the program runs
 // them. While they live, the globals QTXst, SetUnitMonitor and Form1 point at them.
-struct ProgramWindows {
-    explicit ProgramWindows(const qtx::FrontendServices& services);
-    ~ProgramWindows();
-    ProgramWindows(const ProgramWindows&) = delete;
-    ProgramWindows& operator=(const ProgramWindows&) = delete;
+struct ProgramWindowSet {
+    explicit ProgramWindowSet(const qtx::FrontendServices& services);
+    ~ProgramWindowSet();
+    ProgramWindowSet(const ProgramWindowSet&) = delete;
+    ProgramWindowSet& operator=(const ProgramWindowSet&) = delete;
 
     TSetUnitMonitor monitor;
     TForm1 punchList;
