@@ -222,6 +222,8 @@ TEST_F(ResultFile, AFailedWriteTellsWhy)
         const char* name;
         std::function<std::shared_ptr<void>()> plan;
         ResultFileFailure failure;
+        // Only where an office suite's lock file counts as holding the file.
+        bool officeLockFileOnly = false;
     } cases[] = {
         // Windows refuses the opening itself of a file another program holds.
         {"another program's lock",
@@ -234,7 +236,7 @@ TEST_F(ResultFile, AFailedWriteTellsWhy)
              WriteBytes(lockFile, "");
              return std::shared_ptr<void>(nullptr, [lockFile](void*) { std::filesystem::remove(lockFile); });
          },
-         ResultFileFailure::HeldByOtherProgram},
+         ResultFileFailure::HeldByOtherProgram, true},
         {"missing folder",
          [this] {
              path = folder.file("no-such-folder/results.csv");
@@ -255,6 +257,8 @@ TEST_F(ResultFile, AFailedWriteTellsWhy)
          ResultFileFailure::CannotWrite},
     };
     for (const auto& c : cases) {
+        if (c.officeLockFileOnly && !qtx::OfficeLockFileTellsHeld())
+            continue;
         SCOPED_TRACE(c.name);
         path = folder.file("results.csv");
         WriteBytes(path, "old\r\n");
