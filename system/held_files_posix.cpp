@@ -1,5 +1,7 @@
 #include "system/held_files.h"
 
+#include "system/file_access.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,17 +16,6 @@ namespace {
 int DescriptorOf(const FileHandle& file)
 {
     return static_cast<int>(file.value());
-}
-
-void SyncFolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // flock belongs to the open file description, so it conflicts with another
@@ -70,7 +61,8 @@ FileHandle PosixHeldFiles::createHeld(const std::string& path)
         ::close(fd);
         return FileHandle();
     }
-    SyncFolderOf(path);
+    // The new file's folder entry on the disk, as the result file's.
+    MakeFileAccess()->syncFolderOf(path);
     return FileHandle(fd);
 }
 
