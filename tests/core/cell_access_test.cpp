@@ -15,6 +15,12 @@ protected:
     void SetUp() override
     {
         DeskTest::SetUp();
+        putNumberedCard();
+    }
+    // A fresh desk with a card whose every cell tells its address, for each row.
+    void putNumberedCard()
+    {
+        desk().reset();
         desk::Card card;
         for (int a = 0; a < 128; ++a)
             card.setCell(a, HexByte(a) + HexByte(a) + "0000");
@@ -183,7 +189,7 @@ TEST_F(CellAccess, ReadTellsNoAnswerFromNoReader)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        putNumberedCard();
         c.plan();
         EXPECT_EQ(ReadCellReporting(session, 0x04, ReaderUse::OpenForEachAccess), c.end);
         EXPECT_EQ(session.ValueRead.empty(), c.end != CellReadEnd::Answered);

@@ -130,6 +130,12 @@ protected:
     void SetUp() override
     {
         DeskTest::SetUp();
+        startAfresh();
+    }
+    // A fresh desk and reader on results.csv, for each row of a table.
+    void startAfresh()
+    {
+        desk().reset();
         ui.fileName = folder.file("results.csv");
         makeReader();
     }
@@ -229,7 +235,7 @@ TEST_F(JournalTest, CardWhoseLinesCannotBeJournalledIsNotSignalled)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        SetUp();
+        startAfresh();
         files.refuseOpen = true; // the lines wait, in the journal only
         std::vector<JournalRecord> expected;
         std::vector<std::string> pending;
@@ -269,7 +275,7 @@ TEST_F(JournalTest, NoLineWrittenTwiceAfterAFailingWriteAndACrash)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        SetUp();
+        startAfresh();
         readCard(1);
         readCard(2);
         row.fault();
@@ -291,15 +297,17 @@ TEST_F(JournalTest, NoLineWrittenTwiceAfterAFailingWriteAndACrash)
 TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
 {
     const std::string recoveryName = RecoveryFileName("results.csv", "20261214-104512");
-    const struct {
+    struct Row {
         const char* name;
         const char* resultFile;     // while the cards are read, held by another program
         std::function<void()> plan; // after the copy has ended
         std::string linesIn;        // "result", "beside", "data folder", "journal"
-    } rows[] = {
+    };
+    // Another program holds the result file while the lines are recovered.
+    std::optional<fakes::ForeignLock> heldDuringRecovery;
+    const Row rows[] = {
         {"result file takes them", "results.csv", [] {}, "result"},
-        {"result file held", "results.csv", [&] { WriteBytes(folder.file(".~lock.results.csv#"), ""); },
-         "beside"},
+        {"result file held", "results.csv", [&] { heldDuringRecovery.emplace(ui.fileName); }, "beside"},
         {"result file gone: not made again", "results.csv",
          [&] { std::filesystem::remove(fakes::PathOf(ui.fileName)); }, "beside"},
         {"result file's folder gone", "gone/results.csv", [] {}, "data folder"},
@@ -307,7 +315,7 @@ TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        SetUp();
+        startAfresh();
         ui.fileName = folder.file(row.resultFile);
         std::optional<fakes::ForeignLock> lock;
         if (std::filesystem::exists(fakes::PathOf(folder.file(row.resultFile)).parent_path())) {
@@ -344,7 +352,8 @@ TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
         }
         EXPECT_TRUE(journalFiles().empty());
         files.clearFaults();
-        for (const std::string& path : {folder.file(".~lock.results.csv#"), beside, inData, ui.fileName})
+        heldDuringRecovery.reset();
+        for (const std::string& path : {beside, inData, ui.fileName})
             std::filesystem::remove(fakes::PathOf(path));
     }
 }
