@@ -8,6 +8,7 @@
 #include "system/held_files.h"
 #include "system/reader_lock.h"
 #include "system/regional_date.h"
+#include "system/running_mark.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ namespace qtx {
 
 // The running system's services, the one place a program builds them: its clock,
 // its files, the user's regional date and code page, its journal in the data
-// folder, the machine's reader lock, and one pass of the Qt event loop for an
+// folder, the machine's reader lock, the mark that tells an installer the
+// program runs, and one pass of the Qt event loop for an
 // operation that waits. Building them first empties the journals of copies that
 // ended without writing them.
 class SystemServices {
@@ -28,6 +30,7 @@ public:
     const FrontendServices& services() const { return *services_; }
 
 private:
+    RunningMark running_;
     SystemClock clock_;
     std::unique_ptr<FileAccess> files_;
     std::unique_ptr<ReaderLock> readerLock_;

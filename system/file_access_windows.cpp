@@ -45,7 +45,7 @@ public:
 
 WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)
 {
-    const std::wstring name = WideFromUtf8(path);
+    const std::wstring name = FileNameFromUtf8(path);
     // Share mode 0: a spreadsheet or editor that holds the file makes this fail,
     // and the lines stay pending until it lets go. Reading as well, where that is
     // allowed, so that lastByte can see how the file ends.
@@ -66,7 +66,7 @@ WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& pat
 
 FileHandle WindowsFileAccess::create(const std::string& path)
 {
-    const std::wstring name = WideFromUtf8(path);
+    const std::wstring name = FileNameFromUtf8(path);
     if (name.empty())
         return FileHandle();
     // DELETE access, so that removeCreated can take back the file while it is
@@ -83,7 +83,7 @@ bool WindowsFileAccess::lockExclusive(const FileHandle& file)
 
 bool WindowsFileAccess::exists(const std::string& path)
 {
-    const std::wstring name = WideFromUtf8(path);
+    const std::wstring name = FileNameFromUtf8(path);
     return !name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 

@@ -14,4 +14,10 @@ std::wstring WideFromUtf8(std::string_view text);
 
 std::string Utf8FromWide(std::wstring_view wide);
 
+// A file's name for Windows' wide file functions, at any length: a name past
+// their plain limit (MAX_PATH) is made full and given the \\?\ prefix, which
+// reaches up to 32767 characters whatever the machine's long-path setting.
+// Empty for a name that is not valid UTF-8.
+std::wstring FileNameFromUtf8(std::string_view path);
+
 } // namespace qtx

@@ -30,4 +30,39 @@ std::string Utf8FromWide(std::wstring_view wide)
     return text;
 }
 
+namespace {
+
+// The prefix turns off Windows' own clean-up of a name (separators, "." and
+// ".."), so the name is made full, and cleaned, first.
+std::wstring FullName(const std::wstring& name)
+{
+    const DWORD needed = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return {};
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(name.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return {};
+    full.resize(length);
+    return full;
+}
+
+} // namespace
+
+std::wstring FileNameFromUtf8(std::string_view path)
+{
+    std::wstring name = WideFromUtf8(path);
+    // 248 rather than 260: a folder's name must leave room for an 8.3 file name.
+    constexpr std::size_t PlainLimit = MAX_PATH - 12;
+    const std::wstring_view prefixed = L"\\\\?\\", device = L"\\\\.\\", unc = L"\\\\";
+    if (name.size() < PlainLimit || name.starts_with(prefixed) || name.starts_with(device))
+        return name;
+    const std::wstring full = FullName(name);
+    if (full.empty() || full.starts_with(prefixed) || full.starts_with(device))
+        return full.empty() ? name : full;
+    if (full.starts_with(unc))
+        return L"\\\\?\\UNC\\" + full.substr(unc.size());
+    return std::wstring(prefixed) + full;
+}
+
 } // namespace qtx

@@ -293,3 +293,18 @@ TEST_F(ResultFile, NamesBeyondAsciiAreReached)
     }
     EXPECT_EQ(names, std::vector<std::string>{fileName});
 }
+
+TEST_F(ResultFile, NamesPastTheOldPathLimitAreReached)
+{
+    // Windows' plain file functions stop at 260 characters; events keep their
+    // results in deep folders on network shares.
+    std::string nested;
+    for (int level = 0; level < 6; ++level)
+        nested += "event folder with a long descriptive name " + std::to_string(level) + "/";
+    std::filesystem::create_directories(fakes::PathOf(folder.file(nested)));
+    path = folder.file(nested + "results of the whole day.csv");
+    ASSERT_GT(path.size(), 300u);
+    ASSERT_TRUE(write({"a"}));
+    ASSERT_TRUE(write({"b"}));
+    EXPECT_EQ(ReadBytes(path), std::string(Utf8ByteOrderMark) + "a\r\nb\r\n");
+}

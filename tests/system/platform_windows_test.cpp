@@ -133,3 +133,28 @@ TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     files->close(std::move(file.file));
 }
+
+TEST(WindowsFileName, NamesPastThePlainLimitGetTheExtendedPrefix)
+{
+    const std::string folder(120, 'f');
+    const std::string longTail = folder + "\\" + folder + "\\results.csv";
+    struct Case {
+        std::string path;
+        std::wstring name;
+    };
+    const Case cases[] = {
+        // Short names stay as they are, relative or not.
+        {"C:\\Events\\results.csv", L"C:\\Events\\results.csv"},
+        {"results.csv", L"results.csv"},
+        // Long ones are made full and clean, since the prefix turns that off.
+        {"C:/Events/" + longTail, WideFromUtf8("\\\\?\\C:\\Events\\" + longTail)},
+        {"C:\\Events\\old\\..\\" + longTail, WideFromUtf8("\\\\?\\C:\\Events\\" + longTail)},
+        {"\\\\server\\share\\" + longTail, WideFromUtf8("\\\\?\\UNC\\server\\share\\" + longTail)},
+        // Already extended: left alone.
+        {"\\\\?\\C:\\" + longTail, WideFromUtf8("\\\\?\\C:\\" + longTail)},
+        // Not UTF-8: no name at all.
+        {std::string("C:\\\xFF") + longTail, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileNameFromUtf8(c.path), c.name) << c.path.substr(0, 40);
+}

@@ -1,0 +1,9 @@
+#include "system/running_mark.h"
+
+namespace qtx {
+
+RunningMark::RunningMark() = default;
+
+RunningMark::~RunningMark() = default;
+
+} // namespace qtx
