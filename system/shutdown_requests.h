@@ -4,9 +4,14 @@
 
 #include <memory>
 
-// Tells the program, on its event loop, that the system asks it to end (on Linux
-// and the BSDs: SIGTERM, SIGINT or SIGHUP, as at log-out, shutdown or kill), so
-// that it can save what it must before it goes. One instance a program.
+// Tells the program, on its event loop, that the system asks it to end, so that
+// it can save what it must before it goes. On Linux and the BSDs: SIGTERM, SIGINT
+// or SIGHUP (log-out, shutdown, kill, systemctl stop). On Windows: the console's
+// control events (Ctrl+C, Ctrl+Break, the console closed, log-off, shutdown),
+// which reach a console program only; a window program hears of the session's
+// end from its windows instead (WM_QUERYENDSESSION and WM_ENDSESSION, which Qt
+// turns into QGuiApplication::commitDataRequest and aboutToQuit). One instance
+// a program.
 class ShutdownRequests : public QObject {
     Q_OBJECT
 public:

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-// Windows ends a desktop session through the windows (Qt's commit data request,
-// which main.cpp answers); what remains are the console's control events, for a
-// program started from a console: Ctrl+C, Ctrl+Break, the console closed, log-off
-// and shutdown. They arrive on a thread of their own.
+// The console's control events: Ctrl+C, Ctrl+Break, the console closed, log-off
+// and shutdown. Windows sends them to console programs only, on a thread of their
+// own. A window program has no console, and nothing to listen for here: Windows
+// ends its session through its windows, and Qt passes that on.
 
 namespace {
 
@@ -29,12 +29,23 @@ BOOL WINAPI noteControlEvent(DWORD type)
     return TRUE;
 }
 
+// Built for the Windows GUI subsystem, as the window program is.
+bool IsWindowProgram()
+{
+    const auto* image = reinterpret_cast<const unsigned char*>(GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
+    return nt->OptionalHeader.Subsystem == IMAGE_SUBSYSTEM_WINDOWS_GUI;
+}
+
 } // namespace
 
 struct ShutdownRequests::Platform {};
 
 ShutdownRequests::ShutdownRequests(QObject* parent) : QObject(parent), platform_(std::make_unique<Platform>())
 {
+    if (IsWindowProgram())
+        return;
     handledEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     requests = this;
     SetConsoleCtrlHandler(noteControlEvent, TRUE);
@@ -42,6 +53,8 @@ ShutdownRequests::ShutdownRequests(QObject* parent) : QObject(parent), platform_
 
 ShutdownRequests::~ShutdownRequests()
 {
+    if (!requests)
+        return;
     SetConsoleCtrlHandler(noteControlEvent, FALSE);
     requests = nullptr;
     CloseHandle(handledEvent);

@@ -48,11 +48,29 @@ else()
     set_source_files_properties(${folder}/qrc_icons.cpp PROPERTIES SKIP_AUTOGEN ON)
 endif()
 
-function(qtx_windows_program target)
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/qtx-basic.rc.in ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc @ONLY)
-    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qtx-basic.rc PROPERTIES OBJECT_DEPENDS
-                                ${QTX_WINDOWS_ICON})
-    # A window program: no console opens beside it.
-    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+# Programs in other folders wait for the icon through this target.
+add_custom_target(qtx_windows_icon DEPENDS ${QTX_WINDOWS_ICON})
+set_property(GLOBAL PROPERTY QTX_WINDOWS_ICON ${QTX_WINDOWS_ICON})
+
+# A program users start: its icon, version resource and manifest. KIND is WINDOW
+# (no console opens beside it) or CONSOLE; DESCRIPTION is what Explorer shows.
+function(qtx_windows_program target kind description)
+    get_property(QTX_RC_ICON GLOBAL PROPERTY QTX_WINDOWS_ICON)
+    set(QTX_RC_NAME ${target})
+    set(QTX_RC_DESCRIPTION ${description})
+    set(QTX_MANIFEST_NAME ${target})
+    set(QTX_MANIFEST_DESCRIPTION ${description})
+    set(QTX_RC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+    set(windows ${PROJECT_SOURCE_DIR}/packaging/windows)
+    configure_file(${windows}/qtx-basic.manifest ${QTX_RC_MANIFEST} @ONLY)
+    configure_file(${windows}/qtx-basic.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES OBJECT_DEPENDS
+                                "${QTX_RC_ICON};${QTX_RC_MANIFEST}")
+    add_dependencies(${target} qtx_windows_icon)
+    if(kind STREQUAL "WINDOW")
+        set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    elseif(NOT kind STREQUAL "CONSOLE")
+        message(FATAL_ERROR "qtx_windows_program: KIND is WINDOW or CONSOLE, not ${kind}")
+    endif()
 endfunction()

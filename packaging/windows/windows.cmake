@@ -34,20 +34,25 @@ set(CPACK_PACKAGE_VENDOR "qtx-basic developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "QTX basic")
-set(CPACK_PACKAGE_EXECUTABLES qtx-basic "QTX basic") # the Start-menu entry
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR ZIP NSIS)
 
+# Our own installer script (NSIS.template.in beside this file).
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+# One entry in Add/Remove Programs whatever the version, so an update replaces it.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY qtx-basic)
+# The named mutex the running program holds (system/running_mark.h).
+set(CPACK_QTX_RUNNING_MARK qtx-basic-running)
 set(CPACK_NSIS_PACKAGE_NAME "QTX basic")
 set(CPACK_NSIS_DISPLAY_NAME "QTX basic")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_INSTALLED_ICON_NAME qtx-basic.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
 # A 64-bit installer for a 64-bit program; it also runs under a 64-bit-only wine.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 include(CPack)
+
+# The MSI's description; scripts/build-windows makes it from the zip (make-msi).
+set(QTX_MSI_ICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qtx-basic.wxs.in ${PROJECT_BINARY_DIR}/qtx-basic.wxs @ONLY)

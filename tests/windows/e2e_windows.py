@@ -231,6 +231,43 @@ def permanent_reader(program, desk, work, hold_file):
     program.click(program.main, "QTXst", "PermanentReader")  # Stop
 
 
+def session_end_keeps_pending_lines(program, desk, work, hold_file):
+    """The desktop session ends while another program holds the result file and a
+    card's line waits: Windows asks the program's windows (WM_QUERYENDSESSION,
+    WM_ENDSESSION; wineboot --end-session sends them), and the line goes into a
+    recovery file beside the result file before the program ends."""
+    path = os.path.join(work, "results", "day1.csv")
+    written = read_bytes(path)
+    program.click(program.main, "QTXst", "PermanentReader")  # Start
+    holder = subprocess.Popen(
+        ["wine", hold_file, windows_path(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE
+    )
+    try:
+        if holder.stdout.readline().strip() != b"holding":
+            raise StepFailed("hold-file could not hold the result file")
+        desk.run("take")
+        wait_seconds(1.5)
+        before = desk.signals()
+        desk.run("put", "--number", "2347", *PUNCHED_CARD)
+        desk.wait_for_signals(before + 1)
+        wait_seconds(2)
+        subprocess.run(["wine", "wineboot", "--end-session"], capture_output=True, timeout=WAIT_S * 3)
+        wait_for("the program to end with the session", program.process.poll, lambda code: code is not None)
+    finally:
+        with contextlib.suppress(Exception):
+            holder.communicate(b"\n", timeout=WAIT_S)
+    if read_bytes(path) != written:
+        raise StepFailed("a line got into the held file")
+    folder = os.path.dirname(path)
+    recovered = [name for name in os.listdir(folder) if name.startswith("day1.csv.unsaved-")]
+    if len(recovered) != 1:
+        raise StepFailed(f"recovery files beside the result file: {recovered}")
+    line = re.compile(rb"QTX;[^;\r\n]+;\d\d:\d\d:\d\d;2347;" + re.escape(PUNCHES) + rb"\r\n")
+    content = read_bytes(os.path.join(folder, recovered[0]))
+    if not line.fullmatch(content):
+        raise StepFailed(f"the recovery file holds {content!r}")
+
+
 # --- Running --------------------------------------------------------------------
 
 
@@ -267,6 +304,8 @@ def main():
             control_countdown(program, desk)
         with step("run the permanent reader into a held file", args.output, log_path):
             permanent_reader(program, desk, args.work, args.hold_file)
+        with step("end the session with a line waiting", args.output, log_path):
+            session_end_keeps_pending_lines(program, desk, args.work, args.hold_file)
     except Exception:
         return 1
     finally:

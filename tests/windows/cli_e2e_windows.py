@@ -1,0 +1,177 @@
+"""The Windows qtx-basic-cli, unpacked from the zip, under wine on the simulated
+desk: status in its three states, format, read in both outputs, a setup card's
+countdown, the command cards, bad input refused before any reader traffic, and
+the permanent reader ended by Ctrl+C (wine passes SIGINT on as the console's
+Ctrl+C event) while another program holds the result file.
+
+usage: cli_e2e_windows.py --cli FOLDER\\qtx-basic-cli.exe --desk-tool qtx-desk.exe
+                          --hold-file hold-file.exe --work FOLDER
+
+scripts/test-windows starts this with the wine prefix and the desk folder set;
+the simulated hidapi.dll stands in the CLI's folder in the real one's place.
+"""
+
+import argparse
+import glob
+import json
+import os
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desk import Desk
+
+WAIT_S = 20.0
+POLL_S = 0.1
+failures = []
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def check(what, condition, detail=""):
+    print(("ok    " if condition else "FAIL  ") + what + ("" if condition else f": {detail}"), flush=True)
+    if not condition:
+        failures.append(what)
+
+
+class Cli:
+    def __init__(self, exe, desk):
+        self.exe = exe
+        self.desk = desk
+
+    def run(self, *args):
+        done = subprocess.run(["wine", self.exe, *args], capture_output=True, timeout=120)
+        return done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace")
+
+    def expect(self, args, code, out=None, err=None, signalled=None):
+        before = self.desk.signals()
+        got, stdout, stderr = self.run(*args)
+        # Wine's console ends lines in CR LF.
+        stdout = stdout.replace("\r\n", "\n")
+        name = "qtx-basic-cli " + " ".join(args)
+        check(f"{name} exits {code}", got == code, f"exit {got}, stderr {stderr!r}")
+        if out is not None:
+            check(f"{name} prints {out!r}", out in stdout, repr(stdout))
+        if err is not None:
+            check(f"{name} says {err!r}", err in stderr, repr(stderr))
+        if signalled is not None:
+            check(f"{name} signals {signalled} times", self.desk.signals() - before == signalled,
+                  self.desk.signals() - before)
+        return stdout
+
+
+def status_in_three_states(cli, desk):
+    desk.run("reset")
+    cli.expect(["status"], 0, out="Reader ready\n", signalled=0)
+    desk.run("unplug")
+    cli.expect(["status"], 3, out="No reader found\n")
+    desk.run("plug")
+    desk.run("deny")
+    cli.expect(["status"], 3, out="Reader found but cannot be opened\n")
+    desk.run("allow")
+
+
+def operations(cli, desk):
+    desk.run("reset")
+    cli.expect(["format", "1234"], 1, err="not formatted", signalled=0)
+    desk.run("put", "--zero")
+    cli.expect(["format", "1234"], 0, signalled=1)
+    check("the formatted card holds its number", "number 1234" in desk.show(), desk.show())
+    desk.run("put", "--number", "1234", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
+    out = cli.expect(["read"], 0, signalled=1)
+    check("read prints the clipboard lines", out == "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
+    out = cli.expect(["read", "--json"], 0, signalled=1)
+    try:
+        punches = json.loads(out)
+    except ValueError:
+        punches = None
+    check("read --json prints the punches", punches == [
+        {"label": "Start", "time": "10:00:00"}, {"label": "31", "time": "10:05:12"},
+        {"label": "Finish", "time": "10:15:30"}], repr(out))
+    for word in ("on", "off", "battery"):
+        cli.expect(["command", word], 0, signalled=1)
+        check(f"command {word} makes a command card", "command card" in desk.show().lower(), desk.show()[:300])
+    desk.run("put", "--zero")
+    out = cli.expect(["setup", "control", "31"], 0, signalled=1)
+    check("setup counts 3 2 1 0", out.split() == ["3", "2", "1", "0"], repr(out))
+    check("the card is a setup card for control 31", "setup card: control 31" in desk.show(), desk.show()[:300])
+    cli.expect(["format", "99x"], 2, err="from 0 to", signalled=0)
+    cli.expect(["setup", "control", "256"], 2, signalled=0)
+
+
+def wait_for_line(stream, timeout=WAIT_S):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        line = stream.readline()
+        if line:
+            return line.replace("\r\n", "\n")
+    return ""
+
+
+def permanent_then_ctrl_c_with_held_file(cli, desk, hold_file, work):
+    desk.run("reset")
+    folder = os.path.join(work, "results")
+    os.makedirs(folder)
+    result = os.path.join(folder, "results.csv")
+    reader = subprocess.Popen(["wine", cli.exe, "permanent", windows_path(result)], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, bufsize=1)
+    holder = None
+    try:
+        time.sleep(3)  # wine starts it; a poll finds the reader empty
+        desk.run("put", "--number", "7", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
+        line = wait_for_line(reader.stdout)
+        check("card 7 is written", line == "7\t2\twritten\n", repr(line))
+        desk.run("take")
+        time.sleep(1.5)
+        holder = subprocess.Popen(["wine", hold_file, windows_path(result)], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE)
+        check("hold-file holds the result file", holder.stdout.readline().strip() == b"holding")
+        desk.run("put", "--number", "9", "--punch", "31@10:05:12")
+        line = wait_for_line(reader.stdout)
+        check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
+        warning = wait_for_line(reader.stderr)
+        check("the warning says the file is held", "held by another program" in warning, repr(warning))
+        reader.send_signal(signal.SIGINT)
+        code = reader.wait(timeout=WAIT_S)
+        check("permanent exits 1 with lines in the recovery file", code == 1, code)
+    finally:
+        if holder:
+            holder.communicate(b"\n", timeout=WAIT_S)
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+    recovery = glob.glob(os.path.join(folder, "results.csv.unsaved-*.csv"))
+    check("one recovery file beside the result file", len(recovery) == 1, recovery)
+    if recovery:
+        with open(recovery[0], "rb") as file:
+            text = file.read()
+        check("the recovery file holds card 9", b";9;" in text and text.count(b"\r\n") == 1, repr(text))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--desk-tool", required=True)
+    parser.add_argument("--hold-file", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
+    cli = Cli(args.cli, desk)
+    for scenario in (status_in_three_states, operations):
+        print(f"--    {scenario.__name__}", flush=True)
+        scenario(cli, desk)
+    print("--    permanent_then_ctrl_c_with_held_file", flush=True)
+    permanent_then_ctrl_c_with_held_file(cli, desk, args.hold_file, args.work)
+    if failures:
+        print(f"cli-e2e-windows: {len(failures)} checks failed", file=sys.stderr)
+        return 1
+    print("cli-e2e-windows: all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
