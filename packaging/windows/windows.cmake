@@ -54,5 +54,4 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 include(CPack)
 
 # The MSI's description; scripts/build-windows makes it from the zip (make-msi).
-set(QTX_MSI_ICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qtx-basic.wxs.in ${PROJECT_BINARY_DIR}/qtx-basic.wxs @ONLY)
