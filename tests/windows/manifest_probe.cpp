@@ -17,7 +17,8 @@ std::string ManifestOf(const wchar_t* program)
     if (!module)
         return {};
     std::string text;
-    if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+    // 24: RT_MANIFEST, which mingw's headers define for narrow names only.
+    if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
         const HGLOBAL loaded = LoadResource(module, found);
         const auto* bytes = static_cast<const char*>(LockResource(loaded));
         if (bytes)
@@ -39,7 +40,7 @@ const Requirement Requirements[] = {
     {"long paths", R"(<longPathAware[^>]*>\s*true\s*</longPathAware>)", true},
     {"PerMonitorV2 DPI awareness", R"(<dpiAwareness[^>]*>\s*PerMonitorV2\s*</dpiAwareness>)", true},
     {"asInvoker", R"(<requestedExecutionLevel\s+level="asInvoker")", true},
-    {"no code page of its own", R"(activeCodePage)", false},
+    {"no code page of its own", R"(<activeCodePage)", false},
 };
 
 } // namespace
