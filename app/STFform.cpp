@@ -37,8 +37,6 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus)),
       dataFolder_(services.dataFolder)
 {
-    punchList_.setOwnerWindow(this);
-    monitor_.setOwnerWindow(this);
     connectControls();
     // The first tick comes as soon as the event loop runs: the clock text is the
     // time base of every setup card, and "00:00:00" would program a unit wrongly.

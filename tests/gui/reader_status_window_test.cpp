@@ -82,7 +82,8 @@ std::map<QString, QRect> placesOfOtherControls(const Windows& w)
 {
     std::map<QString, QRect> places;
     for (QWidget* widget : w.main.findChildren<QWidget*>())
-        if (widget->isVisible() && !widget->objectName().isEmpty() && widget->objectName() != "ReaderStatus")
+        if (widget->window() == &w.main && widget->isVisible() && !widget->objectName().isEmpty() &&
+            widget->objectName() != "ReaderStatus")
             places[widget->objectName()] = QRect(widget->mapTo(&w.main, QPoint(0, 0)), widget->size());
     return places;
 }
