@@ -8,10 +8,12 @@
 #include "card/cell_access.h"
 #include "frontend/recovery_places.h"
 #include "service/card_readout.h"
+#include "system/shared_qt_settings.h"
 #include "units/unit_commands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,13 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
     ui_.MainTimer->start(0);
 }
 
-TQTXst::~TQTXst() = default;
+TQTXst::~TQTXst()
+{
+    // Qt's dialog writes its history into the settings all Qt programs share as it is
+    // destroyed; this program keeps none.
+    const SharedQtSettingsGuard sharedSettings;
+    delete ui_.OpenCSV;
+}
 
 void TQTXst::connectControls()
 {
