@@ -206,7 +206,7 @@ void TQTXst::PermanentReaderClick()
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
 void TQTXst::OpenReaderOutClick()
 {
-    const QString chosen = ChooseResultFile(*ui_.OpenCSV);
+    const QString chosen = ChooseResultFile(*ui_.OpenCSV, ui_.ReaderFileName->text());
     if (chosen.isEmpty())
         return;
     ui_.ReaderFileName->setText(chosen);

@@ -1,9 +1,12 @@
-// The result file's dialog: the settings it leaves behind, which must be none.
+// The result file's dialog: the folder it opens in, what a name typed into it
+// chooses, and the settings it leaves behind, which must be none.
 #include "gui_fixture.h"
+#include "result_file_choice.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -27,6 +30,18 @@ void openDialog(const Windows& w, QFileDialog* dialog, const std::function<void(
     w.click("OpenReaderOut");
 }
 
+// The folder the dialog shows when it opens; the dialog is then cancelled.
+QString folderOpened(const Windows& w)
+{
+    QFileDialog* dialog = fileDialogOf(w);
+    QString folder;
+    openDialog(w, dialog, [&] {
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    return folder;
+}
+
 // Chooses path as the operator does who pastes it into the name field.
 void choose(const Windows& w, const QString& path)
 {
@@ -35,6 +50,12 @@ void choose(const Windows& w, const QString& path)
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+QString documentsOrHome()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QByteArray contentsOf(const QString& path)
@@ -49,6 +70,11 @@ class ResultFileDialogWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void startFolder_data();
+    void startFolder();
+    void opensInTheDocumentsThenInTheChosenFilesFolder();
+    void typedNameChoosesAFileOrOpensAFolder_data();
+    void typedNameChoosesAFileOrOpensAFolder();
     void leavesTheSharedQtSettingsAsTheyWere_data();
     void leavesTheSharedQtSettingsAsTheyWere();
 
@@ -61,6 +87,121 @@ void ResultFileDialogWindowTest::initTestCase()
     // Qt's own settings of every program of the user in a folder of the test's.
     QVERIFY(settingsFolder_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+}
+
+void ResultFileDialogWindowTest::startFolder_data()
+{
+    // Folders under a fresh folder: "chosen" and "documents" exist, "gone" does not.
+    QTest::addColumn<QString>("currentFile");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("expected"); // "home": the home folder
+    QTest::newRow("nothing chosen: the documents") << ""
+                                                   << "documents"
+                                                   << "documents";
+    QTest::newRow("nothing chosen, no documents folder") << ""
+                                                         << "gone"
+                                                         << "home";
+    QTest::newRow("nothing chosen, no documents known") << ""
+                                                        << ""
+                                                        << "home";
+    QTest::newRow("a file chosen: its folder") << "chosen/results.csv"
+                                               << "documents"
+                                               << "chosen";
+    QTest::newRow("the chosen file's folder gone: the documents") << "gone/results.csv"
+                                                                  << "documents"
+                                                                  << "documents";
+}
+
+void ResultFileDialogWindowTest::startFolder()
+{
+    QFETCH(QString, currentFile);
+    QFETCH(QString, documents);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("chosen") && QDir(root.path()).mkdir("documents"));
+    const auto under = [&](const QString& name) { return name.isEmpty() ? name : root.filePath(name); };
+    QCOMPARE(ResultFileStartFolder(QDir::toNativeSeparators(under(currentFile)), under(documents)),
+             expected == "home" ? QDir::homePath() : under(expected));
+}
+
+// Never the working folder, which on Windows is the program's own; and once a file
+// is chosen, its folder, wherever the dialog was left. Nothing of it outlives the
+// program's run.
+void ResultFileDialogWindowTest::opensInTheDocumentsThenInTheChosenFilesFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("working") && QDir(root.path()).mkdir("chosen") &&
+            QDir(root.path()).mkdir("elsewhere"));
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.filePath("working")));
+    {
+        Windows w;
+        QCOMPARE(folderOpened(w), documentsOrHome());
+
+        choose(w, root.filePath("chosen/results.csv"));
+        QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(),
+                 QDir::toNativeSeparators(root.filePath("chosen/results.csv")));
+        QFileDialog* dialog = fileDialogOf(w);
+        openDialog(w, dialog, [&] {
+            dialog->setDirectory(root.filePath("elsewhere"));
+            dialog->reject();
+        });
+        QCOMPARE(folderOpened(w), root.filePath("chosen"));
+    }
+    Windows nextRun;
+    QCOMPARE(folderOpened(nextRun), documentsOrHome());
+    QDir::setCurrent(workingFolder);
+}
+
+void ResultFileDialogWindowTest::typedNameChoosesAFileOrOpensAFolder_data()
+{
+    // In a folder that holds a folder "data": the names typed one after the other,
+    // each once the dialog shows the folder before it ("" the first folder).
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("typedIn");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("data.csv beside a folder data: the file")
+        << QStringList{"data.csv"} << QStringList{""} << "data.csv";
+    QTest::newRow("a new name: the suffix added")
+        << QStringList{"results"} << QStringList{""} << "results.csv";
+    QTest::newRow("data: that folder, then a name in it")
+        << QStringList{"data", "late"} << QStringList{"", "data"} << "data/late.csv";
+}
+
+void ResultFileDialogWindowTest::typedNameChoosesAFileOrOpensAFolder()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, typedIn);
+    QFETCH(QString, chosen);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("data"));
+    Windows w;
+    QFileDialog* dialog = fileDialogOf(w);
+    choose(w, root.filePath("first.csv")); // the dialog opens in root from now on
+
+    // Types each name once the dialog shows its folder; a dialog that still shows
+    // when every name is typed is cancelled.
+    qsizetype next = 0;
+    int idle = 0;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (!dialog->isVisible())
+            return;
+        if (next == typed.size()) {
+            if (++idle > 20)
+                dialog->reject();
+            return;
+        }
+        const QString folder = typedIn[next].isEmpty() ? root.path() : root.filePath(typedIn[next]);
+        if (dialog->directory().absolutePath() != folder)
+            return;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(typed[next++]);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    typist.start(10);
+    w.click("OpenReaderOut");
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QDir::toNativeSeparators(root.filePath(chosen)));
 }
 
 void ResultFileDialogWindowTest::leavesTheSharedQtSettingsAsTheyWere_data()
