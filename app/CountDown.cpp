@@ -29,7 +29,7 @@ QLabel* panel(const QString& name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TSetUnitMonitor::TSetUnitMonitor(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+TSetUnitMonitor::TSetUnitMonitor(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     LoadAppResources();
     setObjectName("SetUnitMonitor");
@@ -110,7 +110,7 @@ void TSetUnitMonitor::applyLayout(const qtx::MonitorLayout& layout)
 
 void TSetUnitMonitor::showMonitor()
 {
-    ShowCentredOver(*this, owner_);
+    ShowCentredOver(*this, parentWidget());
 }
 
 void TSetUnitMonitor::hideMonitor()

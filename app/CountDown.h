@@ -12,10 +12,8 @@ class QLabel;
 class TSetUnitMonitor : public QWidget, public qtx::CountdownMonitorUi {
     Q_OBJECT
 public:
-    explicit TSetUnitMonitor(QWidget* parent = nullptr);
-
-    // The window the monitor is shown centred over.
-    void setOwnerWindow(const QWidget* owner) { owner_ = owner; }
+    // owner: the window the monitor stays above and is shown centred over.
+    explicit TSetUnitMonitor(QWidget* owner = nullptr);
 
     void setUnitNameText(const std::string& text) override;
     void setUnitTimeText(const std::string& text) override;
@@ -31,7 +29,6 @@ private:
     void setCountColour(const QColor& colour);
     static void setPanelFontPoints(QLabel* panel, int points);
 
-    const QWidget* owner_ = nullptr;
     QLabel* UnitName;
     QLabel* CountDown;
     QLabel* UnitTime;

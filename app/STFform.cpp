@@ -8,10 +8,12 @@
 #include "card/cell_access.h"
 #include "frontend/recovery_places.h"
 #include "service/card_readout.h"
+#include "system/shared_qt_settings.h"
 #include "units/unit_commands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,15 +39,19 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus)),
       dataFolder_(services.dataFolder)
 {
-    punchList_.setOwnerWindow(this);
-    monitor_.setOwnerWindow(this);
     connectControls();
     // The first tick comes as soon as the event loop runs: the clock text is the
     // time base of every setup card, and "00:00:00" would program a unit wrongly.
     ui_.MainTimer->start(0);
 }
 
-TQTXst::~TQTXst() = default;
+TQTXst::~TQTXst()
+{
+    // Qt's dialog writes its history into the settings all Qt programs share as it is
+    // destroyed; this program keeps none.
+    const SharedQtSettingsGuard sharedSettings;
+    delete ui_.OpenCSV;
+}
 
 void TQTXst::connectControls()
 {
@@ -200,7 +206,7 @@ void TQTXst::PermanentReaderClick()
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
 void TQTXst::OpenReaderOutClick()
 {
-    const QString chosen = ChooseResultFile(*ui_.OpenCSV);
+    const QString chosen = ChooseResultFile(*ui_.OpenCSV, ui_.ReaderFileName->text());
     if (chosen.isEmpty())
         return;
     ui_.ReaderFileName->setText(chosen);

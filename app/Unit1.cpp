@@ -30,7 +30,7 @@ QToolButton* pictureButton(const QString& name, const QString& icon, const QStri
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+TForm1::TForm1(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     LoadAppResources();
     setObjectName("Form1");
@@ -98,7 +98,7 @@ void TForm1::setCellText(int column, int row, const std::string& text)
 
 void TForm1::showPunchList()
 {
-    ShowCentredOver(*this, owner_);
+    ShowCentredOver(*this, parentWidget());
 }
 
 void TForm1::SpeedButton1Click()

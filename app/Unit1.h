@@ -13,11 +13,10 @@ class QToolButton;
 class TForm1 : public QWidget, public qtx::PunchListUi {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // owner: the window the list stays above and is shown centred over.
+    explicit TForm1(QWidget* owner = nullptr);
 
     QTableWidget* grid() const { return StringGrid1; }
-    // The window the list is shown centred over.
-    void setOwnerWindow(const QWidget* owner) { owner_ = owner; }
 
     int rowCount() const override;
     void setRowCount(int rows) override;
@@ -34,7 +33,6 @@ private:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QPlainTextEdit* Memo1;
-    const QWidget* owner_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -1,6 +1,8 @@
 #include "program_window_set.h"
 
-ProgramWindowSet::ProgramWindowSet(const qtx::FrontendServices& services) : main(monitor, punchList, services)
+// The main window only keeps references to the other two, which are built after it.
+ProgramWindowSet::ProgramWindowSet(const qtx::FrontendServices& services)
+    : main(monitor, punchList, services), monitor(&main), punchList(&main)
 {
     QTXst = &main;
     SetUnitMonitor = &monitor;

@@ -3,30 +3,54 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
-// A folder's name typed into the dialog comes back as a file named after the
-// folder, with the default suffix added; the operator meant to open the folder.
-QString folderMeantBy(const QString& chosen, const QString& defaultSuffix)
+bool isFolder(const QString& path)
 {
-    const QFileInfo file(chosen);
-    if (file.isDir())
-        return chosen;
-    const QString suffix = u'.' + defaultSuffix;
-    if (file.exists() || !chosen.endsWith(suffix))
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// The folder named by what the operator typed into Qt's own dialog, or empty. That
+// dialog adds the default suffix to a typed folder's name before it looks for the
+// folder (in the working folder), and returns a file of that name; only the typed
+// text tells "data" from "data.csv". The system's dialog opens folders itself and
+// has no such field.
+QString folderTyped(const QFileDialog& dialog)
+{
+    const auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameField || nameField->text().isEmpty())
         return {};
-    const QString withoutSuffix = chosen.chopped(suffix.size());
-    return QFileInfo(withoutSuffix).isDir() ? withoutSuffix : QString();
+    const QString typed = dialog.directory().filePath(nameField->text());
+    return isFolder(typed) ? typed : QString();
+}
+
+QString folderMeantBy(const QFileDialog& dialog, const QString& chosen)
+{
+    return isFolder(chosen) ? chosen : folderTyped(dialog);
 }
 
 } // namespace
 
-QString ChooseResultFile(QFileDialog& dialog)
+QString ResultFileStartFolder(const QString& currentFile, const QString& documents)
 {
+    if (!currentFile.isEmpty()) {
+        const QString folder = QFileInfo(QDir::fromNativeSeparators(currentFile)).absolutePath();
+        if (isFolder(folder))
+            return folder;
+    }
+    return isFolder(documents) ? documents : QDir::homePath();
+}
+
+QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile)
+{
+    dialog.setDirectory(ResultFileStartFolder(
+        currentFile, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString chosen = dialog.selectedFiles().constFirst();
-        const QString folder = folderMeantBy(chosen, dialog.defaultSuffix());
+        const QString folder = folderMeantBy(dialog, chosen);
         if (folder.isEmpty())
             return QDir::toNativeSeparators(chosen);
         dialog.setDirectory(folder); // and ask again, in that folder

@@ -31,9 +31,9 @@ QString CannotOpenAdvice(CannotOpenCause cause)
     case CannotOpenCause::OtherProgram:
         return QCoreApplication::translate(
             "ReaderTexts",
-            "The reader is plugged in, but another program holds it: a second copy of this program "
-            "or another tool that talks to the reader. Close it; if that does not help, plug the "
-            "reader in again.");
+            "The reader is plugged in, but it could not be opened: another program, such as a tool "
+            "that talks to the reader, has opened it for itself alone, or the reader was unplugged "
+            "just then. Close that program; if that does not help, plug the reader in again.");
     }
     return {};
 }

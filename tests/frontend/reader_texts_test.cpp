@@ -33,10 +33,11 @@ const AdviceCase adviceCases[] = {
      CannotOpenCause::AccessRule,
      {"70-qtx-reader.rules", "log out and in again", "plug the reader in again"},
      {"another program"}},
-    {"OtherProgramAsksToCloseItAndNamesNoRule",
+    // Two copies of this program share the reader, so a second copy is never the cause.
+    {"OtherProgramAsksToCloseItNamesUnpluggingAndNoRule",
      CannotOpenCause::OtherProgram,
-     {"another program holds it", "Close it", "plug the reader in again"},
-     {"70-qtx-reader.rules", "log out"}},
+     {"another program", "for itself alone", "unplugged", "Close that program", "plug the reader in again"},
+     {"70-qtx-reader.rules", "log out", "copy"}},
 };
 
 class CannotOpenAdviceText : public ::testing::TestWithParam<AdviceCase> {};

@@ -39,11 +39,14 @@ QFileDialog* fileDialogOf(const Windows& w)
     return dialog;
 }
 
-// Answers the file dialog the next time it opens.
+// Answers the file dialog the next time it opens, as the operator does who pastes
+// the path into its name field. (selectFile() leaves a field that has the focus
+// alone, and makes a path in a folder that does not exist relative to the folder
+// the dialog shows.)
 void answerFileDialog(QFileDialog* dialog, const QString& path)
 {
     QTimer::singleShot(0, dialog, [dialog, path] {
-        dialog->selectFile(path);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }

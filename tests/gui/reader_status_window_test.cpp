@@ -82,7 +82,8 @@ std::map<QString, QRect> placesOfOtherControls(const Windows& w)
 {
     std::map<QString, QRect> places;
     for (QWidget* widget : w.main.findChildren<QWidget*>())
-        if (widget->isVisible() && !widget->objectName().isEmpty() && widget->objectName() != "ReaderStatus")
+        if (widget->window() == &w.main && widget->isVisible() && !widget->objectName().isEmpty() &&
+            widget->objectName() != "ReaderStatus")
             places[widget->objectName()] = QRect(widget->mapTo(&w.main, QPoint(0, 0)), widget->size());
     return places;
 }
@@ -228,8 +229,8 @@ void ReaderStatusWindowTest::walksTheThreeStates()
         QCOMPARE(colourName(markColourOf(line)), step.colour);
         if (step.text == CannotOpen) {
 #ifdef _WIN32
-            // Windows needs no access rule: another program holding the reader is the cause.
-            QVERIFY2(line->toolTip().contains("another program holds it"), qPrintable(line->toolTip()));
+            // Windows needs no access rule: another program that opened the reader alone is the cause.
+            QVERIFY2(line->toolTip().contains("for itself alone"), qPrintable(line->toolTip()));
 #else
             QVERIFY2(line->toolTip().contains("70-qtx-reader.rules"), qPrintable(line->toolTip()));
             QVERIFY2(line->toolTip().contains("log out and in again"), qPrintable(line->toolTip()));

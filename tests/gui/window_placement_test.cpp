@@ -3,6 +3,7 @@
 
 #include <QScreen>
 #include <QTableWidget>
+#include <QWindow>
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT
@@ -11,6 +12,7 @@ private Q_SLOTS:
     void staysInsideTheAreaCentredAsFarAsItCan();
     void punchListAndMonitorStayOnTheScreen_data();
     void punchListAndMonitorStayOnTheScreen();
+    void punchListAndMonitorBelongToTheMainWindow();
 };
 
 void WindowPlacementTest::staysInsideTheAreaCentredAsFarAsItCan_data()
@@ -72,6 +74,21 @@ void WindowPlacementTest::punchListAndMonitorStayOnTheScreen()
                                                                   .arg(shown.width())
                                                                   .arg(shown.height())));
     QVERIFY(qAbs(shown.frameGeometry().center().x() - w.main.frameGeometry().center().x()) <= 1);
+}
+
+// The window system keeps both above the main window, minimises them with it and
+// gives them no taskbar entry of their own: it knows the main window as theirs.
+void WindowPlacementTest::punchListAndMonitorBelongToTheMainWindow()
+{
+    Windows w;
+    theDesk().putCard(desk::Card{});
+    w.click("CheckControls");
+    w.click("SetAsStart");
+    for (QWidget* shown : {static_cast<QWidget*>(&w.punchList), static_cast<QWidget*>(&w.monitor)}) {
+        QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        QVERIFY2(shown->windowHandle()->transientParent() == w.main.windowHandle(),
+                 qPrintable(shown->objectName()));
+    }
 }
 
 QTEST_MAIN(WindowPlacementTest)

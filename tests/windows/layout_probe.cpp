@@ -25,7 +25,8 @@ void PrintControls(const QWidget& window)
     std::printf("%s client %d %d %d %d\n", qPrintable(name), client.x(), client.y(), window.width(),
                 window.height());
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || !control->isVisibleTo(&window))
+        // The main window owns the other windows, so their controls are its children too.
+        if (control->objectName().isEmpty() || control->window() != &window || !control->isVisibleTo(&window))
             continue;
         const QPoint centre = control->mapTo(&window, control->rect().center());
         std::printf("%s %s %d %d\n", qPrintable(name), qPrintable(control->objectName()), centre.x(),
