@@ -90,7 +90,11 @@ class Program:
         self.layout = layout
         self.log = open(log_path, "wb")
         self.started = time.monotonic()
-        self.process = subprocess.Popen(["wine", exe], stdout=self.log, stderr=subprocess.STDOUT)
+        # Under wine, Qt's GDI font engine draws no text in edit fields with the
+        # font that wine offers in place of Windows' own (docs/developing.md);
+        # FreeType draws it, and the fields' digits are checked on the screen.
+        env = dict(os.environ, QT_QPA_PLATFORM="windows:fontengine=freetype")
+        self.process = subprocess.Popen(["wine", exe], stdout=self.log, stderr=subprocess.STDOUT, env=env)
         self.main = None
         self.startup_s = None
 
@@ -99,15 +103,19 @@ class Program:
         self.startup_s = time.monotonic() - self.started
         self.main = windows[0]
 
-    def click(self, window, window_name, control):
-        """Clicks the centre of a control that layout-probe found in window_name."""
+    def centre(self, window, window_name, control):
+        """Where on the screen the centre of a control that layout-probe found lies."""
         x, y, width, height = geometry(window)
         left, top, client_width, client_height = self.layout.client[window_name]
         # Wine's X window is either the client area or the whole frame.
         if (width, height) == (client_width, client_height):
             left, top = 0, 0
         cx, cy = self.layout.controls[window_name][control]
-        xdotool("mousemove", "--sync", str(x + left + cx), str(y + top + cy))
+        return x + left + cx, y + top + cy
+
+    def click(self, window, window_name, control):
+        x, y = self.centre(window, window_name, control)
+        xdotool("mousemove", "--sync", str(x), str(y))
         xdotool("click", "1")
 
     def type_into(self, window, window_name, control, text):
@@ -138,6 +146,24 @@ def format_card(program, desk):
     card = desk.show()
     if "Card         number 1234, last punch cell 05" not in card:
         raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
+
+
+def dark_pixels(x, y, half_width, half_height):
+    """How many pixels of the screen around (x, y) are dark enough to be text."""
+    box = f"{2 * half_width}x{2 * half_height}+{x - half_width}+{y - half_height}"
+    shot = subprocess.run(["import", "-window", "root", "-crop", box, "-colorspace", "Gray", "-depth", "8", "txt:-"],
+                          capture_output=True, text=True, check=True).stdout
+    return sum(1 for line in shot.splitlines()[1:] if int(line.split("(")[1].split(",")[0].split(")")[0]) < 80)
+
+
+def fields_show_their_digits(program):
+    """Number (1234 after the format) and Control number (31) show their digits:
+    the pixels inside each field, away from its frame, hold dark text."""
+    for control, text in (("FCnum", "1234"), ("CNumber", "31")):
+        x, y = program.centre(program.main, "QTXst", control)
+        dark = dark_pixels(x, y, 28, 7)
+        if dark < 12:
+            raise StepFailed(f"{control} shows no digits of {text}: {dark} dark pixels inside it")
 
 
 def clipboard():
@@ -298,6 +324,8 @@ def main():
             print(f"e2e-windows:   the main window showed {program.startup_s:.2f} s after wine was started")
         with step("format a card", args.output, log_path):
             format_card(program, desk)
+        with step("the number fields show their digits", args.output, log_path):
+            fields_show_their_digits(program)
         with step("read a card and copy its punches", args.output, log_path):
             read_card_and_copy(program, desk)
         with step("set up a control and count down", args.output, log_path):
