@@ -93,8 +93,9 @@ class Program:
         # Under wine, Qt's GDI font engine draws no text in edit fields with the
         # font that wine offers in place of Windows' own (docs/developing.md);
         # FreeType draws it, and the fields' digits are checked on the screen.
-        env = dict(os.environ, QT_QPA_PLATFORM="windows:fontengine=freetype")
-        self.process = subprocess.Popen(["wine", exe], stdout=self.log, stderr=subprocess.STDOUT, env=env)
+        self.process = subprocess.Popen(
+            ["wine", exe, "-platform", "windows:fontengine=freetype"], stdout=self.log, stderr=subprocess.STDOUT
+        )
         self.main = None
         self.startup_s = None
 
@@ -148,22 +149,25 @@ def format_card(program, desk):
         raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
 
 
-def dark_pixels(x, y, half_width, half_height):
-    """How many pixels of the screen around (x, y) are dark enough to be text."""
+def text_pixels(x, y, half_width, half_height):
+    """How many pixels of the screen around (x, y) stand out from the background
+    there, as text does: dark on white, or white on a selection's colour."""
     box = f"{2 * half_width}x{2 * half_height}+{x - half_width}+{y - half_height}"
     shot = subprocess.run(["import", "-window", "root", "-crop", box, "-colorspace", "Gray", "-depth", "8", "txt:-"],
                           capture_output=True, text=True, check=True).stdout
-    return sum(1 for line in shot.splitlines()[1:] if int(line.split("(")[1].split(",")[0].split(")")[0]) < 80)
+    levels = [int(line.split("(")[1].split(",")[0].rstrip(")")) for line in shot.splitlines()[1:]]
+    background = sorted(levels)[len(levels) // 2]
+    return sum(1 for level in levels if abs(level - background) > 100)
 
 
 def fields_show_their_digits(program):
     """Number (1234 after the format) and Control number (31) show their digits:
-    the pixels inside each field, away from its frame, hold dark text."""
+    inside each field, away from its frame, pixels that stand out as text."""
     for control, text in (("FCnum", "1234"), ("CNumber", "31")):
         x, y = program.centre(program.main, "QTXst", control)
-        dark = dark_pixels(x, y, 28, 7)
-        if dark < 12:
-            raise StepFailed(f"{control} shows no digits of {text}: {dark} dark pixels inside it")
+        found = text_pixels(x, y, 28, 7)
+        if found < 12:
+            raise StepFailed(f"{control} shows no digits of {text}: {found} text pixels inside it")
 
 
 def clipboard():
