@@ -22,6 +22,14 @@ result file. Works through the USB desk reader; a udev rule gives the
 logged-in user access to it. The unattended readout station, a system
 service running as the user qtx-basic, is installed disabled.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build is packaged for the machine it builds for; CPack would name the
+# one it runs on. dpkg-shlibdeps needs nothing more: it picks the libraries of the
+# programs' own ELF class and machine, which multiarch installed beside the host's.
+if(CMAKE_CROSSCOMPILING)
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # Qt loads these as plugins, so the library scan cannot see them: the platform
 # plugin to open a window at all, the SVG plugins for the program's icons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")

@@ -2,7 +2,9 @@
 """qtx-basic-cli end to end: the built program with the simulated desk preloaded,
 in a home, runtime folder, desk and reader lock of the run's own.
 
-usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK"""
+usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
+EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
+preload goes to the program it starts."""
 
 import fcntl
 import glob
@@ -14,7 +16,9 @@ import sys
 import tempfile
 import time
 
-CLI, PRELOAD, DESK = (os.path.realpath(p) for p in sys.argv[1:4])
+EMULATOR = sys.argv[4:]
+CLI, DESK = ([*EMULATOR, os.path.realpath(p)] for p in (sys.argv[1], sys.argv[3]))
+PRELOAD = os.path.realpath(sys.argv[2])
 WORK = tempfile.mkdtemp(prefix="qtx-cli-e2e.")
 ENV = dict(os.environ)
 for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
@@ -27,7 +31,7 @@ failures = []
 
 
 def desk(*args):
-    return subprocess.run([DESK, *args], env=ENV, check=True, capture_output=True, text=True).stdout
+    return subprocess.run([*DESK, *args], env=ENV, check=True, capture_output=True, text=True).stdout
 
 
 def signals():
@@ -35,7 +39,7 @@ def signals():
 
 
 def cli(*args, env=None):
-    done = subprocess.run([CLI, *args], env=env or CLI_ENV, capture_output=True, text=True, timeout=60)
+    done = subprocess.run([*CLI, *args], env=env or CLI_ENV, capture_output=True, text=True, timeout=60)
     return done.returncode, done.stdout, done.stderr
 
 
@@ -121,7 +125,7 @@ def permanent_then_sigterm_with_held_file():
     folder = os.path.join(WORK, "results")
     os.makedirs(folder)
     result = os.path.join(folder, "results.csv")
-    reader = subprocess.Popen([CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True, bufsize=1)
     try:
         time.sleep(1.2)  # a poll that finds the reader empty
@@ -167,8 +171,8 @@ def two_formats_take_turns():
     desk("put", "--zero")
     desk("delay", "1")
     started = time.monotonic()
-    first = subprocess.Popen([CLI, "format", "111"], env=CLI_ENV, stderr=subprocess.PIPE, text=True)
-    second = subprocess.Popen([CLI, "format", "222"], env=CLI_ENV, stderr=subprocess.PIPE, text=True)
+    first = subprocess.Popen([*CLI, "format", "111"], env=CLI_ENV, stderr=subprocess.PIPE, text=True)
+    second = subprocess.Popen([*CLI, "format", "222"], env=CLI_ENV, stderr=subprocess.PIPE, text=True)
     codes = (first.wait(timeout=60), second.wait(timeout=60))
     elapsed = time.monotonic() - started
     check("both formats succeed", codes == (0, 0), (codes, first.stderr.read(), second.stderr.read()))
@@ -182,7 +186,7 @@ def two_formats_take_turns():
 def permanent_alongside_a_format_loses_no_card():
     desk("reset")
     result = os.path.join(WORK, "alongside.csv")
-    reader = subprocess.Popen([CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL, text=True, bufsize=1)
     try:
         time.sleep(1.2)

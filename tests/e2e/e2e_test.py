@@ -138,12 +138,13 @@ def type_keys(text):
 class Program:
     """qtx-basic, started on the simulated desk, and its accessibility tree."""
 
-    def __init__(self, path, preload, folder, log_path):
-        self.path = path
+    def __init__(self, command, preload, folder, log_path):
+        """command: the program, after its emulator for a cross build's program."""
+        self.command = command
         env = dict(os.environ, LD_PRELOAD=preload)
         self.log = open(log_path, "w")
         self.process = subprocess.Popen(
-            [path], cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT
+            command, cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT
         )
         self.app = None
         self.main = None
@@ -326,7 +327,7 @@ def second_start_brings_the_first_forward(program, desk, args, output):
     started = time.monotonic()
     with open(os.path.join(output, "e2e-second-program.log"), "w") as log:
         second = subprocess.run(
-            [args.program],
+            program.command,
             cwd=args.work,
             env=dict(os.environ, LD_PRELOAD=args.preload),
             stdout=log,
@@ -609,7 +610,7 @@ def killed_program_loses_no_line(program, desk, folder, preload, log_path):
     os.remove(lock_file)
     desk.run("take")
 
-    again = Program(program.path, preload, folder, log_path)
+    again = Program(program.command, preload, folder, log_path)
     again.wait_until_ready()
     content = read_bytes(path)
     if not (content.startswith(written) and card_line(6789).fullmatch(content[len(written):])):
@@ -632,16 +633,18 @@ def main():
     parser.add_argument("--desk-tool", required=True, help="qtx-desk")
     parser.add_argument("--work", required=True, help="an empty folder for the result file")
     parser.add_argument("--output", required=True, help="where screenshots and the program's output go")
+    parser.add_argument("--emulator", help="runs the program and qtx-desk of a cross build (qemu-aarch64-static)")
     args = parser.parse_args()
+    emulator = [args.emulator] if args.emulator else []
 
     started = time.monotonic()
-    desk = Desk([args.desk_tool], WAIT_S, POLL_S)
+    desk = Desk([*emulator, args.desk_tool], WAIT_S, POLL_S)
     desk.run("reset")
     program_log = os.path.join(args.output, "e2e-program.log")
     for name in os.listdir(args.output):
         if name.startswith("e2e-failure-"):
             os.remove(os.path.join(args.output, name))  # from an earlier run
-    program = Program(args.program, args.preload, args.work, program_log)
+    program = Program([*emulator, args.program], args.preload, args.work, program_log)
     try:
         with step("start the program", args.output, program_log):
             program.wait_until_ready()

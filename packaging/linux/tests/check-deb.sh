@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package and checks it: every file in its place, the settings
 # file a conffile, the manual pages compressed as Debian wants, maintainer
-# scripts that never enable or start the station, and no error from lintian.
+# scripts that never enable or start the station, programs and dependencies of
+# the architecture it names, and no error from lintian.
 # Usage: check-deb.sh CPACK BUILD_DIR WORK_DIR UNIT_DIR SOURCE_DIR WITH_CLI
 # (UNIT_DIR: the systemd unit folder inside the package; WITH_CLI: 1 when this
 # build has qtx-basic-cli).
@@ -74,6 +75,8 @@ for script in postinst prerm postrm; do
     sh -n "$s" || fail "$script: syntax error"
 done
 grep -q 'systemd-sysusers qtx-basic.conf' "$work/control/postinst" || fail "postinst does not create the station user"
+
+sh "$(dirname "$0")/check-deb-architecture.sh" "$deb" || fail "the package does not fit its architecture"
 
 if command -v lintian >/dev/null 2>&1; then
     # --allow-root: the package is only read. The package has no copyright file
