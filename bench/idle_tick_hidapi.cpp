@@ -43,16 +43,6 @@ template <typename Step> double cpuMsPerCall(int count, Step step)
     return 1e3 * (cpuSeconds() - before) / count;
 }
 
-// The time of one call of step, over count calls back to back, in ms.
-template <typename Step> double wallMsPerCall(int count, Step step)
-{
-    const auto before = std::chrono::steady_clock::now();
-    for (int k = 0; k < count; ++k)
-        step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count() /
-           count;
-}
-
 // One listing of the HID devices with the IDs asked for (0 asks for any); the
 // devices listed.
 int listDevices(unsigned short vendorId, unsigned short productId)
@@ -66,8 +56,9 @@ int listDevices(unsigned short vendorId, unsigned short productId)
     return count;
 }
 
-// Every HID device listed against the reader's IDs only, the two measured in
-// turn in the same run so that their ratio holds whatever the machine's load.
+// Every HID device listed against the reader's IDs only. The two take turns,
+// listing by listing, so that the machine's load weighs on both alike and their
+// ratio holds.
 void compareListings(int count)
 {
     struct Listing {
@@ -77,13 +68,20 @@ void compareListings(int count)
         int listed = 0;
     } listings[] = {{"every HID device", 0, 0},
                     {"the reader's IDs only", qtx::ReaderVendorId, qtx::ReaderProductId}};
-    for (Listing& l : listings) {
-        l.listed = listDevices(l.vendorId, l.productId);
-        l.wallMs = wallMsPerCall(count, [&] { listDevices(l.vendorId, l.productId); });
-        l.cpuMs = cpuMsPerCall(count, [&] { listDevices(l.vendorId, l.productId); });
+    for (int k = 0; k < count; ++k)
+        for (Listing& l : listings) {
+            const auto wallBefore = std::chrono::steady_clock::now();
+            const double cpuBefore = cpuSeconds();
+            l.listed = listDevices(l.vendorId, l.productId);
+            l.cpuMs += 1e3 * (cpuSeconds() - cpuBefore) / count;
+            l.wallMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore)
+                    .count() /
+                count;
+        }
+    for (const Listing& l : listings)
         std::printf("hid_enumerate, %s: %d devices listed, %.4f ms a listing, %.4f ms of processor time\n",
                     l.what, l.listed, l.wallMs, l.cpuMs);
-    }
     std::printf("Every device against the reader's IDs: %.2f times the time, %.2f times the processor time\n",
                 listings[0].wallMs / listings[1].wallMs, listings[0].cpuMs / listings[1].cpuMs);
 }
