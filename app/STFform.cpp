@@ -35,7 +35,8 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       clockPort_(*ui_.MainTimer, *ui_.ClockPanel, session_),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.PermReader, *ui_.ClockPanel, *ui_.QTXecFormat,
                            *ui_.ReaderFileName, *ui_.Reader01),
-      permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal),
+      permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal,
+                       services.keepAwake),
       readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus)),
       dataFolder_(services.dataFolder)
 {

@@ -74,7 +74,10 @@ struct PermanentReaderBench {
     // Synced like the program's, in the temporary folder.
     qtx::CardJournal journal{*held,
                              qtx::NewJournalPath(std::filesystem::temp_directory_path().string() + "/")};
-    qtx::PermanentReader reader{session, window, date, writer, journal};
+    // The computer is not kept awake for a benchmark.
+    qtx::PermanentReader reader{
+        session, window,  date,
+        writer,  journal, [](const std::string&) { return std::unique_ptr<qtx::AwakeHold>(); }};
 
     explicit PermanentReaderBench(std::string resultFile = {})
     {

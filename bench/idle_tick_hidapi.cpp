@@ -3,7 +3,9 @@
 // in): the poll of cell 04 with the reader opened and closed for it. Then the same
 // for the window's reader status check (the reader's IDs listed, the reader opened
 // and closed). Prints the processor time of each and its share of one core at
-// its own rate, and the two together.
+// its own rate, and the two together. Last, hidapi's listing of every HID device
+// against its listing of the reader's IDs only, which is what the program asks
+// for: the time a listing takes and its processor time.
 //
 //   idle_tick_hidapi [ticks]           ticks back to back, then as many checks (default 1200)
 //   idle_tick_hidapi --realtime [s]    one tick every 500 ms and a check every 2 s, for s
@@ -11,7 +13,10 @@
 #include "bench_fakes.h"
 #include "status_words.h"
 
+#include "reader/connection.h"
 #include "reader/reader_presence.h"
+
+#include <hidapi.h>
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +41,49 @@ template <typename Step> double cpuMsPerCall(int count, Step step)
     for (int k = 0; k < count; ++k)
         step();
     return 1e3 * (cpuSeconds() - before) / count;
+}
+
+// One listing of the HID devices with the IDs asked for (0 asks for any); the
+// devices listed.
+int listDevices(unsigned short vendorId, unsigned short productId)
+{
+    hid_device_info* devices = hid_enumerate(vendorId, productId);
+    int count = 0;
+    for (hid_device_info* node = devices; node; node = node->next)
+        ++count;
+    if (devices)
+        hid_free_enumeration(devices);
+    return count;
+}
+
+// Every HID device listed against the reader's IDs only. The two take turns,
+// listing by listing, so that the machine's load weighs on both alike and their
+// ratio holds.
+void compareListings(int count)
+{
+    struct Listing {
+        const char* what;
+        unsigned short vendorId, productId;
+        double wallMs = 0, cpuMs = 0;
+        int listed = 0;
+    } listings[] = {{"every HID device", 0, 0},
+                    {"the reader's IDs only", qtx::ReaderVendorId, qtx::ReaderProductId}};
+    for (int k = 0; k < count; ++k)
+        for (Listing& l : listings) {
+            const auto wallBefore = std::chrono::steady_clock::now();
+            const double cpuBefore = cpuSeconds();
+            l.listed = listDevices(l.vendorId, l.productId);
+            l.cpuMs += 1e3 * (cpuSeconds() - cpuBefore) / count;
+            l.wallMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore)
+                    .count() /
+                count;
+        }
+    for (const Listing& l : listings)
+        std::printf("hid_enumerate, %s: %d devices listed, %.4f ms a listing, %.4f ms of processor time\n",
+                    l.what, l.listed, l.wallMs, l.cpuMs);
+    std::printf("Every device against the reader's IDs: %.2f times the time, %.2f times the processor time\n",
+                listings[0].wallMs / listings[1].wallMs, listings[0].cpuMs / listings[1].cpuMs);
 }
 
 } // namespace
@@ -86,5 +134,6 @@ int main(int argc, char** argv)
         "one check every %d ms; with the idle tick %.3f %%\n",
         StatusWords(checkSession.readerStatus.status()), amount, checkCpuMs, 100 * checkShare, checkMs,
         100 * (tickShare + checkShare));
+    compareListings(amount);
     return 0;
 }

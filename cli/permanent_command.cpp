@@ -76,6 +76,15 @@ public:
         if (!written)
             warn(lastFailure_);
     }
+    // The station may run on a system without logind, or one that refuses: a
+    // note, and the reader runs on.
+    void computerMaySleep() override
+    {
+        context_.err << QCoreApplication::translate(
+                            "cli", "The computer could not be kept awake and may go to sleep while the "
+                                   "permanent reader runs; turn automatic sleep off in its power settings.")
+                     << Qt::endl;
+    }
     // Once for each new reason; a card whose lines join the wait says it again.
     void linesWaiting(ResultFileFailure failure) override
     {
@@ -128,7 +137,7 @@ public:
         TerminalPermanentReader ui(context, file_, centreFormat_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
         PermanentReader reader(context.session, ui, context.services.dates, resultFile,
-                               context.services.journal);
+                               context.services.journal, context.services.keepAwake);
         reader.startOrStop();
         // The lines are saved on the request itself, as soon as a running tick
         // has ended: a closed console leaves no time for another tick.

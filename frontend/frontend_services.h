@@ -4,6 +4,7 @@
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/file_access.h"
+#include "system/keep_awake.h"
 #include "system/reader_lock.h"
 #include "system/regional_date.h"
 
@@ -28,6 +29,8 @@ struct FrontendServices {
     std::string dataFolder;
     // The machine's reader lock; none in a test that has the desk to itself.
     ReaderLock* readerLock;
+    // Keeps the computer awake while the permanent reader runs.
+    KeepAwake keepAwake;
 };
 
 } // namespace qtx

@@ -20,7 +20,7 @@ SystemServices::SystemServices()
     journal_ = std::make_unique<CardJournal>(*held_, NewJournalPath(dataFolder_));
     services_ = std::make_unique<FrontendServices>(
         FrontendServices{[] { QCoreApplication::processEvents(); }, *files_, dates_, LocaleCodeset, clock_,
-                         *journal_, dataFolder_, readerLock_.get()});
+                         *journal_, dataFolder_, readerLock_.get(), KeepComputerAwake});
 }
 
 } // namespace qtx

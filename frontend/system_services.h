@@ -17,8 +17,8 @@ namespace qtx {
 
 // The running system's services, the one place a program builds them: its clock,
 // its files, the user's regional date and code page, its journal in the data
-// folder, the machine's reader lock, the mark that tells an installer the
-// program runs, and one pass of the Qt event loop for an
+// folder, the machine's reader lock, keeping the computer awake, the mark that
+// tells an installer the program runs, and one pass of the Qt event loop for an
 // operation that waits. Building them first empties the journals of copies that
 // ended without writing them.
 class SystemServices {

@@ -14,26 +14,32 @@ void CloseReader(ReaderSession& session)
     session.Device = nullptr;
 }
 
+std::optional<std::string> FirstReaderPath()
+{
+    std::optional<std::string> path;
+    hid_device_info* devices = hid_enumerate(ReaderVendorId, ReaderProductId);
+    for (hid_device_info* node = devices; node; node = node->next) {
+        // A hidapi that listed more than it was asked for is passed over.
+        if (node->vendor_id == ReaderVendorId && node->product_id == ReaderProductId && node->path) {
+            path = node->path;
+            break;
+        }
+    }
+    if (devices)
+        hid_free_enumeration(devices);
+    return path;
+}
+
 bool ConnectReader(ReaderSession& session)
 {
     CloseReader(session);
 
-    bool listed = false;
-    hid_device_info* devices = hid_enumerate(0, 0);
-    for (hid_device_info* node = devices; node;) {
-        if (node->vendor_id == ReaderVendorId && node->product_id == ReaderProductId) {
-            // Only the first reader listed is tried, even if it cannot be opened.
-            listed = true;
-            session.Device = hid_open_path(node->path);
-            break;
-        }
-        node = node->next;
-        session.letEventsRun();
-    }
-    if (devices)
-        hid_free_enumeration(devices);
+    // Only the first reader listed is tried, even if it cannot be opened.
+    const std::optional<std::string> path = FirstReaderPath();
+    if (path)
+        session.Device = hid_open_path(path->c_str());
 
-    session.readerStatus.note(!listed          ? ReaderStatus::NotFound
+    session.readerStatus.note(!path            ? ReaderStatus::NotFound
                               : session.Device ? ReaderStatus::Ready
                                                : ReaderStatus::CannotOpen);
     if (!session.Device)

@@ -3,11 +3,19 @@
 #include "reader/reader_session.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace qtx {
 
 inline constexpr std::uint16_t ReaderVendorId = 0x2047;
 inline constexpr std::uint16_t ReaderProductId = 0x0301;
+
+// The path of the first HID device listed with the reader's IDs, in the order
+// hidapi lists them; nothing when none is. Only the reader's IDs are asked for:
+// to list every device, hidapi on Windows opens each one and asks it for its
+// strings, and one slow device would hold up every poll.
+std::optional<std::string> FirstReaderPath();
 
 // Closes any reader still held, then opens the first HID device with the reader's
 // IDs. Returns whether a reader is now open in session.Device.

@@ -6,6 +6,7 @@
 #include "service/record_formats.h"
 
 #include <iterator>
+#include <utility>
 
 namespace qtx {
 
@@ -20,8 +21,9 @@ constexpr std::size_t PunchDigits = 8;
 } // namespace
 
 PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
-                                 ResultFileWriter& resultFile, CardJournal& journal)
-    : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile), journal_(journal)
+                                 ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake)
+    : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile), journal_(journal),
+      keepAwake_(std::move(keepAwake))
 {}
 
 void PermanentReader::startOrStop()
@@ -31,6 +33,7 @@ void PermanentReader::startOrStop()
     // the reader.
     running_ = !running_;
     ui_.setPermanentReaderCaption(running_ ? "Stop" : "Start");
+    keepAwakeWhileRunning();
     if (inTick_)
         return; // the end of the tick re-arms the timer, or not
     if (running_)
@@ -49,6 +52,17 @@ void PermanentReader::tick()
         return; // the running tick, or resume, re-arms the timer
     if (!session_.runIfIdle([this] { pollOnce(); }))
         ui_.startPermReaderTimer();
+}
+
+void PermanentReader::keepAwakeWhileRunning()
+{
+    if (!running_) {
+        awake_.reset();
+        return;
+    }
+    awake_ = keepAwake_(AwakeReason);
+    if (!awake_)
+        ui_.computerMaySleep();
 }
 
 std::string PermanentReader::resultFileName() const

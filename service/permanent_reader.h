@@ -4,8 +4,10 @@
 #include "service/journal.h"
 #include "service/recovery_file.h"
 #include "service/result_file.h"
+#include "system/keep_awake.h"
 #include "system/regional_date.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,22 +44,28 @@ public:
     virtual void cardRead(int /*cardNumber*/, int /*punches*/, bool /*written*/) {}
     // Lines could not be written and wait, for the reason given.
     virtual void linesWaiting(ResultFileFailure) {}
+    // Start could not keep the computer awake: it may sleep while the reader runs.
+    virtual void computerMaySleep() {}
 };
 
 // The unattended read-out: every tick polls the reader, reads each newly presented
 // card once, puts its lines in the journal, makes the reader signal, and appends
 // the lines to the result file. Lines that cannot be written yet stay pending (and
 // in the journal) and go at a later tick. A poll that cannot reach the reader
-// leaves the card marker as it was: a card lying there is not read again.
+// leaves the card marker as it was: a card lying there is not read again. While
+// it runs, the computer is kept awake.
 class PermanentReader {
 public:
     static constexpr int IntervalMs = 500;
+    // What the system is told when it lists who keeps the computer awake.
+    static constexpr const char* AwakeReason =
+        "The permanent reader appends every card presented to the result file";
 
     PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
-                    ResultFileWriter& resultFile, CardJournal& journal);
+                    ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake);
 
     // Start or stop. A stop that comes in the middle of a tick takes effect when
-    // the tick ends.
+    // the tick ends; the computer may sleep again at once.
     void startOrStop();
     // One tick of the poll timer. Skipped, with the timer re-armed, while another
     // reader operation runs.
@@ -110,14 +118,19 @@ private:
     // Whether a missing result file at path may be made.
     bool mayCreate(const std::string& path);
     void setMarker(CardMarker marker);
+    // Takes the hold on the computer's sleep at Start, lets it go at Stop.
+    void keepAwakeWhileRunning();
 
     ReaderSession& session_;
     PermanentReaderUi& ui_;
     const DateSource& dates_;
     ResultFileWriter& resultFile_;
     CardJournal& journal_;
+    KeepAwake keepAwake_;
 
     bool running_ = false;
+    // Held from Start to Stop, and let go when the reader ends.
+    std::unique_ptr<AwakeHold> awake_;
     bool inTick_ = false;
     bool paused_ = false;
     CardMarker marker_ = CardMarker::Initial;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """qtx-basic-cli end to end: the built program with the simulated desk preloaded,
-in a home, runtime folder, desk and reader lock of the run's own.
+in a home, runtime folder, desk, reader lock and system bus (with a mock logind)
+of the run's own.
 
 usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
 EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
@@ -15,6 +16,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
 CLI, DESK = ([*EMULATOR, os.path.realpath(p)] for p in (sys.argv[1], sys.argv[3]))
@@ -165,6 +169,65 @@ def permanent_then_sigterm_with_held_file():
             reader.wait()
 
 
+def read_one_card_then_end(reader, number, how):
+    """Lets the running permanent reader take card number, then ends it by the signal how."""
+    time.sleep(1.2)  # a poll that finds the reader empty
+    desk("put", "--number", str(number), "--punch", "31@10:05:12")
+    line = wait_for_line(reader.stdout)
+    check(f"card {number} is written", line == f"{number}\t1\twritten\n", repr(line))
+    desk("take")
+    reader.send_signal(how)
+    return reader.wait(timeout=15)
+
+
+def permanent_keeps_the_computer_awake_until_it_ends():
+    """logind's list says who holds sleep off: permanent, from its start to its end,
+    however it ends."""
+    for how, code, number in ((signal.SIGTERM, 0, 41), (signal.SIGKILL, -signal.SIGKILL, 42)):
+        desk("reset")
+        check("no inhibitor before the start", LOGIND.inhibitors() == [], LOGIND.inhibitors())
+        reader = subprocess.Popen([*CLI, "permanent", os.path.join(WORK, "awake.csv")], env=CLI_ENV,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
+        try:
+            held = LOGIND.wait_for_inhibitors(1)
+            check("permanent holds sleep and idle off, blocking, as QTX basic",
+                  [entry[:2] + entry[3:] for entry in held] == [("sleep:idle", "QTX basic", "block")], held)
+            check("logind is told why", held and "permanent reader" in held[0][2], held)
+            got = read_one_card_then_end(reader, number, how)
+            check(f"permanent ends with {code} on {how.name}", got == code, got)
+            left = LOGIND.wait_for_inhibitors(0)
+            check(f"the inhibitor is gone once permanent has ended ({how.name})", left == [], left)
+            if how == signal.SIGTERM:
+                said = reader.stderr.read()
+                check("nothing said about sleep", "awake" not in said, repr(said))
+        finally:
+            if reader.poll() is None:
+                reader.kill()
+                reader.wait()
+
+
+def permanent_without_logind_runs_as_before():
+    """No system bus, or no logind on it: the cards are read as ever, and a note says
+    the computer may sleep."""
+    with PrivateSystemBus(logind=False) as bare:
+        for place, address in (("no system bus", "unix:path=" + os.path.join(WORK, "no-bus")),
+                               ("a system bus without logind", bare.address)):
+            desk("reset")
+            env = dict(CLI_ENV, DBUS_SYSTEM_BUS_ADDRESS=address)
+            reader = subprocess.Popen([*CLI, "permanent", os.path.join(WORK, "asleep.csv")], env=env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
+            try:
+                got = read_one_card_then_end(reader, 50, signal.SIGTERM)
+                check(f"permanent on {place} exits 0", got == 0, got)
+                said = [line for line in reader.stderr.read().splitlines() if not line.startswith("libqtx-desk")]
+                check(f"permanent on {place} notes once that the computer may sleep",
+                      len(said) == 1 and "could not be kept awake" in said[0], said)
+            finally:
+                if reader.poll() is None:
+                    reader.kill()
+                    reader.wait()
+
+
 def two_formats_take_turns():
     """Two programs formatting at once: two whole formats, one after the other."""
     desk("reset")
@@ -208,11 +271,14 @@ def permanent_alongside_a_format_loses_no_card():
 
 
 try:
-    for scenario in (status_in_three_states, format_read_command, setup_counts_down,
-                     permanent_then_sigterm_with_held_file, two_formats_take_turns,
-                     permanent_alongside_a_format_loses_no_card):
-        print(f"--    {scenario.__name__}", flush=True)
-        scenario()
+    with PrivateSystemBus() as LOGIND:
+        CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
+        for scenario in (status_in_three_states, format_read_command, setup_counts_down,
+                         permanent_then_sigterm_with_held_file, two_formats_take_turns,
+                         permanent_alongside_a_format_loses_no_card,
+                         permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
+            print(f"--    {scenario.__name__}", flush=True)
+            scenario()
 finally:
     subprocess.run(["rm", "-rf", WORK])
 if failures:

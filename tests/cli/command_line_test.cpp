@@ -56,7 +56,15 @@ protected:
     std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     // These commands read no card for the permanent reader: its journal is never made.
     qtx::CardJournal journal{*held, {}};
-    qtx::FrontendServices services{{}, *files, date, [] { return "UTF-8"; }, clock, journal, {}, nullptr};
+    qtx::FrontendServices services{{},
+                                   *files,
+                                   date,
+                                   [] { return "UTF-8"; },
+                                   clock,
+                                   journal,
+                                   {},
+                                   nullptr,
+                                   [](const std::string&) { return std::unique_ptr<qtx::AwakeHold>(); }};
     QString out;
     QString err;
 };

@@ -43,7 +43,7 @@ TEST_F(Connection, OpensTheReaderAndReopensOnASecondCall)
     EXPECT_EQ(desk().openHandles(), 0);
 }
 
-TEST_F(Connection, PassesOverOtherDevicesLettingEventsRunAfterEach)
+TEST_F(Connection, ListsOnlyTheReadersIdsAndOpensTheFirstReaderListed)
 {
     desk().devices.clear();
     desk().addDevice(0x046D, 0xC52B, "/dev/hidraw0");
@@ -54,7 +54,9 @@ TEST_F(Connection, PassesOverOtherDevicesLettingEventsRunAfterEach)
 
     ASSERT_TRUE(ConnectReader(session));
     EXPECT_EQ(openedPaths(), std::vector<std::string>{"/dev/hidraw2"});
-    EXPECT_EQ(eventPasses, 2);
+    ASSERT_EQ(desk().count(Event::Enumerate), 1);
+    EXPECT_EQ(desk().log[0].vendorId, 0x2047);
+    EXPECT_EQ(desk().log[0].productId, 0x0301);
     CloseReader(session);
 }
 

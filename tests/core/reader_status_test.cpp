@@ -73,6 +73,14 @@ TEST_P(ReaderStatusOnDesk, CheckAndConnectAgree)
     CloseReader(session);
     EXPECT_EQ(told, (std::vector<ReaderStatus>{expected, expected}));
     EXPECT_EQ(desk().openHandles(), 0);
+
+    // Both list by the reader's IDs, never every device.
+    std::vector<std::pair<int, int>> asked;
+    for (const Event& e : desk().log)
+        if (e.kind == Event::Enumerate)
+            asked.emplace_back(e.vendorId, e.productId);
+    const std::pair<int, int> readerIds{0x2047, 0x0301};
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>(3, readerIds)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, ReaderStatusOnDesk, ::testing::ValuesIn(deskCases), RowName());
@@ -121,8 +129,9 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
         EXPECT_EQ(desk().log.size(), before);
     };
     session.runOrQueue([&] {
-        ASSERT_TRUE(ConnectReader(session)); // lets events run after the mouse
+        ASSERT_TRUE(ConnectReader(session));
         EXPECT_NE(session.Device, nullptr);
+        session.letEventsRun(); // as an operation does while it waits for a reply
         CloseReader(session);
     });
     EXPECT_EQ(looked, std::vector<bool>{false});

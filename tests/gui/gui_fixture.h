@@ -44,6 +44,8 @@ struct TestServices {
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     qtx::CardJournal journal;
+    // The windows keep no computer awake unless a test says how.
+    qtx::KeepAwake keepAwake = [](const std::string&) { return std::unique_ptr<qtx::AwakeHold>(); };
 
     qtx::FrontendServices services()
     {
@@ -54,7 +56,8 @@ struct TestServices {
                 clock,
                 journal,
                 dataFolder,
-                nullptr};
+                nullptr,
+                keepAwake};
     }
 };
 

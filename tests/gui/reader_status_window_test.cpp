@@ -88,6 +88,15 @@ std::map<QString, QRect> placesOfOtherControls(const Windows& w)
     return places;
 }
 
+// Whether the listing at log[i] is an operation's: its ConnectReader lists the
+// reader's IDs as the idle check does, but sets the reader it opened to
+// non-blocking, where the check closes it at once.
+bool operationListsAt(const std::vector<desk::Event>& log, std::size_t i)
+{
+    return i + 2 < log.size() && log[i + 1].kind == desk::Event::Open &&
+           log[i + 2].kind == desk::Event::NonBlocking;
+}
+
 // The desk's log as the operations made it: without the idle checks (a listing of
 // the reader's IDs, with the open and close that follow), and with handles
 // numbered in the order they were opened, since the checks' opens take numbers.
@@ -99,7 +108,7 @@ std::vector<LoggedCall> operationCalls(const std::vector<desk::Event>& log, int*
     std::map<int, int> handles;
     for (std::size_t i = 0; i < log.size(); ++i) {
         const desk::Event& e = log[i];
-        if (e.kind == desk::Event::Enumerate && e.vendorId != 0) {
+        if (e.kind == desk::Event::Enumerate && !operationListsAt(log, i)) {
             ++*checks;
             if (i + 1 < log.size() && log[i + 1].kind == desk::Event::OpenFailed)
                 ++i;
@@ -319,7 +328,7 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         Windows w;
         ReaderStatusWatch& watch = w.main.readerStatusWatch();
         watch.setCheckIntervalMs(checking ? 0 : -1);
-        plugReader(); // another device first: the walk over the list lets events run
+        plugReader();
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
         qtx::ReaderSession& session = w.main.session();
@@ -343,7 +352,7 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         theDesk().beforeCall = nullptr;
         for (std::size_t i = 0; i < theDesk().log.size(); ++i) {
             const desk::Event& e = theDesk().log[i];
-            if (e.kind == desk::Event::Enumerate && e.vendorId != 0 && insideAt.at(i))
+            if (e.kind == desk::Event::Enumerate && !operationListsAt(theDesk().log, i) && insideAt.at(i))
                 ++r.checksInOperations;
         }
         r.calls = operationCalls(theDesk().log, &r.checks);

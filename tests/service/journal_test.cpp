@@ -150,7 +150,7 @@ protected:
     {
         reader.reset();
         journal = std::make_unique<CardJournal>(held, NewJournalPath(dataFolder.path()));
-        reader = std::make_unique<PermanentReader>(session, ui, date, writer, *journal);
+        reader = std::make_unique<PermanentReader>(session, ui, date, writer, *journal, awake.function());
         desk().takeCard();
         reader->startOrStop();
         reader->tick();
@@ -179,6 +179,7 @@ protected:
     std::string resultBytes() const { return ReadBytes(ui.fileName); }
 
     fakes::FakeUi ui;
+    fakes::FakeKeepAwake awake;
     fakes::FixedDate date;
     fakes::FaultyFiles files;
     fakes::FaultyHeldFiles held;

@@ -67,6 +67,38 @@ public:
     {
         told.push_back(failure == qtx::ResultFileFailure::None ? "wait without reason" : "wait");
     }
+    void computerMaySleep() override { told.push_back("may sleep"); }
+};
+
+// The system's side of keeping the computer awake: counts the holds that live,
+// and refuses them when told to, as a system without logind does.
+class FakeKeepAwake {
+public:
+    bool refuse = false;
+    int living = 0;
+    std::vector<std::string> reasons; // of every hold asked for
+
+    qtx::KeepAwake function()
+    {
+        return [this](const std::string& why) -> std::unique_ptr<qtx::AwakeHold> {
+            reasons.push_back(why);
+            if (refuse)
+                return nullptr;
+            return std::make_unique<Hold>(living);
+        };
+    }
+
+private:
+    class Hold final : public qtx::AwakeHold {
+    public:
+        explicit Hold(int& living) : living_(living) { ++living_; }
+        ~Hold() override { --living_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        int& living_;
+    };
 };
 
 // Real files, with failures planned on purpose.

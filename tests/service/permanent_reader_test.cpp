@@ -80,6 +80,7 @@ protected:
     std::string fileBytes() const { return ReadBytes(ui.fileName); }
 
     fakes::FakeUi ui;
+    fakes::FakeKeepAwake awake;
     fakes::FixedDate date;
     fakes::FaultyFiles files;
     fakes::TempFolder folder;
@@ -88,7 +89,7 @@ protected:
     fakes::FaultyHeldFiles held;
     fakes::TempFolder dataFolder;
     CardJournal journal{held, NewJournalPath(dataFolder.path())};
-    PermanentReader reader{session, ui, date, writer, journal};
+    PermanentReader reader{session, ui, date, writer, journal, awake.function()};
 };
 
 TEST_F(PermanentReaderTest, StartAndStopSwitchCaptionAndTimer)
@@ -102,6 +103,55 @@ TEST_F(PermanentReaderTest, StartAndStopSwitchCaptionAndTimer)
     EXPECT_FALSE(reader.running());
     EXPECT_EQ(ui.caption, "Start");
     EXPECT_FALSE(ui.timerOn);
+}
+
+TEST_F(PermanentReaderTest, ComputerIsKeptAwakeFromStartToStop)
+{
+    EXPECT_EQ(awake.living, 0);
+    const int living[] = {1, 0, 1, 0}; // after each click
+    for (int expected : living) {
+        click();
+        EXPECT_EQ(awake.living, expected) << "running " << reader.running();
+    }
+    EXPECT_EQ(awake.reasons, std::vector<std::string>(2, PermanentReader::AwakeReason));
+
+    // A stop in the middle of a tick lets the computer sleep at once, before the card in hand is done.
+    startOnEmptyReader();
+    int livingAtStop = -1;
+    onEvents = [&] {
+        if (eventPasses == 2) {
+            click();
+            livingAtStop = awake.living;
+        }
+    };
+    presentAndTick(WorkedExampleCard());
+    EXPECT_EQ(livingAtStop, 0);
+}
+
+TEST_F(PermanentReaderTest, ReaderThatEndsWhileRunningLetsTheComputerSleep)
+{
+    fakes::FakeKeepAwake ownAwake;
+    {
+        PermanentReader running{session, ui, date, writer, journal, ownAwake.function()};
+        running.startOrStop();
+        EXPECT_EQ(ownAwake.living, 1);
+    }
+    EXPECT_EQ(ownAwake.living, 0);
+}
+
+// Without a way to keep the computer awake the reader runs as it would anyway,
+// and the front end hears of it at each Start.
+TEST_F(PermanentReaderTest, RefusedKeepAwakeIsToldAndTheReaderRunsOn)
+{
+    awake.refuse = true;
+    ui.fileName = folder.file("results.csv");
+    startOnEmptyReader();
+    presentAndTick(CardNumbered(5));
+    click();
+    click();
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"may sleep", "card 5 1 written", "may sleep"}));
+    EXPECT_EQ(fileBytes(), CrLfLines({"QTX;13.12.2025;10:20:05;5;31;10:05:12"}));
+    EXPECT_EQ(awake.living, 0);
 }
 
 TEST_F(PermanentReaderTest, WorkedExampleInBothFormatsAndFormatSwitchedBetweenCards)
@@ -169,7 +219,7 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         SCOPED_TRACE(::testing::Message() << "before " << int(row.before) << ", card " << row.cardThere);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, date, writer, journal);
+        PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
         rowReader.startOrStop();
         desk().putCard(CardNumbered(5));
         if (row.before != CardMarker::Initial) {
@@ -269,7 +319,7 @@ TEST_F(PermanentReaderTest, PollThatCannotReachTheReaderKeepsTheMarker)
         SCOPED_TRACE(row.name);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, date, writer, journal);
+        PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
         rowReader.startOrStop();
         rowReader.tick();
         desk().putCard(CardNumbered(7));
@@ -313,7 +363,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         SCOPED_TRACE(c.name);
         desk().reset();
         fakes::FakeUi caseUi;
-        PermanentReader caseReader(session, caseUi, date, writer, journal);
+        PermanentReader caseReader(session, caseUi, date, writer, journal, awake.function());
         caseReader.startOrStop();
         caseReader.tick(); // no card: white
 
