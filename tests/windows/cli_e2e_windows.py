@@ -134,6 +134,8 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, hold_file, work):
         line = wait_for_line(reader.stdout)
         check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
         warning = wait_for_line(reader.stderr)
+        while warning.startswith("libqtx-desk"):  # the simulated desk says where it is
+            warning = wait_for_line(reader.stderr)
         check("the warning says the file is held", "held by another program" in warning, repr(warning))
         reader.send_signal(signal.SIGINT)
         code = reader.wait(timeout=WAIT_S)
