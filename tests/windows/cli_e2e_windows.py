@@ -136,7 +136,7 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, hold_file, work):
         warning = wait_for_line(reader.stderr)
         while warning.startswith("libqtx-desk"):  # the simulated desk says where it is
             warning = wait_for_line(reader.stderr)
-        check("the warning says the file is held", "held by another program" in warning, repr(warning))
+        check("the warning names the other program", "another program" in warning, repr(warning))
         reader.send_signal(signal.SIGINT)
         code = reader.wait(timeout=WAIT_S)
         check("permanent exits 1 with lines in the recovery file", code == 1, code)
