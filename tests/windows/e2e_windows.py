@@ -221,6 +221,20 @@ def choose_result_file(program, path):
     wait_for("the file dialog to close", lambda: dialog in visible_windows(), lambda s: not s)
 
 
+@contextlib.contextmanager
+def held_by_another_program(hold_file, path):
+    """hold-file holds the file open without sharing, as a spreadsheet may, while
+    the block runs; it may have ended with the block (a session's end)."""
+    holder = subprocess.Popen(["wine", hold_file, windows_path(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    try:
+        if holder.stdout.readline().strip() != b"holding":
+            raise StepFailed("hold-file could not hold the result file")
+        yield
+    finally:
+        with contextlib.suppress(Exception):
+            holder.communicate(b"\n", timeout=WAIT_S)
+
+
 def permanent_reader(program, desk, work, hold_file):
     path = os.path.join(work, "results", "day1.csv")
     os.makedirs(os.path.dirname(path))
@@ -237,12 +251,7 @@ def permanent_reader(program, desk, work, hold_file):
 
     # Another program holds the file open without sharing: the next card's line
     # waits until it lets go.
-    holder = subprocess.Popen(
-        ["wine", hold_file, windows_path(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE
-    )
-    try:
-        if holder.stdout.readline().strip() != b"holding":
-            raise StepFailed("hold-file could not hold the result file")
+    with held_by_another_program(hold_file, path):
         desk.run("take")
         wait_seconds(1.5)
         desk.run("put", "--number", "2346", *PUNCHED_CARD)
@@ -250,8 +259,6 @@ def permanent_reader(program, desk, work, hold_file):
         wait_seconds(2)  # several ticks try to write
         if read_bytes(path) != written:
             raise StepFailed(f"a line got into the held file: {read_bytes(path)!r}")
-    finally:
-        holder.communicate(b"\n", timeout=WAIT_S)
     second = re.compile(rb"QTX;" + re.escape(date) + rb";\d\d:\d\d:\d\d;2346;" + re.escape(PUNCHES) + rb"\r\n")
     wait_for(
         "the pending line once the file is let go",
@@ -269,12 +276,7 @@ def session_end_keeps_pending_lines(program, desk, work, hold_file):
     path = os.path.join(work, "results", "day1.csv")
     written = read_bytes(path)
     program.click(program.main, "QTXst", "PermanentReader")  # Start
-    holder = subprocess.Popen(
-        ["wine", hold_file, windows_path(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE
-    )
-    try:
-        if holder.stdout.readline().strip() != b"holding":
-            raise StepFailed("hold-file could not hold the result file")
+    with held_by_another_program(hold_file, path):
         desk.run("take")
         wait_seconds(1.5)
         before = desk.signals()
@@ -283,9 +285,6 @@ def session_end_keeps_pending_lines(program, desk, work, hold_file):
         wait_seconds(2)
         subprocess.run(["wine", "wineboot", "--end-session"], capture_output=True, timeout=WAIT_S * 3)
         wait_for("the program to end with the session", program.process.poll, lambda code: code is not None)
-    finally:
-        with contextlib.suppress(Exception):
-            holder.communicate(b"\n", timeout=WAIT_S)
     if read_bytes(path) != written:
         raise StepFailed("a line got into the held file")
     folder = os.path.dirname(path)
