@@ -46,6 +46,9 @@ QString SessionCopyName(const QString& program)
 struct SessionCopy::Platform {
     QString name;
     int lockFile = -1;
+    // No lock file to be had (a runtime folder this user cannot write, as after
+    // su): there is no telling, and this copy runs rather than none.
+    bool lockUnavailable = false;
     QLocalServer server;
 
     ~Platform()
@@ -62,6 +65,7 @@ SessionCopy::SessionCopy(const QString& program, QObject* parent)
     Platform& p = *platform_;
     p.name = SessionCopyName(program);
     p.lockFile = ::open(QFile::encodeName(p.name + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    p.lockUnavailable = p.lockFile < 0;
     if (p.lockFile >= 0 && ::flock(p.lockFile, LOCK_EX | LOCK_NB) != 0) {
         ::close(p.lockFile);
         p.lockFile = -1;
@@ -87,7 +91,7 @@ SessionCopy::~SessionCopy() = default;
 
 bool SessionCopy::isFirst() const
 {
-    return platform_->lockFile >= 0;
+    return platform_->lockFile >= 0 || platform_->lockUnavailable;
 }
 
 // The first copy is asked over the socket and raises its own window.

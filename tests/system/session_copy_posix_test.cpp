@@ -86,6 +86,14 @@ TEST_F(SessionCopyTest, OnlyTheFirstCopyIsFirstWhileItLives)
     EXPECT_TRUE(SessionCopy("qtx-basic").isFirst()); // its socket file is left behind
 }
 
+// A runtime folder where no lock file can be made (one inherited after su): the
+// program cannot tell, and opens its window rather than none.
+TEST_F(SessionCopyTest, ACopyWithoutALockFileIsFirst)
+{
+    setSession(runtime.path().toStdString() + "/missing", ":7");
+    EXPECT_TRUE(SessionCopy("qtx-basic").isFirst());
+}
+
 TEST_F(SessionCopyTest, LaterCopyAsksTheFirstToComeForward)
 {
     SessionCopy first("qtx-basic");
