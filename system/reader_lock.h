@@ -16,11 +16,17 @@ public:
     // Takes the lock when no one holds it; never waits. Returns whether it did.
     virtual bool tryLock() = 0;
     virtual void unlock() = 0;
+
+    // Why the lock cannot be had at all, in one line for the operator; empty
+    // when it works. Such a lock takes every tryLock, so that the reader still
+    // works, but two programs may then mix their exchanges: the front end says so.
+    virtual std::string unusableReason() const { return {}; }
 };
 
 // The machine's reader lock. On POSIX a lock file, by default
 // /run/lock/qtx-basic-reader.lock (else in $XDG_RUNTIME_DIR or /tmp when
-// /run/lock cannot be written); on Windows the named mutex
+// /run/lock cannot be written), never followed when it is a link and made
+// writable for every user only when this program creates it; on Windows the named mutex
 // Global\qtx-basic-reader. $QTX_READER_LOCK names another file or mutex, so
 // that tests keep to their own.
 std::unique_ptr<ReaderLock> MakeMachineReaderLock();

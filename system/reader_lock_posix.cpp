@@ -3,6 +3,9 @@
 
 #include "system/environment.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,7 +20,14 @@ constexpr const char* SharedLockFolder = "/run/lock/";
 
 class LockFile : public ReaderLock {
 public:
-    explicit LockFile(const std::string& path) : fd_(openShared(path)) {}
+    explicit LockFile(const std::string& path) : fd_(openShared(path)), reason_(fd_ < 0 ? whyNot(path) : "")
+    {
+        if (fd_ >= 0 && !isRegularFile(fd_)) {
+            ::close(fd_);
+            fd_ = -1;
+            reason_ = unusable(path, "it is not a regular file");
+        }
+    }
     ~LockFile() override
     {
         if (fd_ >= 0)
@@ -26,32 +36,59 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    // A lock file that cannot be opened at all does not stop the reader: the
-    // program then works as it did alone.
     bool tryLock() override { return fd_ < 0 || flock(fd_, LOCK_EX | LOCK_NB) == 0; }
     void unlock() override
     {
         if (fd_ >= 0)
             flock(fd_, LOCK_UN);
     }
+    std::string unusableReason() const override { return reason_; }
 
 private:
-    // The service user and the desktop user share the file: it is made writable
-    // for all whatever the umask. A file that another user made is only opened
-    // for reading when it cannot be written; flock needs no more.
+    // The service user and the desktop user share the file: one this program
+    // creates is made writable for all whatever the umask. One that exists is
+    // opened as it is, never through a link and never with its mode changed, so
+    // that a link laid at the path cannot hand another file to a program run as
+    // root; flock needs no more than reading. O_NONBLOCK keeps a FIFO at the path
+    // from holding the open.
     static int openShared(const std::string& path)
     {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | Flags, 0666);
         if (fd >= 0) {
-            struct stat status {};
-            if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid())
-                ::fchmod(fd, 0666);
+            ::fchmod(fd, 0666);
             return fd;
         }
-        return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (errno != EEXIST)
+            return -1;
+        fd = ::open(path.c_str(), O_RDWR | Flags);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.c_str(), O_RDONLY | Flags);
+        return fd;
+    }
+
+    static bool isRegularFile(int fd)
+    {
+        struct stat status {};
+        return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    // From the errno of the failed open.
+    static std::string whyNot(const std::string& path)
+    {
+        if (errno == ELOOP)
+            return unusable(path, "it is a symbolic link");
+        return unusable(path, std::strerror(errno));
+    }
+
+    static std::string unusable(const std::string& path, const std::string& why)
+    {
+        return "The reader lock " + path + " cannot be used (" + why +
+               "); another program may use the reader at the same time.";
     }
 
     int fd_;
+    std::string reason_;
 };
 
 } // namespace

@@ -8,13 +8,17 @@
 
 #include <sddl.h>
 
+#include <string>
+
 namespace qtx {
 
 namespace {
 
 class NamedMutex : public ReaderLock {
 public:
-    explicit NamedMutex(const std::string& name) : handle_(openShared(WideFromUtf8(name))) {}
+    explicit NamedMutex(const std::string& name)
+        : handle_(openShared(WideFromUtf8(name))), reason_(handle_ ? "" : unusable(name, GetLastError()))
+    {}
     ~NamedMutex() override
     {
         if (handle_)
@@ -23,8 +27,7 @@ public:
     NamedMutex(const NamedMutex&) = delete;
     NamedMutex& operator=(const NamedMutex&) = delete;
 
-    // A mutex that cannot be had at all does not stop the reader: the program
-    // then works as it did alone. An abandoned mutex is the lock of a program
+    // An abandoned mutex is the lock of a program
     // that died; it is ours now.
     bool tryLock() override
     {
@@ -38,6 +41,7 @@ public:
         if (handle_)
             ReleaseMutex(handle_);
     }
+    std::string unusableReason() const override { return reason_; }
 
 private:
     // Made by a service, the mutex would by default refuse the desktop user.
@@ -56,7 +60,14 @@ private:
         return handle;
     }
 
+    static std::string unusable(const std::string& name, DWORD error)
+    {
+        return "The reader lock " + name + " cannot be used (Windows error " + std::to_string(error) +
+               "); another program may use the reader at the same time.";
+    }
+
     HANDLE handle_;
+    std::string reason_;
 };
 
 } // namespace

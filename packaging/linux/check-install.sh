@@ -3,11 +3,11 @@
 # the program, its menu entry, icon and metadata, and the reader's udev rule;
 # and beside them the manual pages, the completion and the readout station.
 # Usage: check-install.sh CMAKE BUILD_DIR STAGE_DIR APP_ID BINDIR DATADIR UDEV_RULES_DIR
-#                         UNIT_DIR SYSUSERS_DIR
-# (the last five as absolute install paths; they are looked up under STAGE_DIR).
+#                         UNIT_DIR SYSUSERS_DIR TMPFILES_DIR
+# (the last six as absolute install paths; they are looked up under STAGE_DIR).
 set -eu
 
-cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9
+cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9 tmpfilesdir=${10}
 
 failures=0
 fail() {
@@ -25,7 +25,7 @@ metainfo=$stage$datadir/metainfo/$id.metainfo.xml
 rule=$stage$rulesdir/70-qtx-reader.rules
 
 [ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
-station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf
+station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf $stage$tmpfilesdir/qtx-basic.conf
     $stage/etc/default/qtx-basic-permanent"
 manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
 completion=$stage$datadir/bash-completion/completions/qtx-basic-cli

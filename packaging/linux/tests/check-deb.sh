@@ -29,6 +29,7 @@ files="
 /usr/bin/qtx-basic
 $unitdir/qtx-basic-permanent.service
 /usr/lib/sysusers.d/qtx-basic.conf
+/usr/lib/tmpfiles.d/qtx-basic.conf
 /etc/default/qtx-basic-permanent
 /usr/lib/udev/rules.d/70-qtx-reader.rules
 /usr/share/man/man1/qtx-basic.1.gz
@@ -44,6 +45,7 @@ done
 # The files as they are in the tree, so the checks of the tree hold for the package.
 for pair in "service/qtx-basic-permanent.service $unitdir/qtx-basic-permanent.service" \
     "service/qtx-basic.sysusers /usr/lib/sysusers.d/qtx-basic.conf" \
+    "service/qtx-basic.tmpfiles /usr/lib/tmpfiles.d/qtx-basic.conf" \
     "service/qtx-basic-permanent.default /etc/default/qtx-basic-permanent" \
     "70-qtx-reader.rules /usr/lib/udev/rules.d/70-qtx-reader.rules" \
     "completion/qtx-basic-cli /usr/share/bash-completion/completions/qtx-basic-cli"; do
@@ -75,6 +77,7 @@ for script in postinst prerm postrm; do
     sh -n "$s" || fail "$script: syntax error"
 done
 grep -q 'systemd-sysusers qtx-basic.conf' "$work/control/postinst" || fail "postinst does not create the station user"
+grep -q 'systemd-tmpfiles --create qtx-basic.conf' "$work/control/postinst" || fail "postinst does not create the reader lock"
 
 sh "$(dirname "$0")/check-deb-architecture.sh" "$deb" || fail "the package does not fit its architecture"
 

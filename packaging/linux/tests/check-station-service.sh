@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the unattended readout station's files: systemd accepts the unit, its
 # sandbox keeps a low exposure, the unit, its settings file, the sysusers file
-# and the udev rule agree on the user, the group and the defaults, and hidapi's
-# reader enumeration needs nothing that the sandbox takes away.
+# and the udev rule agree on the user, the group and the defaults, the tmpfiles
+# file makes the reader lock where the programs take it, and hidapi's reader
+# enumeration needs nothing that the sandbox takes away.
 # Usage: check-station-service.sh SOURCE_DIR MAN_DIR WORK_DIR
 # (SOURCE_DIR: packaging/linux; MAN_DIR: holds man1/ with the built pages).
 set -eu
@@ -11,6 +12,7 @@ src=$(cd "$1" && pwd) man=$2 work=$3
 unit=$src/service/qtx-basic-permanent.service
 defaults=$src/service/qtx-basic-permanent.default
 sysusers=$src/service/qtx-basic.sysusers
+tmpfiles=$src/service/qtx-basic.tmpfiles
 rule=$src/70-qtx-reader.rules
 
 failures=0
@@ -90,6 +92,19 @@ if systemd-sysusers --root="$work/root" "$sysusers" >/dev/null 2>&1; then
     fi
 else
     fail "systemd-sysusers rejects $sysusers"
+fi
+
+# systemd-tmpfiles makes the reader lock where the programs look for it first,
+# in the folder the unit lets the station write, writable for every user.
+lock=$(sed -n 's#^f \(/run/lock/[^ ]*\) .*#\1#p' "$tmpfiles")
+[ "$lock" = /run/lock/qtx-basic-reader.lock ] || fail "the tmpfiles file does not make /run/lock/qtx-basic-reader.lock"
+grep -q '"qtx-basic-reader.lock"' "$src/../../system/reader_lock_posix.cpp" ||
+    fail "the programs' lock file is not qtx-basic-reader.lock"
+mkdir -p "$work/root/run/lock"
+if systemd-tmpfiles --root="$work/root" --create "$tmpfiles" >/dev/null 2>&1; then
+    [ "$(stat -c %a "$work/root$lock" 2>/dev/null)" = 666 ] || fail "systemd-tmpfiles made no lock file of mode 0666"
+else
+    fail "systemd-tmpfiles rejects $tmpfiles"
 fi
 
 # The rule keeps the desktop user's access and gives the station's group its own.
