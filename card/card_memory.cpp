@@ -23,6 +23,19 @@ int DecodeCardNumber(std::string_view cellText)
     return HexByteAt(cellText, 1) + 200 * HexByteAt(cellText, 3);
 }
 
+CardKind CardKindOf(std::string_view cell04Text)
+{
+    if (cell04Text == SetupCardWord)
+        return CardKind::Setup;
+    if (cell04Text == SwitchOnWord)
+        return CardKind::SwitchOn;
+    if (cell04Text == SwitchOffWord)
+        return CardKind::SwitchOff;
+    if (cell04Text == BatteryCheckWord)
+        return CardKind::BatteryCheck;
+    return CardKind::Punches;
+}
+
 int LastPunchCellOf(std::string_view cell04Text)
 {
     return HexByteAt(cell04Text, 1);

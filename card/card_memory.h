@@ -40,6 +40,11 @@ std::string CellAddressText(int address);
 // apart are stored alike.
 std::string CardNumberCellText(std::int32_t n);
 
+// What cell 04 makes of a card: one that carries punches (whatever byte 0 says),
+// or a setup or command card, known by the whole word the unit operations write.
+enum class CardKind { Punches, Setup, SwitchOn, SwitchOff, BatteryCheck };
+CardKind CardKindOf(std::string_view cell04Text);
+
 // byte 0 + 200 x byte 1 of a cell 03 text, bytes taken as they are.
 int DecodeCardNumber(std::string_view cellText);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exit_codes.h"
+
 #include "frontend/frontend_services.h"
 #include "reader/reader_session.h"
 
@@ -8,6 +10,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <vector>
 
 namespace qtx::cli {
 
@@ -27,6 +30,12 @@ struct CommandContext {
     std::function<void()> whenEnding = {};
 };
 
+// One exit code of a command and what it means for that command.
+struct ExitCodeMeaning {
+    ExitCode code;
+    QString meaning;
+};
+
 // One command of qtx-basic-cli: its name, its arguments and options, and its run.
 // check() refuses bad arguments before anything reaches the reader.
 class Command {
@@ -41,6 +50,9 @@ public:
     virtual QString check(const QCommandLineParser& parser) = 0;
     // Runs the checked command; returns its exit code.
     virtual int run(CommandContext& context) = 0;
+    // The codes run() and check() can end with, in order, for the command's help;
+    // by default those of one reader operation.
+    virtual std::vector<ExitCodeMeaning> exitCodes() const;
 };
 
 } // namespace qtx::cli

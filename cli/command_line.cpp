@@ -3,53 +3,122 @@
 #include "commands.h"
 #include "exit_codes.h"
 
+#include "system/environment.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace qtx::cli {
 
 namespace {
 
-QString exitCodesText()
+constexpr QLatin1StringView ProgramName("qtx-basic-cli");
+
+QString exitCodesText(const std::vector<ExitCodeMeaning>& codes)
 {
-    return QCoreApplication::translate(
-        "cli", "Exit codes:\n"
-               "  0  done: the reader signalled (permanent: every line reached the file)\n"
-               "  1  not done: no card, card moved, a cell that did not verify, reader lost\n"
-               "     (permanent: some lines went to the recovery file)\n"
-               "  2  usage error: nothing was sent to the reader\n"
-               "  3  no reader, or a reader that cannot be opened\n"
-               "  4  the reader stayed busy with another program");
+    QString text = QCoreApplication::translate("cli", "Exit codes:\n");
+    for (const ExitCodeMeaning& code : codes)
+        text += QStringLiteral("  %1  %2\n").arg(static_cast<int>(code.code)).arg(code.meaning);
+    return text;
+}
+
+QString programExitCodesText()
+{
+    return exitCodesText({
+        {Done, QCoreApplication::translate("cli", "done: the reader signalled (permanent: every line "
+                                                  "reached the file)")},
+        {NotDone, QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did not "
+                                                     "verify, reader lost\n     (read: a setup or command "
+                                                     "card; permanent: some lines went to the recovery "
+                                                     "file)")},
+        {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+        {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
+        {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+    });
+}
+
+// Qt's usage line names the program as it was started; ours names it, and the
+// command whose help it is.
+QString helpText(const QCommandLineParser& parser, const QString& usageName)
+{
+    QString text = parser.helpText();
+    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
+    const qsizetype usage = text.indexOf(QStringLiteral(": "));
+    if (usage >= 0 && options > usage)
+        text.replace(usage + 2, options - usage - 2, usageName);
+    return text;
+}
+
+// Only -h and --help: Qt's own adds --help-all, whose Qt options this program
+// does not take.
+QCommandLineOption addHelpOption(QCommandLineParser& parser)
+{
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("cli", "Displays this help."));
+    parser.addOption(help);
+    return help;
 }
 
 QString programHelp(const QCommandLineParser& parser, const std::vector<std::unique_ptr<Command>>& commands)
 {
-    QString text = parser.helpText();
+    QString text = helpText(parser, ProgramName);
     text += QCoreApplication::translate("cli", "\nCommands:\n");
     for (const auto& command : commands)
         text += QStringLiteral("  %1%2\n").arg(command->name(), -12).arg(command->description());
-    text += u'\n' + exitCodesText() + u'\n';
+    text += u'\n' + programExitCodesText();
     return text;
 }
 
 int usageError(CommandContext& context, const QString& line)
 {
     context.err << line << ' '
-                << QCoreApplication::translate("cli", "Run %1 --help for the commands.")
-                       .arg(QStringLiteral("qtx-basic-cli"))
+                << QCoreApplication::translate("cli", "Run %1 --help for the commands.").arg(ProgramName)
                 << Qt::endl;
     return UsageError;
+}
+
+bool isNegativeNumber(const QString& argument)
+{
+    if (argument.size() < 2 || argument.front() != u'-')
+        return false;
+    for (const QChar c : argument.mid(1))
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The parser takes -5 for options; it is a number the command refuses as out of
+// range. "--" goes before the first such number, and the options after it move
+// before "--", so that every argument keeps its place among the others.
+QStringList withNegativeNumbersAsArguments(const QStringList& arguments)
+{
+    QStringList front{arguments.first()};
+    QStringList back;
+    bool seen = false;
+    for (const QString& argument : arguments.mid(1)) {
+        seen = seen || isNegativeNumber(argument);
+        const bool option = argument.startsWith(u'-') && !isNegativeNumber(argument);
+        (seen && !option ? back : front) << argument;
+    }
+    return front + QStringList{QStringLiteral("--")} + back;
 }
 
 int runCommand(Command& command, const QStringList& arguments, CommandContext& context)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(command.description());
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help = addHelpOption(parser);
     command.addArguments(parser);
-    if (!parser.parse(arguments))
-        return usageError(context, parser.errorText());
+    if (!parser.parse(arguments)) {
+        if (std::none_of(arguments.begin(), arguments.end(), isNegativeNumber) ||
+            arguments.contains(QStringLiteral("--")) ||
+            !parser.parse(withNegativeNumbersAsArguments(arguments)))
+            return usageError(context, parser.errorText());
+    }
     if (parser.isSet(help)) {
-        context.out << parser.helpText() << u'\n' << exitCodesText() << Qt::endl;
+        context.out << helpText(parser, QStringLiteral("%1 %2").arg(ProgramName, command.name())) << u'\n'
+                    << exitCodesText(command.exitCodes()) << Qt::flush;
         return Done;
     }
     const QString problem = command.check(parser);
@@ -60,14 +129,29 @@ int runCommand(Command& command, const QStringList& arguments, CommandContext& c
 
 } // namespace
 
+std::vector<ExitCodeMeaning> Command::exitCodes() const
+{
+    return {
+        {Done, QCoreApplication::translate("cli", "done: the reader signalled")},
+        {NotDone, QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did not "
+                                                     "verify, reader lost")},
+        {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+        {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
+        {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+    };
+}
+
 int RunCommandLine(const QStringList& arguments, CommandContext& context)
 {
+    // A station piped into head reads on once head has had its lines; a setup
+    // still makes the reader signal at 0.
+    KeepRunningWhenOutputCloses();
     const std::vector<std::unique_ptr<Command>> commands = AllCommands();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("cli", "The QTX desk reader from the command line."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QCoreApplication::translate("cli", "The command to run."),
@@ -87,9 +171,7 @@ int RunCommandLine(const QStringList& arguments, CommandContext& context)
         return usageError(context, QCoreApplication::translate("cli", "No command given."));
     for (const auto& command : commands) {
         if (command->name() == positional.first())
-            return runCommand(*command,
-                              QStringList{arguments.first() + u' ' + command->name()} + positional.mid(1),
-                              context);
+            return runCommand(*command, QStringList{arguments.first()} + positional.mid(1), context);
     }
     return usageError(context,
                       QCoreApplication::translate("cli", "Unknown command \"%1\".").arg(positional.first()));

@@ -6,6 +6,7 @@ namespace qtx::cli {
 enum ExitCode : int {
     Done = 0,       // the reader signalled; for permanent: every line reached the file
     NotDone = 1,    // no card, card taken away, a cell that did not verify, reader lost;
+                    // for read: a setup or command card, which holds no punches;
                     // for permanent: some lines went to the recovery file
     UsageError = 2, // nothing was sent to the reader
     NoReader = 3,   // no reader, or one that cannot be opened

@@ -3,11 +3,26 @@
 #include "reader_run.h"
 #include "terminal_ports.h"
 
+#include "card/card_memory.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace qtx::cli {
 
 namespace {
+
+// A card stores its number modulo 40000: a higher number would give the card
+// another. (The window keeps its own rule.)
+constexpr int HighestNumberOfACard = CardNumberModulus - 1;
+
+bool isWholeNumber(const QString& text)
+{
+    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
+    return !digits.isEmpty() &&
+           std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 class FormatCommand : public Command {
 public:
@@ -21,17 +36,21 @@ public:
     {
         parser.addPositionalArgument(
             QStringLiteral("NUMBER"),
-            QCoreApplication::translate("cli", "The card number, 0 to %1.").arg(HighestCardNumber));
+            QCoreApplication::translate("cli", "The card number, 0 to %1.").arg(HighestNumberOfACard));
     }
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        const std::optional<int> number =
-            arguments.size() == 1 ? NumberInRange(arguments.first(), HighestCardNumber) : std::nullopt;
-        if (!number)
+        if (arguments.size() != 1 || !isWholeNumber(arguments.first()))
             return QCoreApplication::translate("cli",
                                                "format takes one card number, a whole number from 0 to %1.")
-                .arg(HighestCardNumber);
+                .arg(HighestNumberOfACard);
+        const std::optional<int> number = NumberInRange(arguments.first(), HighestNumberOfACard);
+        if (!number)
+            return QCoreApplication::translate("cli",
+                                               "The card number %1 is out of range: a card holds 0 to %2.")
+                .arg(arguments.first())
+                .arg(HighestNumberOfACard);
         number_ = std::to_string(*number);
         return {};
     }

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "exit_codes.h"
+#include "reader_run.h"
 
 #include "card/time_text.h"
 #include "frontend/recovery_places.h"
@@ -134,6 +135,7 @@ public:
     }
     int run(CommandContext& context) override
     {
+        SayWhenReaderLockIsUnusable(context);
         TerminalPermanentReader ui(context, file_, centreFormat_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
         PermanentReader reader(context.session, ui, context.services.dates, resultFile,
@@ -149,6 +151,15 @@ public:
         }
         context.whenEnding = {};
         return code ? *code : end(context, reader);
+    }
+
+    std::vector<ExitCodeMeaning> exitCodes() const override
+    {
+        return {
+            {Done, QCoreApplication::translate("cli", "every line reached the file")},
+            {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
+            {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+        };
     }
 
 private:

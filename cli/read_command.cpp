@@ -12,22 +12,54 @@ namespace qtx::cli {
 
 namespace {
 
-// The punch list in list order as a JSON array of {"label", "time"}.
-QString punchListJson(const PunchGrid& grid)
+// The unit code a punch row's label stands for.
+int codeOfLabel(const std::string& label)
 {
-    QJsonArray punches;
-    for (int row = 0; row < grid.rowCount() - 1; ++row)
-        punches.append(QJsonObject{
-            {QStringLiteral("label"), QString::fromStdString(grid.cellText(PunchLabelColumn, row))},
-            {QStringLiteral("time"), QString::fromStdString(grid.cellText(PunchTimeColumn, row))}});
-    return QString::fromUtf8(QJsonDocument(punches).toJson(QJsonDocument::Compact));
+    if (label == PunchLabel(FinishCode))
+        return FinishCode;
+    if (label == PunchLabel(StartCode))
+        return StartCode;
+    return QString::fromStdString(label).toInt();
 }
 
-// The lines Copy puts on the clipboard, each ended by LF.
-QString punchListLines(const PunchGrid& grid)
+// {"card": number, "punches": [{"label", "code", "time"}...]} in list order.
+QString cardJson(int number, const PunchGrid& grid)
 {
-    return QString::fromStdString(PunchListClipboardText(grid))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QJsonArray punches;
+    for (int row = 0; row < grid.rowCount() - 1; ++row) {
+        const std::string label = grid.cellText(PunchLabelColumn, row);
+        punches.append(QJsonObject{
+            {QStringLiteral("label"), QString::fromStdString(label)},
+            {QStringLiteral("code"), codeOfLabel(label)},
+            {QStringLiteral("time"), QString::fromStdString(grid.cellText(PunchTimeColumn, row))}});
+    }
+    const QJsonObject card{{QStringLiteral("card"), number}, {QStringLiteral("punches"), punches}};
+    return QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
+}
+
+// Card TAB number, then the lines Copy puts on the clipboard, each ended by LF.
+QString cardLines(int number, const PunchGrid& grid)
+{
+    return QStringLiteral("Card\t%1\n").arg(number) +
+           QString::fromStdString(PunchListClipboardText(grid))
+               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString kindText(CardKind kind)
+{
+    switch (kind) {
+    case CardKind::Setup:
+        return QCoreApplication::translate("cli", "a setup card");
+    case CardKind::SwitchOn:
+        return QCoreApplication::translate("cli", "a command card (switch on)");
+    case CardKind::SwitchOff:
+        return QCoreApplication::translate("cli", "a command card (switch off)");
+    case CardKind::BatteryCheck:
+        return QCoreApplication::translate("cli", "a command card (battery check)");
+    case CardKind::Punches:
+        break;
+    }
+    return QCoreApplication::translate("cli", "a punch card");
 }
 
 class ReadCommand : public Command {
@@ -35,14 +67,16 @@ public:
     QString name() const override { return QStringLiteral("read"); }
     QString description() const override
     {
-        return QCoreApplication::translate(
-            "cli", "Reads the punches of the card on the reader: one line a punch, label TAB time.");
+        return QCoreApplication::translate("cli",
+                                           "Reads the card on the reader: a line Card TAB number, then "
+                                           "one line a punch, label TAB time.");
     }
     void addArguments(QCommandLineParser& parser) const override
     {
         parser.addOption(
             {QStringLiteral("json"),
-             QCoreApplication::translate("cli", "Prints a JSON array of {\"label\", \"time\"}.")});
+             QCoreApplication::translate("cli", "Prints one JSON object: {\"card\": number, "
+                                                "\"punches\": [{\"label\", \"code\", \"time\"}]}.")});
     }
     QString check(const QCommandLineParser& parser) override
     {
@@ -54,19 +88,35 @@ public:
     int run(CommandContext& context) override
     {
         TerminalPunchList list;
+        CardIdentity card;
         const int code = RunReaderOperation(
-            context, [&] { return ReadCard(context.session, list); },
-            QCoreApplication::translate("cli",
-                                        "The card could not be read: no card on the reader, or it was "
-                                        "moved. Lay it flat on the reader and run the command again."));
+            context, [&] { return ReadNumberedCard(context.session, list, card); },
+            [&card] {
+                if (card.known && card.kind != CardKind::Punches)
+                    return QCoreApplication::translate("cli", "Card %1 is %2, not a punch card: it holds no "
+                                                              "punches. The reader did not signal.")
+                        .arg(card.number)
+                        .arg(kindText(card.kind));
+                return QCoreApplication::translate("cli",
+                                                   "The card could not be read: no card on the reader, or it "
+                                                   "was moved. Lay it flat on the reader and run the command "
+                                                   "again.");
+            });
         if (code != Done)
             return code;
-        if (json_)
-            context.out << punchListJson(list) << '\n';
-        else
-            context.out << punchListLines(list);
+        context.out << (json_ ? cardJson(card.number, list) + u'\n' : cardLines(card.number, list));
         context.out.flush();
         return Done;
+    }
+    std::vector<ExitCodeMeaning> exitCodes() const override
+    {
+        std::vector<ExitCodeMeaning> codes = Command::exitCodes();
+        for (ExitCodeMeaning& code : codes)
+            if (code.code == NotDone)
+                code.meaning =
+                    QCoreApplication::translate("cli", "not done: no card, card moved, reader lost, or a "
+                                                       "setup or command card, which holds no punches");
+        return codes;
     }
 
 private:

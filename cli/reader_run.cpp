@@ -24,9 +24,24 @@ QString NoReaderText(ReaderStatus status)
            QCoreApplication::translate("cli", ". Plug the reader in and run the command again.");
 }
 
+void SayWhenReaderLockIsUnusable(CommandContext& context)
+{
+    const ReaderLock* lock = context.services.readerLock;
+    const std::string reason = lock ? lock->unusableReason() : std::string();
+    if (!reason.empty())
+        context.err << QString::fromStdString(reason) << Qt::endl;
+}
+
 int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
                        const QString& notDone)
 {
+    return RunReaderOperation(context, operation, [&notDone] { return notDone; });
+}
+
+int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
+                       const std::function<QString()>& notDone)
+{
+    SayWhenReaderLockIsUnusable(context);
     OperationOutcome outcome = OperationOutcome::NotDone;
     const RunOutcome run = context.session.runIfIdleWithOutcome([&] { outcome = operation(); });
     if (run != RunOutcome::Ran) {
@@ -42,7 +57,7 @@ int RunReaderOperation(CommandContext& context, const std::function<OperationOut
     case OperationOutcome::NotDone:
         break;
     }
-    context.err << notDone << Qt::endl;
+    context.err << notDone() << Qt::endl;
     return NotDone;
 }
 

@@ -16,6 +16,13 @@ namespace qtx::cli {
 // to do. notDone is the line for a reader that did not signal.
 int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
                        const QString& notDone);
+// The same, for an operation whose not-done line depends on what it found.
+int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
+                       const std::function<QString()>& notDone);
+
+// Says on err why the machine's reader lock cannot be used, when it cannot: once,
+// as a command starts with the reader.
+void SayWhenReaderLockIsUnusable(CommandContext& context);
 
 // The line for a reader that another program kept past the wait.
 QString ReaderBusyText();

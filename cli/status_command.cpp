@@ -29,6 +29,7 @@ public:
     // The window's idle check, once.
     int run(CommandContext& context) override
     {
+        SayWhenReaderLockIsUnusable(context);
         if (!CheckReaderStatus(context.session)) {
             context.err << ReaderBusyText() << Qt::endl;
             return ReaderBusy;
@@ -38,6 +39,15 @@ public:
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
         return status == ReaderStatus::Ready ? Done : NoReader;
+    }
+    std::vector<ExitCodeMeaning> exitCodes() const override
+    {
+        return {
+            {Done, QCoreApplication::translate("cli", "the reader is ready")},
+            {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+            {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
+            {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+        };
     }
 };
 

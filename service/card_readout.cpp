@@ -74,6 +74,29 @@ OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui)
     return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 
+OperationOutcome ReadNumberedCard(ReaderSession& session, PunchListUi& ui, CardIdentity& card)
+{
+    card = {};
+    EmptyPunchList(ui);
+    if (!ConnectReader(session))
+        return OperationOutcome::NoReader;
+
+    if (readCell(session, CardNumberCell)) {
+        card.number = DecodeCardNumber(session.ValueRead);
+        card.known = readCell(session, CardKindCell);
+        if (card.known)
+            card.kind = CardKindOf(session.ValueRead);
+    }
+    const bool complete = card.known && card.kind == CardKind::Punches &&
+                          readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
+    if (complete) {
+        SignalReader(session);
+        ui.showPunchList();
+    }
+    CloseReader(session);
+    return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
+}
+
 std::string PunchListClipboardText(const PunchGrid& grid)
 {
     std::string text;

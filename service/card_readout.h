@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/card_memory.h"
 #include "reader/operation_outcome.h"
 #include "reader/reader_session.h"
 
@@ -44,6 +45,18 @@ std::string PunchLabel(int code);
 // first. A complete readout makes the reader signal and shows the list; a failed
 // one keeps the rows read so far and shows nothing.
 OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui);
+
+// What cells 03 and 04 tell of the card on the reader.
+struct CardIdentity {
+    bool known = false; // both cells were read
+    int number = 0;
+    CardKind kind = CardKind::Punches;
+};
+
+// Reads the card's number and kind (cells 03 and 04), then, as ReadCard does, the
+// punches of a card that carries them. A setup or command card holds no punches:
+// the reader does not signal, and the outcome is NotDone with the card known.
+OperationOutcome ReadNumberedCard(ReaderSession& session, PunchListUi& ui, CardIdentity& card);
 
 // The list as clipboard text: one line per punch, label TAB time CR LF, without
 // the trailing empty row. An empty list gives the empty text.

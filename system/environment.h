@@ -15,6 +15,10 @@ std::string RuntimeFolder();
 // Whether the program's standard output is a terminal (a console on Windows).
 bool OutputIsTerminal();
 
+// A reader of the program's output that goes away (the end of a pipe) no longer
+// ends the program: what is printed after it is lost, and the program runs on.
+void KeepRunningWhenOutputCloses();
+
 // That folder as a help text names it.
 const char* RuntimeFolderDescription();
 

@@ -1,5 +1,6 @@
 #include "system/environment.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -20,6 +21,11 @@ std::string RuntimeFolder()
 bool OutputIsTerminal()
 {
     return ::isatty(STDOUT_FILENO) == 1;
+}
+
+void KeepRunningWhenOutputCloses()
+{
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 const char* RuntimeFolderDescription()

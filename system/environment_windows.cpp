@@ -28,6 +28,9 @@ bool OutputIsTerminal()
     return _isatty(_fileno(stdout)) != 0;
 }
 
+// A write to a closed pipe fails with an error there; no signal ends the program.
+void KeepRunningWhenOutputCloses() {}
+
 const char* RuntimeFolderDescription()
 {
     return "the temporary folder %TEMP%";

@@ -84,17 +84,30 @@ def format_read_command():
     desk("put", "--zero")
     expect_run(["format", "1234"], 0, signalled=1)
     check("the formatted card holds its number", "number 1234" in desk("show"), desk("show"))
+    out, _ = expect_run(["read"], 0, signalled=1)
+    check("read of a blank card prints its number only", out == "Card\t1234\n", repr(out))
+    out, _ = expect_run(["read", "--json"], 0, signalled=1)
+    check("read --json of a blank card", json.loads(out) == {"card": 1234, "punches": []}, repr(out))
     desk("put", "--number", "1234", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
     out, _ = expect_run(["read"], 0, signalled=1)
-    check("read prints the clipboard lines", out == "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
+    check("read prints the number, then the clipboard lines",
+          out == "Card\t1234\nStart\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
     out, _ = expect_run(["read", "--json"], 0, signalled=1)
-    check("read --json prints the punches", json.loads(out) == [
-        {"label": "Start", "time": "10:00:00"}, {"label": "31", "time": "10:05:12"},
-        {"label": "Finish", "time": "10:15:30"}], repr(out))
-    for word, kind in (("on", "on"), ("off", "off"), ("battery", "battery")):
+    check("read --json prints one object", json.loads(out) == {"card": 1234, "punches": [
+        {"label": "Start", "code": 241, "time": "10:00:00"}, {"label": "31", "code": 31, "time": "10:05:12"},
+        {"label": "Finish", "code": 240, "time": "10:15:30"}]} and out.count("\n") == 1, repr(out))
+    for word, kind in (("on", "switch on"), ("off", "switch off"), ("battery", "battery check")):
         expect_run(["command", word], 0, signalled=1)
         check(f"command {word} makes a command card", "command card" in desk("show").lower(), desk("show")[:400])
-    expect_run(["format", "99x"], 2, err="from 0 to", signalled=0)
+        out, _ = expect_run(["read"], 1, err=f"Card 1234 is a command card ({kind})", signalled=0)
+        check(f"read of a command card ({word}) prints nothing", out == "", repr(out))
+    expect_run(["format", "99x"], 2, err="from 0 to 39999", signalled=0)
+    for number in ("40000", "45000", "-5"):
+        expect_run(["format", number], 2, err=f"{number} is out of range: a card holds 0 to 39999", signalled=0)
+    check("no refused format changed the card", "number 1234" in desk("show"), desk("show")[:300])
+    out, _ = expect_run(["format", "--help"], 0, out="Usage: qtx-basic-cli format [options] NUMBER")
+    check("format --help lists no --help-all", "--help-all" not in out, out)
+    expect_run(["--help-all"], 2, err="Unknown option 'help-all'")
     desk("unplug")
     expect_run(["command", "on"], 3, err="No reader found")
     desk("plug")
@@ -110,6 +123,7 @@ def setup_counts_down():
     check("setup lasts the countdown", time.monotonic() - started > 2.5, time.monotonic() - started)
     check("the reader signals at 0", signals() - before == 1, signals() - before)
     check("the card is a setup card for control 31", "setup card: control 31" in desk("show"), desk("show")[:300])
+    expect_run(["read"], 1, err="is a setup card", signalled=0)
     expect_run(["setup", "control", "256"], 2, signalled=0)
 
 
@@ -167,6 +181,61 @@ def permanent_then_sigterm_with_held_file():
         if reader.poll() is None:
             reader.kill()
             reader.wait()
+
+
+def permanent_reads_on_when_its_output_closes():
+    """permanent | head -n 1: once head has its line and is gone, the station goes
+    on reading and writing cards."""
+    desk("reset")
+    result = os.path.join(WORK, "piped.csv")
+
+    def cards_in_file():
+        if not os.path.exists(result):
+            return []
+        with open(result, encoding="utf-8-sig") as file:
+            return [line.split(";")[3] for line in file.read().splitlines()]
+
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL)
+    head = subprocess.Popen(["head", "-n", "1"], stdin=reader.stdout, stdout=subprocess.PIPE, text=True)
+    reader.stdout.close()  # head holds the only reading end
+    try:
+        for number in (61, 62, 63):
+            time.sleep(1.2)  # a poll that finds the reader empty
+            desk("put", "--number", str(number), "--punch", "31@10:05:12")
+            deadline = time.monotonic() + 15
+            while str(number) not in cards_in_file() and time.monotonic() < deadline:
+                time.sleep(0.2)
+            desk("take")
+        check("head had its one line", head.communicate(timeout=15)[0] == "61\t1\twritten\n")
+        check("the station read all three cards after head ended", cards_in_file() == ["61", "62", "63"],
+              cards_in_file())
+        reader.send_signal(signal.SIGTERM)
+        check("the station ends with 0", reader.wait(timeout=15) == 0)
+    finally:
+        for program in (reader, head):
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+
+
+def a_link_at_the_lock_path_is_not_followed():
+    """Run as root too: the victim keeps its mode, the lock is said unusable once,
+    and the command runs."""
+    desk("reset")
+    victim = os.path.join(WORK, "victim")
+    with open(victim, "w") as file:
+        file.write("kept")
+    os.chmod(victim, 0o600)
+    link = os.path.join(WORK, "linked.lock")
+    os.symlink(victim, link)
+    env = dict(CLI_ENV, QTX_READER_LOCK=link)
+    done = subprocess.run([*CLI, "status"], env=env, capture_output=True, text=True, timeout=60)
+    check("status runs beside a linked lock", done.returncode == 0, (done.returncode, done.stderr))
+    said = [line for line in done.stderr.splitlines() if "reader lock" in line]
+    check("the linked lock is said once", len(said) == 1 and link in said[0] and "symbolic link" in said[0], said)
+    check("the link's target keeps its mode", os.stat(victim).st_mode & 0o7777 == 0o600, oct(os.stat(victim).st_mode))
+    check("the link stays a link", os.path.islink(link))
 
 
 def read_one_card_then_end(reader, number, how):
@@ -274,7 +343,8 @@ try:
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
         for scenario in (status_in_three_states, format_read_command, setup_counts_down,
-                         permanent_then_sigterm_with_held_file, two_formats_take_turns,
+                         permanent_then_sigterm_with_held_file, permanent_reads_on_when_its_output_closes,
+                         a_link_at_the_lock_path_is_not_followed, two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
             print(f"--    {scenario.__name__}", flush=True)

@@ -94,13 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"NoCommand", {}, "No command given"},
         Refused{"UnknownCommand", {"frobnicate"}, "Unknown command \"frobnicate\""},
         Refused{"UnknownOption", {"--fast", "status"}, "Unknown option"},
-        Refused{"FormatWithoutNumber", {"format"}, "from 0 to 2147483647"},
-        Refused{"FormatNotANumber", {"format", "12a"}, "from 0 to 2147483647"},
-        Refused{"FormatNegative", {"format", "-1"}, "Unknown option"},
-        Refused{"FormatSigned", {"format", "+1"}, "from 0 to 2147483647"},
-        Refused{"FormatPastHighest", {"format", "2147483648"}, "from 0 to 2147483647"},
-        Refused{"FormatFarPastHighest", {"format", "99999999999999999999"}, "from 0 to 2147483647"},
-        Refused{"FormatTwoNumbers", {"format", "1", "2"}, "from 0 to 2147483647"},
+        Refused{"HelpAllIsNotOffered", {"--help-all"}, "Unknown option 'help-all'"},
+        Refused{"CommandHelpAllIsNotOffered", {"format", "--help-all"}, "Unknown option 'help-all'"},
+        Refused{"FormatWithoutNumber", {"format"}, "a whole number from 0 to 39999"},
+        Refused{"FormatNotANumber", {"format", "12a"}, "a whole number from 0 to 39999"},
+        Refused{"FormatNegative",
+                {"format", "-5"},
+                "The card number -5 is out of range: a card holds 0 to 39999"},
+        Refused{"FormatNegativeAndAnother", {"format", "-5", "7"}, "format takes one card number"},
+        Refused{"FormatSigned", {"format", "+1"}, "a whole number from 0 to 39999"},
+        Refused{"FormatPastACard", {"format", "40000"}, "40000 is out of range: a card holds 0 to 39999"},
+        Refused{"FormatFarPastACard", {"format", "45000"}, "45000 is out of range"},
+        Refused{"FormatPastAnInt", {"format", "99999999999999999999"}, "is out of range"},
+        Refused{"FormatTwoNumbers", {"format", "1", "2"}, "a whole number from 0 to 39999"},
         Refused{"ReadWithArgument", {"read", "now"}, "read takes no arguments"},
         Refused{"ReadUnknownOption", {"read", "--xml"}, "Unknown option"},
         Refused{"SetupWithoutUnit", {"setup"}, "control NUMBER, clear, start or finish"},
@@ -108,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SetupControlWithoutNumber", {"setup", "control"}, "control NUMBER, clear"},
         Refused{"SetupControlPastHighest", {"setup", "control", "256"}, "from 0 to 255"},
         Refused{"SetupControlNotANumber", {"setup", "control", "x"}, "from 0 to 255"},
+        Refused{"SetupControlNegative", {"setup", "control", "-5"}, "from 0 to 255"},
+        Refused{"PermanentUnknownOptionAfterAFile", {"permanent", "-5", "--fast"}, "Unknown option 'fast'"},
         Refused{"SetupClearWithNumber", {"setup", "clear", "5"}, "control NUMBER, clear"},
         Refused{"CommandUnknown", {"command", "reboot"}, "on, off or battery"},
         Refused{"CommandMissing", {"command"}, "on, off or battery"},
@@ -118,25 +126,55 @@ struct Helped {
     const char* name;
     std::vector<QString> arguments;
     const char* shown;
+    const char* notShown;
 };
 
 class CommandLineHelp : public CommandLineTest, public ::testing::WithParamInterface<Helped> {};
 
+// A command's help has its own usage line and only its own exit codes.
 TEST_P(CommandLineHelp, PrintsAndLeavesTheReaderAlone)
 {
     EXPECT_EQ(run(GetParam().arguments), qtx::cli::Done);
     EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().shown))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QString::fromUtf8(GetParam().notShown))) << out.toStdString();
     EXPECT_TRUE(err.isEmpty());
     EXPECT_TRUE(desk().log.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineHelp,
-                         ::testing::Values(Helped{"Program", {"--help"}, "4  the reader stayed busy"},
-                                           Helped{"ProgramListsCommands", {"--help"}, "permanent"},
-                                           Helped{"Command", {"format", "--help"}, "NUMBER"},
-                                           Helped{"CommandExitCodes", {"setup", "--help"}, "3  no reader"},
-                                           Helped{"Version", {"--version"}, "qtx-basic-cli"}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineHelp,
+    ::testing::Values(Helped{"Program", {"--help"}, "4  the reader stayed busy", "--help-all"},
+                      Helped{"ProgramUsage",
+                             {"--help"},
+                             "Usage: qtx-basic-cli [options] COMMAND",
+                             "Usage: qtx-basic-cli ["
+                             "options] NUMBER"},
+                      Helped{"ProgramListsCommands", {"--help"}, "permanent", "--help-all"},
+                      Helped{"FormatUsage",
+                             {"format", "--help"},
+                             "Usage: qtx-basic-cli format [options] NUMBER",
+                             "--help-all"},
+                      Helped{"FormatRange", {"format", "-h"}, "0 to 39999", "2147483647"},
+                      Helped{"SetupUsage",
+                             {"setup", "--help"},
+                             "Usage: qtx-basic-cli setup [options] control",
+                             "--help-all"},
+                      Helped{"SetupExitCodes", {"setup", "--help"}, "3  no reader", "recovery file"},
+                      Helped{"ReadExitCodes",
+                             {"read", "--help"},
+                             "1  not done: no card, card moved, reader lost, or a setup",
+                             "recovery file"},
+                      Helped{"StatusExitCodes", {"status", "--help"}, "3  no reader", "1  not done"},
+                      Helped{"PermanentExitCodes",
+                             {"permanent", "--help"},
+                             "1  some lines went to the recovery file",
+                             "3  no reader"},
+                      Helped{"PermanentUsage",
+                             {"permanent", "--help"},
+                             "Usage: qtx-basic-cli permanent [options] FILE",
+                             "4  the reader"},
+                      Helped{"Version", {"--version"}, "qtx-basic-cli", "Usage"}),
+    RowName{});
 
 // What the reader did decides the code; the message says what to do.
 TEST_F(CommandLineTest, TheOutcomeOfAnOperationIsItsExitCode)
@@ -146,10 +184,10 @@ TEST_F(CommandLineTest, TheOutcomeOfAnOperationIsItsExitCode)
     EXPECT_EQ(desk().signals, 0);
 
     desk().putCard(cardWith({}));
-    EXPECT_EQ(run({"format", "2147483647"}), qtx::cli::Done);
+    EXPECT_EQ(run({"format", "39999"}), qtx::cli::Done);
     EXPECT_TRUE(err.isEmpty());
     EXPECT_EQ(desk().signals, 1);
-    EXPECT_EQ(desk().card->cellText(qtx::CardNumberCell), qtx::CardNumberCellText(2147483647));
+    EXPECT_EQ(desk().card->cellText(qtx::CardNumberCell), qtx::CardNumberCellText(39999));
 
     EXPECT_EQ(run({"command", "battery"}), qtx::cli::Done);
     EXPECT_EQ(desk().signals, 2);
@@ -159,6 +197,72 @@ TEST_F(CommandLineTest, TheOutcomeOfAnOperationIsItsExitCode)
     EXPECT_TRUE(err.contains(u"No reader found")) << err.toStdString();
     EXPECT_EQ(run({"read"}), qtx::cli::NoReader);
     EXPECT_TRUE(out.isEmpty());
+}
+
+struct ReadCase {
+    const char* name;
+    const char* cell04;
+    bool json;
+    int code;
+    const char* out;
+    const char* err;
+};
+
+class CommandLineRead : public CommandLineTest, public ::testing::WithParamInterface<ReadCase> {};
+
+// The card's number comes first; a card without punches still has its number, and
+// a setup or command card is named, not read as an empty list.
+TEST_P(CommandLineRead, GivesTheCardNumberThenThePunches)
+{
+    desk().putCard(cardWith({{qtx::CardNumberCell, qtx::CardNumberCellText(1234)},
+                             {qtx::CardKindCell, GetParam().cell04},
+                             {0x05, "F1100000"},
+                             {0x06, "1F100512"},
+                             {0x07, "F0101530"}}));
+    EXPECT_EQ(run(GetParam().json ? std::vector<QString>{"read", "--json"} : std::vector<QString>{"read"}),
+              GetParam().code);
+    EXPECT_EQ(out, QString::fromUtf8(GetParam().out));
+    EXPECT_TRUE(err.contains(QString::fromUtf8(GetParam().err))) << err.toStdString();
+    EXPECT_EQ(desk().signals, GetParam().code == qtx::cli::Done ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRead,
+    ::testing::Values(
+        ReadCase{"Punches", "07000000", false, qtx::cli::Done,
+                 "Card\t1234\nStart\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", ""},
+        ReadCase{
+            "PunchesAsJson", "07000000", true, qtx::cli::Done,
+            R"({"card":1234,"punches":[{"code":241,"label":"Start","time":"10:00:00"},)"
+            R"({"code":31,"label":"31","time":"10:05:12"},{"code":240,"label":"Finish","time":"10:15:30"}]})"
+            "\n",
+            ""},
+        ReadCase{"BlankCard", "04000000", false, qtx::cli::Done, "Card\t1234\n", ""},
+        ReadCase{"BlankCardAsJson", "04000000", true, qtx::cli::Done, "{\"card\":1234,\"punches\":[]}\n", ""},
+        ReadCase{"SetupCard", "00010000", false, qtx::cli::NotDone, "", "Card 1234 is a setup card"},
+        ReadCase{"SwitchOnCard", "02020000", true, qtx::cli::NotDone, "", "a command card (switch on)"},
+        ReadCase{"SwitchOffCard", "03030303", false, qtx::cli::NotDone, "", "a command card (switch off)"},
+        ReadCase{"BatteryCheckCard", "05050505", false, qtx::cli::NotDone, "",
+                 "a command card (battery check)"}),
+    RowName{});
+
+// A reader lock that cannot be used is said once, and the command still runs.
+TEST_F(CommandLineTest, AnUnusableReaderLockIsSaidOnce)
+{
+    struct UnusableLock : qtx::ReaderLock {
+        bool tryLock() override { return true; }
+        void unlock() override {}
+        std::string unusableReason() const override { return "The reader lock /x cannot be used (why)."; }
+    } lock;
+    services.readerLock = &lock;
+    desk().putCard(cardWith({}));
+    for (const std::vector<QString>& arguments :
+         {std::vector<QString>{"status"}, {"read"}, {"command", "on"}, {"format", "5"}}) {
+        EXPECT_EQ(run(arguments), qtx::cli::Done) << arguments.front().toStdString();
+        EXPECT_EQ(err.count(u"The reader lock /x cannot be used (why)."), 1) << err.toStdString();
+    }
+    EXPECT_EQ(run({"format", "--help"}), qtx::cli::Done);
+    EXPECT_TRUE(err.isEmpty()) << "help does not reach the reader";
 }
 
 struct StatusCase {

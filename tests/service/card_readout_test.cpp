@@ -241,3 +241,59 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
     EXPECT_EQ(list.shown, 1);
     EXPECT_EQ(session.queuedOperations(), 0u);
 }
+
+// The command line's readout: the number and kind first, over the same connection.
+struct NumberedCase {
+    const char* name;
+    const char* cell04;
+    CardKind kind;
+    OperationOutcome outcome;
+    int lastCellRead;
+};
+
+class NumberedReadout : public CardReadout, public ::testing::WithParamInterface<NumberedCase> {};
+
+TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
+{
+    const NumberedCase& c = GetParam();
+    desk().putCard(cardWith({{CardNumberCell, CardNumberCellText(31234)},
+                             {CardKindCell, c.cell04},
+                             {0x05, "1F093012"},
+                             {0x06, "F0093415"}}));
+    CardIdentity card;
+
+    EXPECT_EQ(ReadNumberedCard(session, list, card), c.outcome);
+
+    EXPECT_TRUE(card.known);
+    EXPECT_EQ(card.number, 31234);
+    EXPECT_EQ(card.kind, c.kind);
+    auto expected = reads(CardNumberCell, c.lastCellRead);
+    if (c.outcome == OperationOutcome::Done)
+        expected.push_back(SignalSent);
+    EXPECT_EQ(CommandsSent(), expected);
+    EXPECT_EQ(list.shown, c.outcome == OperationOutcome::Done ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberedReadout,
+    ::testing::Values(
+        NumberedCase{"Punches", "06000000", CardKind::Punches, OperationOutcome::Done, 0x06},
+        NumberedCase{"NoPunchCells", "04000000", CardKind::Punches, OperationOutcome::Done, 0x04},
+        NumberedCase{"Setup", "00010000", CardKind::Setup, OperationOutcome::NotDone, 0x04},
+        NumberedCase{"SwitchOn", "02020000", CardKind::SwitchOn, OperationOutcome::NotDone, 0x04},
+        NumberedCase{"SwitchOff", "03030303", CardKind::SwitchOff, OperationOutcome::NotDone, 0x04},
+        // Byte 0 names cell 05, which is not read as a punch.
+        NumberedCase{"BatteryCheck", "05050505", CardKind::BatteryCheck, OperationOutcome::NotDone, 0x04}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardReadout, NumberedReadoutOfACardTakenAtItsKindKnowsNoCard)
+{
+    desk().putCard(cardWith({{CardNumberCell, CardNumberCellText(7)}, {CardKindCell, "00010000"}}));
+    desk().cardChanges[2] = std::nullopt; // exchange 2: the read of cell 04
+    CardIdentity card;
+
+    EXPECT_EQ(ReadNumberedCard(session, list, card), OperationOutcome::NotDone);
+
+    EXPECT_FALSE(card.known);
+    EXPECT_EQ(desk().signals, 0);
+}

@@ -83,23 +83,26 @@ def operations(cli, desk):
     check("the formatted card holds its number", "number 1234" in desk.show(), desk.show())
     desk.run("put", "--number", "1234", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
     out = cli.expect(["read"], 0, signalled=1)
-    check("read prints the clipboard lines", out == "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
+    check("read prints the number, then the clipboard lines",
+          out == "Card\t1234\nStart\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
     out = cli.expect(["read", "--json"], 0, signalled=1)
     try:
         punches = json.loads(out)
     except ValueError:
         punches = None
-    check("read --json prints the punches", punches == [
-        {"label": "Start", "time": "10:00:00"}, {"label": "31", "time": "10:05:12"},
-        {"label": "Finish", "time": "10:15:30"}], repr(out))
+    check("read --json prints one object", punches == {"card": 1234, "punches": [
+        {"label": "Start", "code": 241, "time": "10:00:00"}, {"label": "31", "code": 31, "time": "10:05:12"},
+        {"label": "Finish", "code": 240, "time": "10:15:30"}]}, repr(out))
     for word in ("on", "off", "battery"):
         cli.expect(["command", word], 0, signalled=1)
         check(f"command {word} makes a command card", "command card" in desk.show().lower(), desk.show()[:300])
+    cli.expect(["read"], 1, err="is a command card", signalled=0)
     desk.run("put", "--zero")
     out = cli.expect(["setup", "control", "31"], 0, signalled=1)
     check("setup counts 3 2 1 0", out.split() == ["3", "2", "1", "0"], repr(out))
     check("the card is a setup card for control 31", "setup card: control 31" in desk.show(), desk.show()[:300])
-    cli.expect(["format", "99x"], 2, err="from 0 to", signalled=0)
+    cli.expect(["format", "99x"], 2, err="from 0 to 39999", signalled=0)
+    cli.expect(["format", "45000"], 2, err="45000 is out of range", signalled=0)
     cli.expect(["setup", "control", "256"], 2, signalled=0)
 
 
