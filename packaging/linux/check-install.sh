@@ -38,8 +38,8 @@ done
 # The rule must sort before 73-seat-late.rules, where uaccess is applied; the
 # group is the readout station's.
 expected='KERNEL=="hidraw*", ATTRS{idVendor}=="2047", ATTRS{idProduct}=="0301", TAG+="uaccess", GROUP="qtx-basic", MODE="0660"'
-if [ -f "$rule" ] && [ "$(cat "$rule")" != "$expected" ]; then
-    fail "udev rule differs: $(cat "$rule")"
+if [ -f "$rule" ] && [ "$(grep -v '^#' "$rule")" != "$expected" ]; then
+    fail "udev rule differs: $(grep -v '^#' "$rule")"
 fi
 
 # The validators check each file alone; these check that the files agree.
