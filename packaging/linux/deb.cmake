@@ -36,9 +36,10 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 # Qt loads these as plugins, so the library scan cannot see them: the platform
 # plugin to open a window at all, the SVG plugins for the program's icons.
-# The maintainer scripts call systemd-sysusers and systemd-tmpfiles (systemd)
-# and deb-systemd-helper and deb-systemd-invoke (init-system-helpers).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, systemd, init-system-helpers")
+# The maintainer scripts call systemd-sysusers and systemd-tmpfiles (systemd);
+# deb-systemd-helper and deb-systemd-invoke come from init-system-helpers, which
+# is essential.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, systemd")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst ${CMAKE_CURRENT_SOURCE_DIR}/debian/prerm
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles)
@@ -62,6 +63,20 @@ foreach(pair "debian/changelog changelog.Debian.gz" "${PROJECT_SOURCE_DIR}/NEWS.
     list(APPEND doc_outputs ${output})
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${doc_outputs})
+# The tags lintian reports that stay, each with its reason.
+install(FILES debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME qtx-basic)
+# Stripped as dh_strip strips: the compiler's identification goes too.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program qtx-basic qtx-basic-cli)
+            set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+            if(EXISTS \"\${file}\")
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                        \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endforeach()
+    endif()
+")
 install(FILES debian/copyright ${doc_outputs} ${PROJECT_SOURCE_DIR}/README.md
               ${PROJECT_SOURCE_DIR}/docs/user-guide.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

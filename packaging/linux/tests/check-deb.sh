@@ -104,12 +104,13 @@ for script in postinst prerm postrm; do
     if grep -n 'systemctl' "$s" | grep -v 'daemon-reload'; then
         fail "$script calls systemctl for more than daemon-reload"
     fi
-    # What a script calls comes from a package it depends on.
+    # What a script calls comes from a package it depends on, or an essential one.
     for pair in systemd-sysusers:systemd systemd-tmpfiles:systemd \
         deb-systemd-helper:init-system-helpers deb-systemd-invoke:init-system-helpers; do
-        if grep -q "^[^#]*${pair%%:*}" "$s"; then
-            echo ", $depends," | grep -qE "[ ,]${pair#*:}( |,)" || fail "$script calls ${pair%%:*}, the package does not depend on ${pair#*:}"
-        fi
+        grep -q "^[^#]*${pair%%:*}" "$s" || continue
+        [ "$(dpkg-query -W -f='${Essential}' "${pair#*:}" 2>/dev/null)" = yes ] && continue
+        echo ", $depends," | grep -qE "[ ,]${pair#*:}( |,)" ||
+            fail "$script calls ${pair%%:*}, the package does not depend on ${pair#*:}"
     done
     sh -n "$s" || fail "$script: syntax error"
 done
