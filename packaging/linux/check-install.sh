@@ -3,11 +3,12 @@
 # the program, its menu entry, icon and metadata, and the reader's udev rule;
 # and beside them the manual pages, the completion and the readout station.
 # Usage: check-install.sh CMAKE BUILD_DIR STAGE_DIR APP_ID BINDIR DATADIR UDEV_RULES_DIR
-#                         UNIT_DIR SYSUSERS_DIR TMPFILES_DIR
-# (the last six as absolute install paths; they are looked up under STAGE_DIR).
+#                         UNIT_DIR SYSUSERS_DIR TMPFILES_DIR VERSION
+# (BINDIR to TMPFILES_DIR as absolute install paths; they are looked up under
+# STAGE_DIR; VERSION the project's).
 set -eu
 
-cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9 tmpfilesdir=${10}
+cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9 tmpfilesdir=${10} version=${11}
 
 failures=0
 fail() {
@@ -25,8 +26,8 @@ metainfo=$stage$datadir/metainfo/$id.metainfo.xml
 rule=$stage$rulesdir/70-qtx-reader.rules
 
 [ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
-station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf $stage$tmpfilesdir/qtx-basic.conf
-    $stage/etc/default/qtx-basic-permanent"
+station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf
+    $stage/etc/default/qtx-basic-permanent $stage$tmpfilesdir/qtx-basic.conf"
 manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
 completion=$stage$datadir/bash-completion/completions/qtx-basic-cli
 # shellcheck disable=SC2086 # the lists split at white space
@@ -37,19 +38,33 @@ done
 # The rule must sort before 73-seat-late.rules, where uaccess is applied; the
 # group is the readout station's.
 expected='KERNEL=="hidraw*", ATTRS{idVendor}=="2047", ATTRS{idProduct}=="0301", TAG+="uaccess", GROUP="qtx-basic", MODE="0660"'
-if [ -f "$rule" ] && [ "$(cat "$rule")" != "$expected" ]; then
-    fail "udev rule differs: $(cat "$rule")"
+if [ -f "$rule" ] && [ "$(grep -v '^#' "$rule")" != "$expected" ]; then
+    fail "udev rule differs: $(grep -v '^#' "$rule")"
 fi
 
 # The validators check each file alone; these check that the files agree.
 if [ -f "$desktop" ]; then
     grep -qx 'Exec=qtx-basic' "$desktop" || fail "desktop entry does not start qtx-basic"
     grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
+    # X11 windows carry the program's name as their class (Qt takes it from the
+    # executable when the program sets no application name).
+    grep -qx 'StartupWMClass=qtx-basic' "$desktop" || fail "desktop entry's StartupWMClass is not qtx-basic"
 fi
 if [ -f "$metainfo" ]; then
     grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $id.desktop"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names no licence"
+    for shot in main-window punch-list; do
+        grep -q "<image[^>]*>[^<]*/$shot.png</image>" "$metainfo" || fail "metainfo lacks the screenshot $shot.png"
+    done
+    grep -q "<release [^>]*version=\"$version\"" "$metainfo" || fail "metainfo has no release $version (NEWS.md)"
+fi
+# The station starts the program this install put there, whatever the prefix.
+unit=$stage$unitdir/qtx-basic-permanent.service
+if [ -f "$unit" ]; then
+    grep -q "^ExecStart=$bindir/qtx-basic-cli permanent " "$unit" ||
+        fail "the unit does not start $bindir/qtx-basic-cli: $(grep '^ExecStart=' "$unit")"
 fi
 if [ -f "$icon" ]; then
     grep -q '<svg' "$icon" || fail "icon is not an SVG image"

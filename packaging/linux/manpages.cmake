@@ -1,9 +1,13 @@
-# The manual pages, compressed as Debian installs them: gzip -9n, so that the
-# same page gives the same bytes (no name, no time stamp in the header).
+# The manual pages, dated from the build (SOURCE_DATE_EPOCH when it is set, so
+# that a rebuild of the same source gives the same pages) and compressed as
+# Debian installs them: gzip -9n, so that the same page gives the same bytes (no
+# name, no time stamp in the header).
 set(QTX_MAN_PAGES qtx-basic.1 qtx-basic-cli.1)
+string(TIMESTAMP QTX_MAN_DATE "%Y-%m-%d" UTC)
 set(man_outputs)
 foreach(page IN LISTS QTX_MAN_PAGES)
-    set(source ${CMAKE_CURRENT_SOURCE_DIR}/man/${page})
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/man/${page})
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/man/${page}.in ${source} @ONLY)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/man/man1/${page}.gz)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/man1

@@ -6,7 +6,24 @@ set(QTX_SYSTEMD_UNIT_DIR "lib/systemd/system" CACHE STRING "Folder for the reado
 set(QTX_SYSUSERS_DIR "lib/sysusers.d" CACHE STRING "Folder for the station user's sysusers.d file")
 set(QTX_TMPFILES_DIR "lib/tmpfiles.d" CACHE STRING "Folder for the reader lock's tmpfiles.d file")
 
-install(FILES service/qtx-basic-permanent.service DESTINATION ${QTX_SYSTEMD_UNIT_DIR})
+# The unit starts the program where this install puts it. The prefix is known
+# only when installing: cpack installs under /usr whatever the build's prefix.
+set(unit_template ${CMAKE_CURRENT_SOURCE_DIR}/service/qtx-basic-permanent.service.in)
+set(unit_staged ${CMAKE_CURRENT_BINARY_DIR}/service/qtx-basic-permanent.service)
+install(CODE "
+    set(dirs \"${CMAKE_INSTALL_BINDIR}\" \"${QTX_SYSTEMD_UNIT_DIR}\")
+    set(full)
+    foreach(dir IN LISTS dirs)
+        if(NOT IS_ABSOLUTE \"\${dir}\")
+            set(dir \"\${CMAKE_INSTALL_PREFIX}/\${dir}\")
+        endif()
+        list(APPEND full \"\${dir}\")
+    endforeach()
+    list(GET full 0 QTX_UNIT_BINDIR)
+    list(GET full 1 unit_dir)
+    configure_file(\"${unit_template}\" \"${unit_staged}\" @ONLY)
+    file(INSTALL \"${unit_staged}\" DESTINATION \"\${unit_dir}\")
+")
 install(FILES service/qtx-basic.sysusers DESTINATION ${QTX_SYSUSERS_DIR} RENAME qtx-basic.conf)
-install(FILES service/qtx-basic.tmpfiles DESTINATION ${QTX_TMPFILES_DIR} RENAME qtx-basic.conf)
+install(FILES service/qtx-basic.conf DESTINATION ${QTX_TMPFILES_DIR})
 install(FILES service/qtx-basic-permanent.default DESTINATION /etc/default RENAME qtx-basic-permanent)

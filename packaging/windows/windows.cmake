@@ -29,6 +29,46 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
                                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${library}\")")
 endforeach()
 
+# The licence texts of everything shipped, in licenses/: the program's own, Qt's
+# (LGPL-3.0, with the licences of the code it bundles), hidapi's and the MinGW
+# run-time's (GCC's run-time library exception, winpthreads). They are the texts
+# of the Debian packages built from the same sources, as installed here.
+set(licenses ${PROJECT_BINARY_DIR}/licenses)
+function(qtx_license_text source folder name)
+    if(NOT EXISTS "${source}")
+        message(FATAL_ERROR "The licence text ${source} is not installed")
+    endif()
+    configure_file(${source} ${licenses}/${folder}/${name} COPYONLY)
+endfunction()
+# The copyright file of the Debian package that holds FILE.
+function(qtx_owner_copyright file out)
+    execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner ERROR_QUIET)
+    string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+    if(NOT owner)
+        message(FATAL_ERROR "No Debian package holds ${file}, so its licence is not known")
+    endif()
+    set(${out} /usr/share/doc/${owner}/copyright PARENT_SCOPE)
+endfunction()
+
+qtx_license_text(${PROJECT_SOURCE_DIR}/LICENSE . qtx-basic-GPL-3.0-or-later.txt)
+qtx_license_text(/usr/share/common-licenses/LGPL-3 Qt LGPL-3.0.txt)
+qtx_license_text(/usr/share/common-licenses/GPL-3 Qt GPL-3.0.txt)
+qtx_license_text(/usr/share/doc/libqt6core6/copyright Qt qt6-base-copyright.txt)
+if(EXISTS ${qt}/plugins/iconengines/qsvgicon.dll)
+    qtx_license_text(/usr/share/doc/libqt6svg6/copyright Qt qt6-svg-copyright.txt)
+endif()
+qtx_license_text(/usr/share/doc/libhidapi-dev/copyright hidapi hidapi-copyright.txt)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+qtx_owner_copyright(${libstdcxx} gcc_runtime_copyright)
+qtx_license_text(${gcc_runtime_copyright} MinGW-runtime libstdc++-libgcc-copyright.txt)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(winpthread ${winpthread} REALPATH)
+qtx_owner_copyright(${winpthread} winpthread_copyright)
+qtx_license_text(${winpthread_copyright} MinGW-runtime winpthreads-copyright.txt)
+install(DIRECTORY ${licenses}/ DESTINATION licenses)
+
 set(CPACK_PACKAGE_NAME qtx-basic)
 set(CPACK_PACKAGE_VENDOR "qtx-basic developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -43,6 +83,8 @@ list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY qtx-basic)
 # The named mutex the running program holds (system/running_mark.h).
 set(CPACK_QTX_RUNNING_MARK qtx-basic-running)
+# The installer's licence page (NSIS.template.in).
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_PACKAGE_NAME "QTX basic")
 set(CPACK_NSIS_DISPLAY_NAME "QTX basic")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

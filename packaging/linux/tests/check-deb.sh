@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the Debian package and checks it: every file in its place, the settings
-# file a conffile, the manual pages compressed as Debian wants, maintainer
-# scripts that never enable or start the station, programs and dependencies of
-# the architecture it names, and no error from lintian.
+# file a conffile, the manual pages compressed as Debian wants, a machine-readable
+# copyright file and a changelog of the package's version, maintainer scripts
+# that never enable or start the station and depend on what they call, hardened
+# programs, programs and dependencies of the architecture it names, and lintian
+# with no error, no warning and no information that is not overridden.
 # Usage: check-deb.sh CPACK BUILD_DIR WORK_DIR UNIT_DIR SOURCE_DIR WITH_CLI
 # (UNIT_DIR: the systemd unit folder inside the package; WITH_CLI: 1 when this
 # build has qtx-basic-cli).
@@ -35,6 +37,12 @@ $unitdir/qtx-basic-permanent.service
 /usr/share/man/man1/qtx-basic.1.gz
 /usr/share/man/man1/qtx-basic-cli.1.gz
 /usr/share/bash-completion/completions/qtx-basic-cli
+/usr/lib/tmpfiles.d/qtx-basic.conf
+/usr/share/doc/qtx-basic/copyright
+/usr/share/doc/qtx-basic/changelog.Debian.gz
+/usr/share/doc/qtx-basic/changelog.gz
+/usr/share/doc/qtx-basic/README.md
+/usr/share/doc/qtx-basic/user-guide.md
 "
 [ "$with_cli" = 1 ] && files="$files /usr/bin/qtx-basic-cli"
 for f in $files; do
@@ -43,15 +51,33 @@ done
 [ "$with_cli" = 1 ] || echo "this build has no qtx-basic-cli: the package is checked without it"
 
 # The files as they are in the tree, so the checks of the tree hold for the package.
-for pair in "service/qtx-basic-permanent.service $unitdir/qtx-basic-permanent.service" \
+sed 's#@QTX_UNIT_BINDIR@#/usr/bin#g' "$src/service/qtx-basic-permanent.service.in" >"$work/unit"
+for pair in "$work/unit $unitdir/qtx-basic-permanent.service" \
+    "service/qtx-basic.conf /usr/lib/tmpfiles.d/qtx-basic.conf" \
+    "debian/copyright /usr/share/doc/qtx-basic/copyright" \
     "service/qtx-basic.sysusers /usr/lib/sysusers.d/qtx-basic.conf" \
-    "service/qtx-basic.tmpfiles /usr/lib/tmpfiles.d/qtx-basic.conf" \
     "service/qtx-basic-permanent.default /etc/default/qtx-basic-permanent" \
     "70-qtx-reader.rules /usr/lib/udev/rules.d/70-qtx-reader.rules" \
     "completion/qtx-basic-cli /usr/share/bash-completion/completions/qtx-basic-cli"; do
     from=${pair% *} to=${pair#* }
-    [ -f "$root$to" ] && { cmp -s "$src/$from" "$root$to" || fail "$to differs from $from"; }
+    case $from in /*) ;; *) from=$src/$from ;; esac
+    [ -f "$root$to" ] && { cmp -s "$from" "$root$to" || fail "$to differs from $from"; }
 done
+
+# The licence, as Debian's tools read it, and the changes of this version.
+doc=$root/usr/share/doc/qtx-basic
+if [ -f "$doc/copyright" ]; then
+    head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not machine-readable"
+    sed -n '/^Files: \*$/,/^$/p' "$doc/copyright" | grep -qx 'License: GPL-3.0-or-later' ||
+        fail "the copyright file does not license the files GPL-3.0-or-later"
+fi
+version=$(dpkg-deb -f "$deb" Version)
+if [ -f "$doc/changelog.Debian.gz" ]; then
+    zcat "$doc/changelog.Debian.gz" >"$work/changelog"
+    logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || fail "changelog.Debian: $logged"
+    [ "$logged" = "$version" ] || fail "changelog.Debian's top entry is $logged, the package $version"
+fi
 
 # dpkg keeps an administrator's changes to a conffile over upgrades.
 grep -qx /etc/default/qtx-basic-permanent "$work/control/conffiles" 2>/dev/null ||
@@ -68,12 +94,25 @@ for page in "$root"/usr/share/man/man1/*.gz; do
     esac
 done
 
+depends=$(dpkg-deb -f "$deb" Depends)
 for script in postinst prerm postrm; do
     s=$work/control/$script
     [ -x "$s" ] || { fail "$script missing or not executable"; continue; }
-    if grep -nE 'systemctl +(--[a-z-]+ +)*(enable|start|restart|reenable|unmask)\b|deb-systemd-invoke +start' "$s"; then
+    if grep -nE '(systemctl|deb-systemd-helper|deb-systemd-invoke) +(--[a-z-]+ +)*(enable|start|restart|reenable)\b' "$s"; then
         fail "$script enables or starts the station"
     fi
+    # Policy: units are handled through init-system-helpers, not systemctl.
+    if grep -n 'systemctl' "$s" | grep -v 'daemon-reload'; then
+        fail "$script calls systemctl for more than daemon-reload"
+    fi
+    # What a script calls comes from a package it depends on, or an essential one.
+    for pair in systemd-sysusers:systemd systemd-tmpfiles:systemd \
+        deb-systemd-helper:init-system-helpers deb-systemd-invoke:init-system-helpers; do
+        grep -q "^[^#]*${pair%%:*}" "$s" || continue
+        [ "$(dpkg-query -W -f='${Essential}' "${pair#*:}" 2>/dev/null)" = yes ] && continue
+        echo ", $depends," | grep -qE "[ ,]${pair#*:}( |,)" ||
+            fail "$script calls ${pair%%:*}, the package does not depend on ${pair#*:}"
+    done
     sh -n "$s" || fail "$script: syntax error"
 done
 grep -q 'systemd-sysusers qtx-basic.conf' "$work/control/postinst" || fail "postinst does not create the station user"
@@ -81,14 +120,26 @@ grep -q 'systemd-tmpfiles --create qtx-basic.conf' "$work/control/postinst" || f
 
 sh "$(dirname "$0")/check-deb-architecture.sh" "$deb" || fail "the package does not fit its architecture"
 
+# Debian's hardening: position-independent, relocations read-only and bound at
+# start, the stack protector and glibc's checked functions in use.
+for program in qtx-basic qtx-basic-cli; do
+    p=$root/usr/bin/$program
+    [ -f "$p" ] || continue
+    readelf -hldW --dyn-syms "$p" >"$work/$program.elf"
+    grep -qE '^ *Type: +DYN ' "$work/$program.elf" || fail "$program is not position-independent (PIE)"
+    grep -q 'GNU_RELRO' "$work/$program.elf" || fail "$program has no RELRO"
+    grep -qE '\((FLAGS|FLAGS_1)\).*\bNOW\b' "$work/$program.elf" || fail "$program is not bound at start (BIND_NOW)"
+    grep -q '__stack_chk_fail' "$work/$program.elf" || fail "$program has no stack protector"
+    grep -qE ' __[a-z_]+_chk(@| )' "$work/$program.elf" || fail "$program uses none of glibc's checked functions (_FORTIFY_SOURCE)"
+done
+
 if command -v lintian >/dev/null 2>&1; then
-    # --allow-root: the package is only read. The package has no copyright file
-    # and no changelog until the project states its licence; those two errors
-    # are shown but do not fail, every other error does.
-    lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
-    cat "$work/lintian.txt"
-    if grep '^E:' "$work/lintian.txt" | grep -vE ': (no-copyright-file|no-changelog)( |$)'; then
-        fail "lintian reports errors"
+    # --allow-root: the package is only read. Every tag kept has its override,
+    # with the reason, in the package's lintian overrides.
+    if ! lintian --allow-root --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" \
+        >"$work/lintian.txt" 2>&1 || grep -qE '^[EWI]:' "$work/lintian.txt"; then
+        cat "$work/lintian.txt"
+        fail "lintian reports errors, warnings or information without an override"
     fi
 else
     echo "lintian not installed: the package was not linted"

@@ -1,18 +1,18 @@
 #!/bin/sh
 # Checks the unattended readout station's files: systemd accepts the unit, its
-# sandbox keeps a low exposure, the unit, its settings file, the sysusers file
-# and the udev rule agree on the user, the group and the defaults, the tmpfiles
-# file makes the reader lock where the programs take it, and hidapi's reader
-# enumeration needs nothing that the sandbox takes away.
+# sandbox keeps a low exposure, the unit, its settings file, the sysusers and
+# tmpfiles files and the udev rule agree on the user, the group, the defaults
+# and the reader lock, and hidapi's reader enumeration needs nothing that the
+# sandbox takes away.
 # Usage: check-station-service.sh SOURCE_DIR MAN_DIR WORK_DIR
 # (SOURCE_DIR: packaging/linux; MAN_DIR: holds man1/ with the built pages).
 set -eu
 
 src=$(cd "$1" && pwd) man=$2 work=$3
-unit=$src/service/qtx-basic-permanent.service
+unit=$src/service/qtx-basic-permanent.service.in
+tmpfiles=$src/service/qtx-basic.conf
 defaults=$src/service/qtx-basic-permanent.default
 sysusers=$src/service/qtx-basic.sysusers
-tmpfiles=$src/service/qtx-basic.tmpfiles
 rule=$src/70-qtx-reader.rules
 
 failures=0
@@ -25,25 +25,25 @@ rm -rf "$work"
 mkdir -p "$work/bin"
 
 # --- systemd accepts the unit -------------------------------------------------
-# verify needs the program to exist: the same unit, its program a stub.
+# verify needs the program to exist: the unit as an install in $work/bin makes
+# it, its program a stub.
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/qtx-basic-cli"
 chmod +x "$work/bin/qtx-basic-cli"
-sed "s#^ExecStart=/usr/bin/qtx-basic-cli #ExecStart=$work/bin/qtx-basic-cli #" "$unit" \
-    >"$work/qtx-basic-permanent.service"
-grep -q "^ExecStart=$work/bin/" "$work/qtx-basic-permanent.service" ||
-    fail "ExecStart does not start /usr/bin/qtx-basic-cli"
+sed "s#@QTX_UNIT_BINDIR@#$work/bin#g" "$unit" >"$work/qtx-basic-permanent.service"
+grep -q "^ExecStart=$work/bin/qtx-basic-cli " "$work/qtx-basic-permanent.service" ||
+    fail "ExecStart does not start qtx-basic-cli from the install's program folder"
 # An unknown or misspelt setting is only a warning to verify, so any output
 # fails; MANPATH lets it find the page that Documentation= names.
 if ! out=$(MANPATH=$man systemd-analyze verify "$work/qtx-basic-permanent.service" 2>&1) || [ -n "$out" ]; then
     fail "systemd-analyze verify: $out"
 fi
 
-# The sandbox: an exposure of 2.0 or less ("SAFE" ends at 2.0).
-if out=$(systemd-analyze security --offline=yes --threshold=20 "$work/qtx-basic-permanent.service" 2>&1); then
+# The sandbox: an exposure of 0.7 or less, what it has reached.
+if out=$(systemd-analyze security --offline=yes --threshold=7 "$work/qtx-basic-permanent.service" 2>&1); then
     echo "$out" | grep 'Overall exposure level'
 else
     echo "$out"
-    fail "systemd-analyze security: exposure above 2.0"
+    fail "systemd-analyze security: exposure above 0.7"
 fi
 
 # --- the files agree ------------------------------------------------------------
@@ -78,7 +78,21 @@ fi
 stop=$(unit_value TimeoutStopSec | sed 's/s$//')
 [ "${stop:-0}" -ge 10 ] 2>/dev/null || fail "TimeoutStopSec=$stop leaves too little time for the last write"
 [ "$(unit_value StateDirectory)" = qtx-basic ] || fail "StateDirectory= is not qtx-basic"
-unit_value ReadWritePaths | grep -qw /run/lock || fail "the reader lock's folder /run/lock is not writable"
+# The journal lies in the state folder, not hidden under the user's home.
+unit_value Environment | grep -qx 'XDG_DATA_HOME=%S' ||
+    fail "the data folder (the journal's place) is not the state folder"
+# The reader lock: tmpfiles.d makes it, the unit names it and may write it and
+# nothing else in /run/lock, and every user may take it.
+lock=/run/lock/qtx-basic-reader.lock
+[ "$(unit_value ReadWritePaths)" = "$lock" ] || fail "ReadWritePaths= is not the reader lock alone: $(unit_value ReadWritePaths)"
+unit_value Environment | grep -qx "QTX_READER_LOCK=$lock" || fail "the unit does not name the reader lock $lock"
+mkdir -p "$work/tmproot/run/lock"
+if systemd-tmpfiles --root="$work/tmproot" --create "$tmpfiles" >/dev/null 2>&1; then
+    made=$(stat -c '%a %F' "$work/tmproot$lock" 2>/dev/null)
+    [ "$made" = "666 regular empty file" ] || fail "tmpfiles.d does not make $lock open to all: '$made'"
+else
+    fail "systemd-tmpfiles rejects $tmpfiles"
+fi
 
 # systemd-sysusers creates the user and group in an empty root.
 mkdir -p "$work/root/etc"
@@ -92,19 +106,6 @@ if systemd-sysusers --root="$work/root" "$sysusers" >/dev/null 2>&1; then
     fi
 else
     fail "systemd-sysusers rejects $sysusers"
-fi
-
-# systemd-tmpfiles makes the reader lock where the programs look for it first,
-# in the folder the unit lets the station write, writable for every user.
-lock=$(sed -n 's#^f \(/run/lock/[^ ]*\) .*#\1#p' "$tmpfiles")
-[ "$lock" = /run/lock/qtx-basic-reader.lock ] || fail "the tmpfiles file does not make /run/lock/qtx-basic-reader.lock"
-grep -q '"qtx-basic-reader.lock"' "$src/../../system/reader_lock_posix.cpp" ||
-    fail "the programs' lock file is not qtx-basic-reader.lock"
-mkdir -p "$work/root/run/lock"
-if systemd-tmpfiles --root="$work/root" --create "$tmpfiles" >/dev/null 2>&1; then
-    [ "$(stat -c %a "$work/root$lock" 2>/dev/null)" = 666 ] || fail "systemd-tmpfiles made no lock file of mode 0666"
-else
-    fail "systemd-tmpfiles rejects $tmpfiles"
 fi
 
 # The rule keeps the desktop user's access and gives the station's group its own.
