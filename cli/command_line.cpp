@@ -31,38 +31,39 @@ QString programHelp(const QCommandLineParser& parser, const std::vector<std::uni
     return text;
 }
 
-int usageError(CommandContext& context, const QString& line)
+int usageError(QTextStream& err, const QString& line)
 {
-    context.err << line << ' '
-                << QCoreApplication::translate("cli", "Run %1 --help for the commands.")
-                       .arg(QStringLiteral("qtx-basic-cli"))
-                << Qt::endl;
+    err << line << ' '
+        << QCoreApplication::translate("cli", "Run %1 --help for the commands.")
+               .arg(QStringLiteral("qtx-basic-cli"))
+        << Qt::endl;
     return UsageError;
 }
 
-int runCommand(Command& command, const QStringList& arguments, CommandContext& context)
+CheckedCommandLine checkCommand(std::unique_ptr<Command> command, const QStringList& arguments,
+                                QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(command.description());
+    parser.setApplicationDescription(command->description());
     const QCommandLineOption help = parser.addHelpOption();
-    command.addArguments(parser);
+    command->addArguments(parser);
     if (!parser.parse(arguments))
-        return usageError(context, parser.errorText());
+        return {nullptr, usageError(err, parser.errorText())};
     if (parser.isSet(help)) {
-        context.out << parser.helpText() << u'\n' << exitCodesText() << Qt::endl;
-        return Done;
+        out << parser.helpText() << u'\n' << exitCodesText() << Qt::endl;
+        return {nullptr, Done};
     }
-    const QString problem = command.check(parser);
+    const QString problem = command->check(parser);
     if (!problem.isEmpty())
-        return usageError(context, problem);
-    return command.run(context);
+        return {nullptr, usageError(err, problem)};
+    return {std::move(command), Done};
 }
 
 } // namespace
 
-int RunCommandLine(const QStringList& arguments, CommandContext& context)
+CheckedCommandLine CheckCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const std::vector<std::unique_ptr<Command>> commands = AllCommands();
+    std::vector<std::unique_ptr<Command>> commands = AllCommands();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("cli", "The QTX desk reader from the command line."));
@@ -73,26 +74,34 @@ int RunCommandLine(const QStringList& arguments, CommandContext& context)
                                  QCoreApplication::translate("cli", "The command to run."),
                                  QStringLiteral("COMMAND [ARGUMENTS]"));
     if (!parser.parse(arguments))
-        return usageError(context, parser.errorText());
+        return {nullptr, usageError(err, parser.errorText())};
     if (parser.isSet(version)) {
-        context.out << "qtx-basic-cli " << QCoreApplication::applicationVersion() << Qt::endl;
-        return Done;
+        out << "qtx-basic-cli " << QCoreApplication::applicationVersion() << Qt::endl;
+        return {nullptr, Done};
     }
     if (parser.isSet(help)) {
-        context.out << programHelp(parser, commands) << Qt::flush;
-        return Done;
+        out << programHelp(parser, commands) << Qt::flush;
+        return {nullptr, Done};
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(context, QCoreApplication::translate("cli", "No command given."));
-    for (const auto& command : commands) {
-        if (command->name() == positional.first())
-            return runCommand(*command,
-                              QStringList{arguments.first() + u' ' + command->name()} + positional.mid(1),
-                              context);
+        return {nullptr, usageError(err, QCoreApplication::translate("cli", "No command given."))};
+    for (auto& command : commands) {
+        if (command->name() == positional.first()) {
+            const QString name = command->name();
+            return checkCommand(std::move(command),
+                                QStringList{arguments.first() + u' ' + name} + positional.mid(1), out, err);
+        }
     }
-    return usageError(context,
-                      QCoreApplication::translate("cli", "Unknown command \"%1\".").arg(positional.first()));
+    return {nullptr,
+            usageError(
+                err, QCoreApplication::translate("cli", "Unknown command \"%1\".").arg(positional.first()))};
+}
+
+int RunCommandLine(const QStringList& arguments, CommandContext& context)
+{
+    const CheckedCommandLine checked = CheckCommandLine(arguments, context.out, context.err);
+    return checked.command ? checked.command->run(context) : checked.exitCode;
 }
 
 } // namespace qtx::cli

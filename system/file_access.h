@@ -83,6 +83,10 @@ std::string_view PathSeparators();
 // back for good with no reason shown.
 bool OfficeLockFileTellsHeld();
 
+// The folder and any folder above it that is missing (UTF-8); false when it is
+// still not there.
+bool MakeFolders(const std::string& folder);
+
 // The file access of the system the program is built for.
 std::unique_ptr<FileAccess> MakeFileAccess();
 

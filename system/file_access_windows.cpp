@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 namespace qtx {
 
 namespace {
@@ -160,6 +162,14 @@ void WindowsFileAccess::syncFolderOf(const std::string&)
 }
 
 } // namespace
+
+bool MakeFolders(const std::string& folder)
+{
+    const std::filesystem::path path(WideFromUtf8(folder));
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
 
 std::string_view PathSeparators()
 {

@@ -67,6 +67,25 @@ def expect_run(args, code, out=None, err=None, signalled=None):
     return stdout, stderr
 
 
+def help_version_and_usage_errors_touch_nothing():
+    """Before a command runs, nothing is made: no data folder, no lock file, no
+    file in the home."""
+    fresh = tempfile.mkdtemp(dir=WORK)
+    places = {name: os.path.join(fresh, name) for name in ("home", "data")}
+    for folder in places.values():
+        os.makedirs(folder)
+    lock = os.path.join(fresh, "reader.lock")
+    env = dict(CLI_ENV, HOME=places["home"], XDG_DATA_HOME=places["data"], QTX_READER_LOCK=lock)
+    for args, code in ((["--help"], 0), (["--version"], 0), (["read", "--help"], 0), ([], 2),
+                       (["frobnicate"], 2), (["format", "99x"], 2), (["read", "--nonsense"], 2)):
+        name = "qtx-basic-cli " + " ".join(args)
+        got, _, err = cli(*args, env=env)
+        check(f"{name} exits {code}", got == code, (got, err))
+        made = {name: os.listdir(folder) for name, folder in places.items() if os.listdir(folder)}
+        check(f"{name} leaves the home and the data folder empty", not made, made)
+        check(f"{name} makes no lock file", not os.path.exists(lock))
+
+
 def status_in_three_states():
     desk("reset")
     expect_run(["status"], 0, out="Reader ready\n", signalled=0)
@@ -273,7 +292,7 @@ def permanent_alongside_a_format_loses_no_card():
 try:
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
-        for scenario in (status_in_three_states, format_read_command, setup_counts_down,
+        for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states, format_read_command, setup_counts_down,
                          permanent_then_sigterm_with_held_file, two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
