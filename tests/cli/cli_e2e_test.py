@@ -7,7 +7,6 @@ usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
 EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
 preload goes to the program it starts."""
 
-import fcntl
 import glob
 import json
 import os
@@ -18,6 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from cli_steps import CommandLine, check, failures  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
@@ -31,7 +31,6 @@ for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG
 ENV.update(QTX_DESK_DIR=os.path.join(WORK, "desk"), QTX_READER_LOCK=os.path.join(WORK, "reader.lock"),
            LC_ALL="C.UTF-8")
 CLI_ENV = dict(ENV, LD_PRELOAD=PRELOAD)
-failures = []
 
 
 def desk(*args):
@@ -42,29 +41,9 @@ def signals():
     return int(desk("signals"))
 
 
-def cli(*args, env=None):
-    done = subprocess.run([*CLI, *args], env=env or CLI_ENV, capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout, done.stderr
-
-
-def check(what, condition, detail=""):
-    print(("ok    " if condition else "FAIL  ") + what + ("" if condition else f": {detail}"), flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def expect_run(args, code, out=None, err=None, signalled=None):
-    before = signals()
-    got, stdout, stderr = cli(*args)
-    name = "qtx-basic-cli " + " ".join(args)
-    check(f"{name} exits {code}", got == code, f"exit {got}, stderr {stderr!r}")
-    if out is not None:
-        check(f"{name} prints {out!r}", out in stdout, repr(stdout))
-    if err is not None:
-        check(f"{name} says {err!r}", err in stderr, repr(stderr))
-    if signalled is not None:
-        check(f"{name} signals {signalled} times", signals() - before == signalled, signals() - before)
-    return stdout, stderr
+PROGRAM = CommandLine(CLI, signals, env=CLI_ENV)
+cli = PROGRAM.run
+expect_run = PROGRAM.expect
 
 
 def help_version_and_usage_errors_touch_nothing():
@@ -162,8 +141,7 @@ def permanent_then_sigterm_with_held_file():
             lines = file.read().splitlines()
         check("the file holds both cards", len(lines) == 2 and ";7;" in lines[0] and ";8;" in lines[1], lines)
         # Another program holds the file: the next card waits.
-        with open(result, "a") as held:
-            fcntl.flock(held, fcntl.LOCK_EX)
+        with PROGRAM.hold(result):
             desk("put", "--number", "9", "--punch", "31@10:05:12")
             line = wait_for_line(reader.stdout)
             check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
