@@ -270,8 +270,8 @@ def permanent_alongside_a_format_loses_no_card():
 try:
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
-        for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states, format_read_command, setup_counts_down,
-                         permanent_then_sigterm_with_held_file, two_formats_take_turns,
+        for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states, format_read_command,
+                         setup_counts_down, permanent_then_sigterm_with_held_file, two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
             print(f"--    {scenario.__name__}", flush=True)
