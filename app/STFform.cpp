@@ -6,8 +6,8 @@
 #include "result_file_choice.h"
 
 #include "card/cell_access.h"
-#include "frontend/recovery_places.h"
 #include "service/card_readout.h"
+#include "service/recovery.h"
 #include "system/shared_qt_settings.h"
 #include "units/unit_commands.h"
 
@@ -50,7 +50,7 @@ TQTXst::~TQTXst()
 {
     // Qt's dialog writes its history into the settings all Qt programs share as it is
     // destroyed; this program keeps none.
-    const SharedQtSettingsGuard sharedSettings;
+    const qtx::SharedQtSettingsGuard sharedSettings;
     delete ui_.OpenCSV;
 }
 
@@ -229,7 +229,7 @@ void TQTXst::rescuePendingLines()
     if (permanentReader_.pendingLineCount() == 0)
         return;
     permanentReader_.rescuePendingLines(
-        qtx::RecoveryPlacesNow(ui_.ReaderFileName->text().toStdString(), dataFolder_));
+        qtx::RecoveryPlacesNow(clock_, ui_.ReaderFileName->text().toStdString(), dataFolder_));
 }
 
 // Skips itself while another reader operation runs.

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QApplication>
-
 class QString;
 
-// Shows the message of an error that escaped an event handler and carries on with
-// the next event, so one failing handler never takes the desk's tool down.
-class QtxApplication : public QApplication {
-public:
-    QtxApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
+namespace qtx {
 
+// The message of an error that escaped, in a box over the program's windows.
 void ShowException(const QString& message);
+
+} // namespace qtx

@@ -1,5 +1,6 @@
 #include "exception_display.h"
 #include "program_window_set.h"
+#include "qtx_application.h"
 #include "system/session_copy.h"
 #include "system/shutdown_requests.h"
 
@@ -15,12 +16,12 @@
 
 int main(int argc, char* argv[])
 {
-    QtxApplication app(argc, argv);
+    qtx::QtxApplication app(argc, argv);
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
     try {
         // One copy a desktop session: a second start brings the first to the front.
-        SessionCopy sessionCopy(QStringLiteral("qtx-basic"));
+        qtx::SessionCopy sessionCopy(QStringLiteral("qtx-basic"));
         if (!sessionCopy.isFirst()) {
             sessionCopy.bringFirstForward();
             return 0;
@@ -30,28 +31,29 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         const qtx::SystemServices system;
+        system.recoverLinesOfEndedCopies();
         ProgramWindowSet windows(system.services());
         TQTXst& mainWindow = windows.main;
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.
-        ShutdownRequests shutdownRequests;
-        QObject::connect(&shutdownRequests, &ShutdownRequests::requested, &mainWindow,
+        qtx::ShutdownRequests shutdownRequests;
+        QObject::connect(&shutdownRequests, &qtx::ShutdownRequests::requested, &mainWindow,
                          &TQTXst::endAtSystemRequest);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow,
                          [&mainWindow](QSessionManager&) { mainWindow.rescuePendingLines(); });
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &TQTXst::rescuePendingLines);
         mainWindow.show();
         sessionCopy.setWindow(mainWindow.winId());
-        QObject::connect(&sessionCopy, &SessionCopy::forwardAsked, &mainWindow, [&mainWindow] {
+        QObject::connect(&sessionCopy, &qtx::SessionCopy::forwardAsked, &mainWindow, [&mainWindow] {
             mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
             mainWindow.raise();
             mainWindow.activateWindow();
         });
         QApplication::exec();
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        qtx::ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowException(QString());
+        qtx::ShowException(QString());
     }
     return 0;
 }

@@ -222,7 +222,7 @@ void MainWindowLayout::buildResultFileDialog(MainWindowControls& c, QWidget& win
     c.OpenCSV->setAcceptMode(QFileDialog::AcceptSave);
     c.OpenCSV->setFileMode(QFileDialog::AnyFile);
     c.OpenCSV->setOption(QFileDialog::DontConfirmOverwrite);
-    c.OpenCSV->setOption(QFileDialog::DontUseNativeDialog, !NativeSaveDialogCanSkipOverwriteQuestion());
+    c.OpenCSV->setOption(QFileDialog::DontUseNativeDialog, !qtx::NativeSaveDialogCanSkipOverwriteQuestion());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "card/card_memory.h"
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
+#include "system/file_access.h"
 #include "text/hex_text.h"
 
 #include <algorithm>
@@ -24,14 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -323,8 +321,14 @@ int main(int argc, char** argv)
     idleRow("no card (each poll times out twice)", *noCardAtOnce, *noCardDelayed);
 
     // A thousand lines waiting for a result file that another program holds.
-    const int held = ::open(resultFile.c_str(), O_WRONLY | O_CREAT, 0644);
-    flock(held, LOCK_EX);
+    const std::unique_ptr<qtx::FileAccess> otherProgram = qtx::MakeFileAccess();
+    qtx::FileHandle held = otherProgram->openExisting(resultFile).file;
+    if (!held.valid())
+        held = otherProgram->create(resultFile);
+    if (!held.valid() || !otherProgram->lockExclusive(held)) {
+        std::fprintf(stderr, "cannot hold %s\n", resultFile.c_str());
+        return 1;
+    }
     permanent = std::make_unique<bench::PermanentReaderBench>(resultFile);
     freshDesk(std::nullopt);
     permanent->reader.tick();
@@ -350,7 +354,7 @@ int main(int argc, char** argv)
                                }};
     const auto pendingAtOnce = measure(pending, std::chrono::microseconds(0), options->budgetSeconds);
     const auto pendingDelayed = measure(pending, options->delay, options->budgetSeconds);
-    ::close(held);
+    otherProgram->close(std::move(held));
     if (!pendingAtOnce || !pendingDelayed)
         return 1;
     idleRow("1000 lines pending, the result file held by another program", *pendingAtOnce, *pendingDelayed);

@@ -70,11 +70,10 @@ QString programHelp(const QCommandLineParser& parser, const std::vector<std::uni
     return text;
 }
 
-int usageError(CommandContext& context, const QString& line)
+int usageError(QTextStream& err, const QString& line)
 {
-    context.err << line << ' '
-                << QCoreApplication::translate("cli", "Run %1 --help for the commands.").arg(ProgramName)
-                << Qt::endl;
+    err << line << ' '
+        << QCoreApplication::translate("cli", "Run %1 --help for the commands.").arg(ProgramName) << Qt::endl;
     return UsageError;
 }
 
@@ -104,27 +103,28 @@ QStringList withNegativeNumbersAsArguments(const QStringList& arguments)
     return front + QStringList{QStringLiteral("--")} + back;
 }
 
-int runCommand(Command& command, const QStringList& arguments, CommandContext& context)
+CheckedCommandLine checkCommand(std::unique_ptr<Command> command, const QStringList& arguments,
+                                QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(command.description());
+    parser.setApplicationDescription(command->description());
     const QCommandLineOption help = addHelpOption(parser);
-    command.addArguments(parser);
+    command->addArguments(parser);
     if (!parser.parse(arguments)) {
         if (std::none_of(arguments.begin(), arguments.end(), isNegativeNumber) ||
             arguments.contains(QStringLiteral("--")) ||
             !parser.parse(withNegativeNumbersAsArguments(arguments)))
-            return usageError(context, parser.errorText());
+            return {nullptr, usageError(err, parser.errorText())};
     }
     if (parser.isSet(help)) {
-        context.out << helpText(parser, QStringLiteral("%1 %2").arg(ProgramName, command.name())) << u'\n'
-                    << exitCodesText(command.exitCodes()) << Qt::flush;
-        return Done;
+        out << helpText(parser, QStringLiteral("%1 %2").arg(ProgramName, command->name())) << u'\n'
+            << exitCodesText(command->exitCodes()) << Qt::flush;
+        return {nullptr, Done};
     }
-    const QString problem = command.check(parser);
+    const QString problem = command->check(parser);
     if (!problem.isEmpty())
-        return usageError(context, problem);
-    return command.run(context);
+        return {nullptr, usageError(err, problem)};
+    return {std::move(command), Done};
 }
 
 } // namespace
@@ -141,12 +141,9 @@ std::vector<ExitCodeMeaning> Command::exitCodes() const
     };
 }
 
-int RunCommandLine(const QStringList& arguments, CommandContext& context)
+CheckedCommandLine CheckCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    // A station piped into head reads on once head has had its lines; a setup
-    // still makes the reader signal at 0.
-    KeepRunningWhenOutputCloses();
-    const std::vector<std::unique_ptr<Command>> commands = AllCommands();
+    std::vector<std::unique_ptr<Command>> commands = AllCommands();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("cli", "The QTX desk reader from the command line."));
@@ -157,24 +154,35 @@ int RunCommandLine(const QStringList& arguments, CommandContext& context)
                                  QCoreApplication::translate("cli", "The command to run."),
                                  QStringLiteral("COMMAND [ARGUMENTS]"));
     if (!parser.parse(arguments))
-        return usageError(context, parser.errorText());
+        return {nullptr, usageError(err, parser.errorText())};
     if (parser.isSet(version)) {
-        context.out << "qtx-basic-cli " << QCoreApplication::applicationVersion() << Qt::endl;
-        return Done;
+        out << "qtx-basic-cli " << QCoreApplication::applicationVersion() << Qt::endl;
+        return {nullptr, Done};
     }
     if (parser.isSet(help)) {
-        context.out << programHelp(parser, commands) << Qt::flush;
-        return Done;
+        out << programHelp(parser, commands) << Qt::flush;
+        return {nullptr, Done};
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(context, QCoreApplication::translate("cli", "No command given."));
-    for (const auto& command : commands) {
+        return {nullptr, usageError(err, QCoreApplication::translate("cli", "No command given."))};
+    for (auto& command : commands) {
         if (command->name() == positional.first())
-            return runCommand(*command, QStringList{arguments.first()} + positional.mid(1), context);
+            return checkCommand(std::move(command), QStringList{arguments.first()} + positional.mid(1), out,
+                                err);
     }
-    return usageError(context,
-                      QCoreApplication::translate("cli", "Unknown command \"%1\".").arg(positional.first()));
+    return {nullptr,
+            usageError(
+                err, QCoreApplication::translate("cli", "Unknown command \"%1\".").arg(positional.first()))};
+}
+
+int RunCommandLine(const QStringList& arguments, CommandContext& context)
+{
+    // A station piped into head reads on once head has had its lines; a setup
+    // still makes the reader signal at 0.
+    KeepRunningWhenOutputCloses();
+    const CheckedCommandLine checked = CheckCommandLine(arguments, context.out, context.err);
+    return checked.command ? checked.command->run(context) : checked.exitCode;
 }
 
 } // namespace qtx::cli

@@ -3,12 +3,22 @@
 #include "command.h"
 
 #include <QStringList>
+#include <QTextStream>
+
+#include <memory>
 
 namespace qtx::cli {
 
-// Runs qtx-basic-cli with arguments (the program's name first): --help and
-// --version, or the command named first, whose arguments are checked before
-// anything reaches the reader. Returns the exit code.
+// qtx-basic-cli's arguments (the program's name first) read and checked, before
+// anything touches a file or the reader: either the command named first, ready to
+// run, or the exit code of --help, --version or a usage error, whose text is out.
+struct CheckedCommandLine {
+    std::unique_ptr<Command> command;
+    int exitCode = 0;
+};
+CheckedCommandLine CheckCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// Checks the arguments and runs the command with context. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, CommandContext& context);
 
 } // namespace qtx::cli

@@ -22,18 +22,27 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
+        // Arguments first: help, the version and a usage error touch no file.
+        const qtx::cli::CheckedCommandLine checked =
+            qtx::cli::CheckCommandLine(QCoreApplication::arguments(), out, err);
+        if (!checked.command)
+            return checked.exitCode;
+        // A station piped into head reads on once head has had its lines; a setup
+        // still makes the reader signal at 0.
+        qtx::KeepRunningWhenOutputCloses();
         const qtx::SystemServices system;
+        system.recoverLinesOfEndedCopies();
         qtx::ReaderSession session(system.services().letEventsRun, system.services().readerLock);
         qtx::cli::CommandContext context{system.services(), session, out, err, qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
-        ShutdownRequests shutdownRequests;
-        QObject::connect(&shutdownRequests, &ShutdownRequests::requested, [&endRequested, &context] {
+        qtx::ShutdownRequests shutdownRequests;
+        QObject::connect(&shutdownRequests, &qtx::ShutdownRequests::requested, [&endRequested, &context] {
             endRequested = true;
             if (context.whenEnding)
                 context.whenEnding();
         });
-        return qtx::cli::RunCommandLine(QCoreApplication::arguments(), context);
+        return checked.command->run(context);
     } catch (const std::exception& error) {
         err << QString::fromUtf8(error.what()) << Qt::endl;
     }

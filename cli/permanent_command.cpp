@@ -3,8 +3,8 @@
 #include "reader_run.h"
 
 #include "card/time_text.h"
-#include "frontend/recovery_places.h"
 #include "service/permanent_reader.h"
+#include "service/recovery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,8 +180,8 @@ private:
         if (reader.pendingLineCount() == 0)
             return Done;
         const std::size_t count = reader.pendingLineCount();
-        const std::string recovery =
-            reader.rescuePendingLines(RecoveryPlacesNow(file_.toStdString(), context.services.dataFolder));
+        const std::string recovery = reader.rescuePendingLines(
+            RecoveryPlacesNow(context.services.clock, file_.toStdString(), context.services.dataFolder));
         if (reader.pendingLineCount() == 0 && recovery.empty())
             return Done;
         if (!recovery.empty())

@@ -27,7 +27,7 @@ QString CannotOpenAdvice(CannotOpenCause cause)
             "ReaderTexts",
             "The reader is plugged in, but this user may not open it. Check that the access rule "
             "70-qtx-reader.rules is installed, then log out and in again, or plug the reader in "
-            "again. The README's section \"The reader status line\" tells more.");
+            "again. The user guide's section \"Access to the reader (Linux)\" tells more.");
     case CannotOpenCause::OtherProgram:
         return QCoreApplication::translate(
             "ReaderTexts",

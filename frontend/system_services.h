@@ -19,8 +19,8 @@ namespace qtx {
 // its files, the user's regional date and code page, its journal in the data
 // folder, the machine's reader lock, keeping the computer awake, the mark that
 // tells an installer the program runs, and one pass of the Qt event loop for an
-// operation that waits. Building them first empties the journals of copies that
-// ended without writing them.
+// operation that waits. Building them makes the machine's reader lock file;
+// nothing else is written until the front end asks.
 class SystemServices {
 public:
     SystemServices();
@@ -28,6 +28,11 @@ public:
     SystemServices& operator=(const SystemServices&) = delete;
 
     const FrontendServices& services() const { return *services_; }
+
+    // The step a front end takes once it is about to use the reader, before this
+    // copy reads a card: the lines of copies that ended without writing them go
+    // to their files first. Makes the data folder.
+    void recoverLinesOfEndedCopies() const;
 
 private:
     RunningMark running_;

@@ -2,7 +2,7 @@
 
 #include "reader/reader_session.h"
 #include "service/journal.h"
-#include "service/recovery_file.h"
+#include "service/recovery.h"
 #include "service/result_file.h"
 #include "system/keep_awake.h"
 #include "system/regional_date.h"

@@ -1,7 +1,7 @@
 #include "desk_state.h"
 
+#include "locked_file.h"
 #include "system/environment.h"
-#include "system/locked_file.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +44,7 @@ template <typename Number> std::optional<Number> parseNumber(std::string_view te
 // The desk's folder, made before the lock file goes into it.
 std::string CreatedFolder(std::string folder)
 {
-    qtx::CreateFolders(folder);
+    CreateFolders(folder);
     return folder;
 }
 
@@ -278,12 +278,12 @@ StateFile::Lock::~Lock()
 
 std::optional<std::string> StateFile::readText() const
 {
-    return qtx::ReadFileText(statePath());
+    return ReadFileText(statePath());
 }
 
 void StateFile::writeText(const std::string& text) const
 {
-    qtx::ReplaceFileText(statePath(), text);
+    ReplaceFileText(statePath(), text);
 }
 
 } // namespace desk

@@ -2,7 +2,7 @@
 
 #include "simulated_desk.h"
 
-#include "system/locked_file.h"
+#include "locked_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,7 +85,7 @@ public:
 
 private:
     std::string folder_;
-    qtx::FileLock lock_;
+    FileLock lock_;
 };
 
 // Under the lock: the state in the file, or the initial state when there is none.

@@ -7,9 +7,13 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+    // The local date, for the time stamps of file names.
+    int year = 0;
+    int month = 0;
+    int day = 0;
 };
 
-// The local time of day. Operations take it from here so that tests can set it.
+// The local date and time of day. Operations take it from here so that tests can set it.
 class Clock {
 public:
     virtual ~Clock() = default;

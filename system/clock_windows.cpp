@@ -8,7 +8,8 @@ LocalTime SystemClock::now() const
 {
     SYSTEMTIME local{};
     GetLocalTime(&local);
-    return {local.wHour, local.wMinute, local.wSecond, local.wMilliseconds};
+    return {local.wHour, local.wMinute, local.wSecond, local.wMilliseconds,
+            local.wYear, local.wMonth,  local.wDay};
 }
 
 } // namespace qtx

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,23 +11,36 @@
 namespace qtx {
 
 // An open file as the system names it: a descriptor on POSIX, a HANDLE on
-// Windows. Only the FileAccess that opened it looks at the value. It moves but is
-// never copied, so that one owner hands it back to FileAccess::close.
+// Windows. Only the system's file code makes one or looks at the value. It has one
+// owner, and the file is closed when that owner lets go of it.
 class FileHandle {
 public:
     FileHandle() = default;
-    explicit FileHandle(std::intptr_t value) : value_(value) {}
+    ~FileHandle() { close(); }
     FileHandle(FileHandle&& other) noexcept : value_(std::exchange(other.value_, Invalid)) {}
     FileHandle& operator=(FileHandle&& other) noexcept
     {
-        value_ = std::exchange(other.value_, Invalid);
+        if (this != &other) {
+            close();
+            value_ = std::exchange(other.value_, Invalid);
+        }
         return *this;
     }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
 
+    // The file the system just opened (or the system's "none"), owned from now on.
+    static FileHandle Adopt(std::intptr_t value)
+    {
+        FileHandle file;
+        file.value_ = value;
+        return file;
+    }
+
     bool valid() const { return value_ != Invalid; }
     std::intptr_t value() const { return value_; }
+    // Closes the file now (file_access_<system>.cpp).
+    void close() noexcept;
 
 private:
     // No file on either system: no descriptor is -1, nor is any handle but
@@ -82,6 +96,29 @@ std::string_view PathSeparators();
 // without sharing, and a lock file left behind by a crash would hold the lines
 // back for good with no reason shown.
 bool OfficeLockFileTellsHeld();
+
+// The folder and any folder above it that is missing (UTF-8); false when it is
+// still not there.
+bool MakeFolders(const std::string& folder);
+
+// A lock file that processes take turns on: made when missing, open while its
+// handle lives. Invalid when it cannot be opened (LastSystemError says why).
+FileHandle OpenLockFile(const std::string& path);
+// Waits while another process holds the lock file; false when the system refuses.
+bool WaitForLock(const FileHandle& lockFile);
+void Unlock(const FileHandle& lockFile);
+
+// All of a file. None when it cannot be read; then missing tells whether there is
+// no file of that name.
+std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing);
+
+// Puts text in the file's place: it is written to a temporary file beside it and
+// renamed over it, so that no reader ever sees half a file. Empty when done, else
+// what failed: "cannot create|write|replace <path>: <what the system said>".
+std::string ReplaceWholeFile(const std::string& path, const std::string& text);
+
+// What the system said of the last call that failed, in words.
+std::string LastSystemError();
 
 // The file access of the system the program is built for.
 std::unique_ptr<FileAccess> MakeFileAccess();

@@ -1,7 +1,9 @@
 #include "system/file_access.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +43,12 @@ PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
         fd = ::open(path.c_str(), O_WRONLY | flags); // a file we may write but not read
     if (fd < 0)
         return {FileHandle(), errno == ENOENT};
-    return {FileHandle(fd), false};
+    return {FileHandle::Adopt(fd), false};
 }
 
 FileHandle PosixFileAccess::create(const std::string& path)
 {
-    return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    return FileHandle::Adopt(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
 }
 
 // Linux keeps two kinds of advisory lock apart: flock, and the record locks of
@@ -111,7 +113,7 @@ bool PosixFileAccess::truncate(const FileHandle& file, long long length)
 
 void PosixFileAccess::close(FileHandle file)
 {
-    ::close(DescriptorOf(file));
+    file.close();
 }
 
 bool PosixFileAccess::removeCreated(const FileHandle&, const std::string& path)
@@ -132,6 +134,19 @@ void PosixFileAccess::syncFolderOf(const std::string& path)
 
 } // namespace
 
+void FileHandle::close() noexcept
+{
+    if (valid())
+        ::close(static_cast<int>(std::exchange(value_, Invalid)));
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
 std::string_view PathSeparators()
 {
     return "/";
@@ -140,6 +155,79 @@ std::string_view PathSeparators()
 bool OfficeLockFileTellsHeld()
 {
     return true;
+}
+
+FileHandle OpenLockFile(const std::string& path)
+{
+    return FileHandle::Adopt(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+}
+
+bool WaitForLock(const FileHandle& lockFile)
+{
+    while (::flock(DescriptorOf(lockFile), LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+void Unlock(const FileHandle& lockFile)
+{
+    ::flock(DescriptorOf(lockFile), LOCK_UN);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing)
+{
+    const FileHandle file = FileHandle::Adopt(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    missing = !file.valid() && errno == ENOENT;
+    if (!file.valid())
+        return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(DescriptorOf(file), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::string ReplaceWholeFile(const std::string& path, const std::string& text)
+{
+    const auto failed = [](const std::string& what, const std::string& name) {
+        return what + " " + name + ": " + LastSystemError();
+    };
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failed("cannot create", temporary);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    std::string failure;
+    if (written != text.size())
+        failure = failed("cannot write", temporary);
+    if (::close(fd) != 0 && failure.empty())
+        failure = failed("cannot write", temporary);
+    if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = failed("cannot replace", path);
+    if (!failure.empty())
+        ::unlink(temporary.c_str());
+    return failure;
+}
+
+std::string LastSystemError()
+{
+    return std::strerror(errno);
 }
 
 std::unique_ptr<FileAccess> MakeFileAccess()

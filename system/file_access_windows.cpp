@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 namespace qtx {
 
 namespace {
@@ -15,7 +19,7 @@ HANDLE HandleOf(const FileHandle& file)
 
 FileHandle FileOf(HANDLE handle)
 {
-    return FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return FileHandle::Adopt(reinterpret_cast<std::intptr_t>(handle));
 }
 
 // Lines go to files on a disk only: a device, pipe or console could not be cut
@@ -139,8 +143,7 @@ bool WindowsFileAccess::truncate(const FileHandle& file, long long length)
 
 void WindowsFileAccess::close(FileHandle file)
 {
-    if (file.valid())
-        CloseHandle(HandleOf(file));
+    file.close();
 }
 
 bool WindowsFileAccess::removeCreated(const FileHandle& file, const std::string&)
@@ -161,6 +164,20 @@ void WindowsFileAccess::syncFolderOf(const std::string&)
 
 } // namespace
 
+void FileHandle::close() noexcept
+{
+    if (valid())
+        CloseHandle(reinterpret_cast<HANDLE>(std::exchange(value_, Invalid)));
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    const std::filesystem::path path(WideFromUtf8(folder));
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
 std::string_view PathSeparators()
 {
     return "\\/";
@@ -169,6 +186,84 @@ std::string_view PathSeparators()
 bool OfficeLockFileTellsHeld()
 {
     return false;
+}
+
+// The lock file and the files that are replaced whole share everything: readers
+// open them only under the lock.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+FileHandle OpenLockFile(const std::string& path)
+{
+    return FileOf(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool WaitForLock(const FileHandle& lockFile)
+{
+    OVERLAPPED first{}; // the lock covers the file's first byte
+    return LockFileEx(HandleOf(lockFile), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &first);
+}
+
+void Unlock(const FileHandle& lockFile)
+{
+    OVERLAPPED first{};
+    UnlockFileEx(HandleOf(lockFile), 0, 1, 0, &first);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing)
+{
+    const FileHandle file = FileOf(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, ShareAll, nullptr,
+                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    missing = !file.valid() && GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (!file.valid())
+        return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(HandleOf(file), buffer, sizeof buffer, &n, nullptr))
+            return std::nullopt;
+        if (n == 0)
+            return text;
+        text.append(buffer, n);
+    }
+}
+
+std::string ReplaceWholeFile(const std::string& path, const std::string& text)
+{
+    const auto failed = [](const std::string& what, const std::string& name) {
+        return what + " " + name + ": " + LastSystemError();
+    };
+    const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+    const std::wstring temporaryName = WideFromUtf8(temporary);
+    const HANDLE file = CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return failed("cannot create", temporary);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        DWORD n = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1u << 20));
+        if (!WriteFile(file, text.data() + written, chunk, &n, nullptr) || n == 0)
+            break;
+        written += n;
+    }
+    std::string failure;
+    if (written != text.size())
+        failure = failed("cannot write", temporary);
+    if (!CloseHandle(file) && failure.empty())
+        failure = failed("cannot write", temporary);
+    if (failure.empty() &&
+        !MoveFileExW(temporaryName.c_str(), WideFromUtf8(path).c_str(), MOVEFILE_REPLACE_EXISTING))
+        failure = failed("cannot replace", path);
+    if (!failure.empty())
+        DeleteFileW(temporaryName.c_str());
+    return failure;
+}
+
+std::string LastSystemError()
+{
+    return "Windows error " + std::to_string(GetLastError());
 }
 
 std::unique_ptr<FileAccess> MakeFileAccess()

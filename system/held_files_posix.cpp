@@ -63,7 +63,7 @@ FileHandle PosixHeldFiles::createHeld(const std::string& path)
     }
     // The new file's folder entry on the disk, as the result file's.
     MakeFileAccess()->syncFolderOf(path);
-    return FileHandle(fd);
+    return FileHandle::Adopt(fd);
 }
 
 FileHandle PosixHeldFiles::holdAbandoned(const std::string& path)
@@ -75,7 +75,7 @@ FileHandle PosixHeldFiles::holdAbandoned(const std::string& path)
         ::close(fd);
         return FileHandle();
     }
-    return FileHandle(fd);
+    return FileHandle::Adopt(fd);
 }
 
 std::vector<std::string> PosixHeldFiles::list(const std::string& folder, std::string_view suffix)
@@ -133,12 +133,12 @@ bool PosixHeldFiles::truncate(const FileHandle& file, long long length)
 void PosixHeldFiles::remove(FileHandle file, const std::string& path)
 {
     ::unlink(path.c_str());
-    ::close(DescriptorOf(file));
+    file.close();
 }
 
 void PosixHeldFiles::close(FileHandle file)
 {
-    ::close(DescriptorOf(file));
+    file.close();
 }
 
 } // namespace

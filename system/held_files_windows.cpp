@@ -26,7 +26,7 @@ FileHandle OpenHeld(const std::string& path, DWORD disposition)
         return FileHandle();
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return FileHandle(reinterpret_cast<std::intptr_t>(handle));
+    return FileHandle::Adopt(reinterpret_cast<std::intptr_t>(handle));
 }
 
 FileHandle CreateHeld(const std::string& path)
@@ -49,7 +49,7 @@ public:
     bool append(const FileHandle& file, std::string_view bytes) override;
     bool truncate(const FileHandle& file, long long length) override;
     void remove(FileHandle file, const std::string& path) override;
-    void close(FileHandle file) override { CloseHandle(HandleOf(file)); }
+    void close(FileHandle file) override { file.close(); }
 };
 
 std::vector<std::string> WindowsHeldFiles::list(const std::string& folder, std::string_view suffix)
@@ -117,7 +117,7 @@ void WindowsHeldFiles::remove(FileHandle file, const std::string&)
     FILE_DISPOSITION_INFO dispose{};
     dispose.DeleteFile = TRUE;
     SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &dispose, sizeof dispose);
-    CloseHandle(HandleOf(file));
+    file.close();
 }
 
 } // namespace

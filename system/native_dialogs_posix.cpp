@@ -1,5 +1,7 @@
 #include "system/native_dialogs.h"
 
+namespace qtx {
+
 // On Linux the native dialog may be the desktop portal's, whose save dialog always
 // asks before an existing file is chosen, and whose open dialog cannot take a new
 // name at all.
@@ -7,3 +9,5 @@ bool NativeSaveDialogCanSkipOverwriteQuestion()
 {
     return false;
 }
+
+} // namespace qtx

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace qtx {
+
 // One copy of the program a user runs in one desktop session. The first copy to
 // start holds the session's place while it lives; a later copy finds the place
 // taken, brings the first copy's window to the front and ends, before it touches
@@ -34,3 +36,5 @@ private:
 
 // The place's name for the user and the desktop session the program runs in.
 QString SessionCopyName(const QString& program);
+
+} // namespace qtx

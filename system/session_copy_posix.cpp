@@ -13,6 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace qtx {
+
 namespace {
 
 // How long a later copy waits for a first copy that is still starting.
@@ -112,3 +114,5 @@ bool SessionCopy::bringFirstForward()
     }
     return false;
 }
+
+} // namespace qtx

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+namespace qtx {
+
 namespace {
 
 constexpr int ReachAttempts = 30;
@@ -105,3 +107,5 @@ bool SessionCopy::bringFirstForward()
     }
     return false;
 }
+
+} // namespace qtx

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace qtx {
+
 // The settings that every Qt program of this user shares: QtProject.conf in the
 // user's configuration folder on Linux, the registry key
 // HKEY_CURRENT_USER\Software\QtProject on Windows. Qt's file dialog writes its
@@ -20,3 +22,5 @@ private:
     struct Saved; // what the settings held, as the system keeps them
     std::unique_ptr<Saved> saved_;
 };
+
+} // namespace qtx

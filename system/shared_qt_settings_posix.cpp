@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace qtx {
+
 namespace {
 
 // The file as Qt names it, so that it follows the configuration folder Qt uses.
@@ -62,3 +64,5 @@ SharedQtSettingsGuard::~SharedQtSettingsGuard()
     else
         QFile::remove(saved_->path);
 }
+
+} // namespace qtx

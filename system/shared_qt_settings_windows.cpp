@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace qtx {
+
 namespace {
 
 const wchar_t* const SettingsKey = L"Software\\QtProject";
@@ -152,3 +154,5 @@ SharedQtSettingsGuard::~SharedQtSettingsGuard()
     if (before.key)
         writeKey(HKEY_CURRENT_USER, *before.key);
 }
+
+} // namespace qtx

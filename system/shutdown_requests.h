@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace qtx {
+
 // Tells the program, on its event loop, that the system asks it to end, so that
 // it can save what it must before it goes. On Linux and the BSDs: SIGTERM, SIGINT
 // or SIGHUP (log-out, shutdown, kill, systemctl stop). On Windows: the console's
@@ -25,3 +27,5 @@ private:
     struct Platform;
     std::unique_ptr<Platform> platform_;
 };
+
+} // namespace qtx

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace qtx {
+
 namespace {
 
 // The signal handler may only do what is async-signal-safe: it writes one byte
@@ -66,3 +68,5 @@ ShutdownRequests::~ShutdownRequests()
     ::close(platform_->pipe[0]);
     ::close(platform_->pipe[1]);
 }
+
+} // namespace qtx

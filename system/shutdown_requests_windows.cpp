@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace qtx {
+
 // The console's control events: Ctrl+C, Ctrl+Break, the console closed, log-off
 // and shutdown. Windows sends them to console programs only, on a thread of their
 // own. A window program has no console, and nothing to listen for here: Windows
@@ -60,3 +62,5 @@ ShutdownRequests::~ShutdownRequests()
     CloseHandle(handledEvent);
     handledEvent = nullptr;
 }
+
+} // namespace qtx

@@ -7,7 +7,6 @@ usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
 EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
 preload goes to the program it starts."""
 
-import fcntl
 import glob
 import json
 import os
@@ -18,6 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from cli_steps import CommandLine, check, failures  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
@@ -31,7 +31,6 @@ for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG
 ENV.update(QTX_DESK_DIR=os.path.join(WORK, "desk"), QTX_READER_LOCK=os.path.join(WORK, "reader.lock"),
            LC_ALL="C.UTF-8")
 CLI_ENV = dict(ENV, LD_PRELOAD=PRELOAD)
-failures = []
 
 
 def desk(*args):
@@ -42,29 +41,28 @@ def signals():
     return int(desk("signals"))
 
 
-def cli(*args, env=None):
-    done = subprocess.run([*CLI, *args], env=env or CLI_ENV, capture_output=True, text=True, timeout=60)
-    return done.returncode, done.stdout, done.stderr
+PROGRAM = CommandLine(CLI, signals, env=CLI_ENV)
+cli = PROGRAM.run
+expect_run = PROGRAM.expect
 
 
-def check(what, condition, detail=""):
-    print(("ok    " if condition else "FAIL  ") + what + ("" if condition else f": {detail}"), flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def expect_run(args, code, out=None, err=None, signalled=None):
-    before = signals()
-    got, stdout, stderr = cli(*args)
-    name = "qtx-basic-cli " + " ".join(args)
-    check(f"{name} exits {code}", got == code, f"exit {got}, stderr {stderr!r}")
-    if out is not None:
-        check(f"{name} prints {out!r}", out in stdout, repr(stdout))
-    if err is not None:
-        check(f"{name} says {err!r}", err in stderr, repr(stderr))
-    if signalled is not None:
-        check(f"{name} signals {signalled} times", signals() - before == signalled, signals() - before)
-    return stdout, stderr
+def help_version_and_usage_errors_touch_nothing():
+    """Before a command runs, nothing is made: no data folder, no lock file, no
+    file in the home."""
+    fresh = tempfile.mkdtemp(dir=WORK)
+    places = {name: os.path.join(fresh, name) for name in ("home", "data")}
+    for folder in places.values():
+        os.makedirs(folder)
+    lock = os.path.join(fresh, "reader.lock")
+    env = dict(CLI_ENV, HOME=places["home"], XDG_DATA_HOME=places["data"], QTX_READER_LOCK=lock)
+    for args, code in ((["--help"], 0), (["--version"], 0), (["read", "--help"], 0), ([], 2),
+                       (["frobnicate"], 2), (["format", "99x"], 2), (["read", "--nonsense"], 2)):
+        name = "qtx-basic-cli " + " ".join(args)
+        got, _, err = cli(*args, env=env)
+        check(f"{name} exits {code}", got == code, (got, err))
+        made = {name: os.listdir(folder) for name, folder in places.items() if os.listdir(folder)}
+        check(f"{name} leaves the home and the data folder empty", not made, made)
+        check(f"{name} makes no lock file", not os.path.exists(lock))
 
 
 def status_in_three_states():
@@ -157,8 +155,7 @@ def permanent_then_sigterm_with_held_file():
             lines = file.read().splitlines()
         check("the file holds both cards", len(lines) == 2 and ";7;" in lines[0] and ";8;" in lines[1], lines)
         # Another program holds the file: the next card waits.
-        with open(result, "a") as held:
-            fcntl.flock(held, fcntl.LOCK_EX)
+        with PROGRAM.hold(result):
             desk("put", "--number", "9", "--punch", "31@10:05:12")
             line = wait_for_line(reader.stdout)
             check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
@@ -342,9 +339,10 @@ def permanent_alongside_a_format_loses_no_card():
 try:
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
-        for scenario in (status_in_three_states, format_read_command, setup_counts_down,
-                         permanent_then_sigterm_with_held_file, permanent_reads_on_when_its_output_closes,
-                         a_link_at_the_lock_path_is_not_followed, two_formats_take_turns,
+        for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states,
+                         format_read_command, setup_counts_down, permanent_then_sigterm_with_held_file,
+                         permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
+                         two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
             print(f"--    {scenario.__name__}", flush=True)

@@ -251,13 +251,14 @@ def reader_status(program, desk):
 
 
 def format_card(program, desk):
-    desk.run("put")
-    before = desk.signals()
     number = wait_for_control(program.main, pyatspi.ROLE_TEXT, "Number")
-    number.queryEditableText().setTextContents("1234")
-    wait_for("the Number field to read 1234", lambda: text_of(number), lambda t: t == "1234")
-    press(program.button("Format Card"))
-    desk.wait_for_signals(before + 1)
+
+    def type_the_number_and_format():
+        number.queryEditableText().setTextContents("1234")
+        wait_for("the Number field to read 1234", lambda: text_of(number), lambda t: t == "1234")
+        press(program.button("Format Card"))
+
+    desk.present_and_wait([], type_the_number_and_format)
     card = desk.show()
     if "Card         number 1234, last punch cell 05" not in card:
         raise StepFailed(f"the card is not a blank card numbered 1234:\n{card}")
@@ -303,10 +304,8 @@ def double_clicks_run_once(program, desk):
     still run once each."""
     desk.run("delay", "0")
     for name in ["On", "Format Card", "Read Card"]:
-        desk.run("put", "--number", "1234", *PUNCHED_CARD)
-        before = desk.signals()
-        double_click(program.button(name))
-        desk.wait_for_signals(before + 1)
+        before = desk.present_and_wait(["--number", "1234", *PUNCHED_CARD],
+                                       lambda: double_click(program.button(name)))
         Clock(program).wait_ticks(2)  # a second operation would have signalled by now
         if desk.signals() != before + 1:
             raise StepFailed(f"a double-click on {name} made {desk.signals() - before} operations")
@@ -319,10 +318,7 @@ def second_start_brings_the_first_forward(program, desk, args, output):
     """Starting the program again while it runs opens no second window: the new copy
     brings the running one's window to the front and ends, and the first copy
     keeps working."""
-    desk.run("put", "--number", "1234", *PUNCHED_CARD)
-    before = desk.signals()
-    press(program.button("Read Card"))
-    desk.wait_for_signals(before + 1)
+    before = desk.present_and_wait(["--number", "1234", *PUNCHED_CARD], lambda: press(program.button("Read Card")))
     punch_list = program.window_with(pyatspi.ROLE_TABLE, "Punches")
     started = time.monotonic()
     with open(os.path.join(output, "e2e-second-program.log"), "w") as log:
@@ -465,9 +461,7 @@ def permanent_reader(program, desk, folder):
     clock = Clock(program)
     desk.run("take")
     clock.wait_ticks(2)  # at least one poll finds the reader empty: the next card is new
-    before = desk.signals()
-    desk.run("put", "--number", "2345", *PUNCHED_CARD)
-    desk.wait_for_signals(before + 1)
+    before = desk.present_and_wait(["--number", "2345", *PUNCHED_CARD])
     # run-e2e runs the program under a UTF-8 locale: a new file starts with the
     # byte-order mark.
     line = re.compile(
@@ -500,9 +494,7 @@ def signal_keeps_pending_lines(program, desk, folder):
     clock = Clock(program)
     desk.run("take")
     clock.wait_ticks(2)
-    before = desk.signals()
-    desk.run("put", "--number", "3456", *PUNCHED_CARD)
-    desk.wait_for_signals(before + 1)
+    desk.present_and_wait(["--number", "3456", *PUNCHED_CARD])
     clock.wait_ticks(2)
     if read_bytes(path) != written:
         raise StepFailed("the line went into a file an office program holds open")
@@ -546,9 +538,7 @@ def reader_dropout_reads_a_lying_card_once(program, desk, folder):
     start, clock = start_reader(program)
     desk.run("take")
     clock.wait_ticks(2)
-    before = desk.signals()
-    desk.run("put", "--number", "4567", *PUNCHED_CARD)
-    desk.wait_for_signals(before + 1)
+    before = desk.present_and_wait(["--number", "4567", *PUNCHED_CARD])
     for command in ["unplug", "plug", "deny", "allow"]:
         desk.run(command)
         clock.wait_ticks(2)
@@ -571,9 +561,7 @@ def vanished_folder_is_not_filled(program, desk, folder):
     os.mkdir(os.path.dirname(path))
     start, clock = start_reader(program)
     clock.wait_ticks(2)
-    before = desk.signals()
-    desk.run("put", "--number", "5678", *PUNCHED_CARD)
-    desk.wait_for_signals(before + 1)
+    desk.present_and_wait(["--number", "5678", *PUNCHED_CARD])
     clock.wait_ticks(2)
     if os.listdir(os.path.dirname(path)):
         raise StepFailed(f"files made in the empty folder: {os.listdir(os.path.dirname(path))}")

@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "test_cards.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -6,15 +7,6 @@
 #include <QTableWidget>
 
 namespace {
-
-desk::Card twoPunchCard()
-{
-    desk::Card card;
-    card.setCell(0x04, "07000000");
-    card.setCell(0x05, "1F093012");
-    card.setCell(0x07, "F0093415");
-    return card;
-}
 
 QStringList rows(const QTableWidget* grid)
 {
@@ -42,7 +34,7 @@ private Q_SLOTS:
 void CardServiceWindowTest::formatCardNumbersTheCardAndStepsOn()
 {
     Windows w;
-    theDesk().putCard(twoPunchCard());
+    theDesk().putCard(TwoPunchCard());
     w.control<QLineEdit>("FCnum")->setText("12345");
     w.control<QCheckBox>("FCinc")->setChecked(true);
     w.click("SpeedButton1");
@@ -72,7 +64,7 @@ void CardServiceWindowTest::readCardShowsCopiesAndHidesThePunchList()
 {
     Windows w;
     w.main.move(0, 200); // room all round for the list to be centred
-    theDesk().putCard(twoPunchCard());
+    theDesk().putCard(TwoPunchCard());
     w.click("CheckControls");
 
     QVERIFY(w.punchList.isVisible());

@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "test_cards.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,16 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-desk::Card numberedCard()
-{
-    desk::Card card;
-    card.setCell(0x03, "2206ABCD"); // card 1234
-    card.setCell(0x04, "06000000");
-    card.setCell(0x05, "F1100000");
-    card.setCell(0x06, "1F100512");
-    return card;
-}
 
 QByteArray contents(const QString& path)
 {
@@ -59,7 +50,7 @@ void answerFileDialog(QFileDialog* dialog, const QString& path)
         return false;
     w.click("PermanentReader");
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
-    theDesk().putCard(numberedCard());
+    theDesk().putCard(NumberedCard());
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no file yet: the line stays pending
     return w.main.permanentReader().pendingLineCount() == 1;
 }
@@ -122,7 +113,7 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
     QVERIFY(timer->isActive());
 
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
-    theDesk().putCard(numberedCard());
+    theDesk().putCard(NumberedCard());
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
     QCOMPARE(theDesk().signals, 1);
     const QByteArray written = contents(path);
@@ -205,7 +196,7 @@ void PermanentReaderWindowTest::questionOnCloseHoldsThePoll()
         // The operator takes the card away and puts the next one on while thinking.
         theDesk().takeCard();
         QTest::qWait(2 * timer->interval() + 200);
-        theDesk().putCard(numberedCard());
+        theDesk().putCard(NumberedCard());
         QTest::qWait(2 * timer->interval() + 200);
         return QMessageBox::Cancel;
     });

@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "test_cards.h"
 
 #include "reader_status_line.h"
 #include "reader_status_watch.h"
@@ -132,17 +133,6 @@ void letEventsRun()
         QCoreApplication::processEvents();
 }
 
-desk::Card punchedCard()
-{
-    desk::Card card;
-    card.setCell(0x03, "2206ABCD"); // card 1234
-    card.setCell(0x04, "07000000");
-    card.setCell(0x05, "F1100000");
-    card.setCell(0x06, "1F100512");
-    card.setCell(0x07, "F0101530");
-    return card;
-}
-
 QStringList gridRows(const QTableWidget* grid)
 {
     QStringList texts;
@@ -171,7 +161,7 @@ QStringList formatCard(Windows& w, const QString&)
 
 QStringList readCard(Windows& w, const QString&)
 {
-    theDesk().putCard(punchedCard());
+    theDesk().putCard(PunchedCard());
     w.click("CheckControls");
     return gridRows(w.punchList.grid()) << QString::number(w.punchList.isVisible());
 }
@@ -183,7 +173,7 @@ QStringList readPermanentReaderCard(Windows& w, const QString& folder)
     w.click("PermanentReader");
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // the reader empty: the next card is new
     letEventsRun();
-    theDesk().putCard(punchedCard());
+    theDesk().putCard(PunchedCard());
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
     letEventsRun();
     w.click("PermanentReader");

@@ -3,9 +3,8 @@
 
 #include "card/card_memory.h"
 #include "service/journal.h"
-#include "service/journal_recovery.h"
 #include "service/permanent_reader.h"
-#include "service/recovery_file.h"
+#include "service/recovery.h"
 
 #include <filesystem>
 #include <functional>

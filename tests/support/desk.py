@@ -30,6 +30,17 @@ class Desk:
     def show(self):
         return self.run("show")
 
+    def present_and_wait(self, card, action=None):
+        """Puts a card on the reader (card: the arguments of qtx-desk put), does
+        action() (none: a running permanent reader takes the card by itself) and
+        waits for the reader's one signal. Returns the signal count before."""
+        before = self.signals()
+        self.run("put", *card)
+        if action:
+            action()
+        self.wait_for_signals(before + 1)
+        return before
+
     def wait_for_signals(self, count, timeout=None):
         """Waits until the reader has signalled count times in all; a signal more
         than that fails at once."""

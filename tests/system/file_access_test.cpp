@@ -13,27 +13,39 @@ using qtx::FileAccess;
 using qtx::FileHandle;
 using qtx::MakeFileAccess;
 
-// Every open file has one owner, so that it is closed once: a move leaves none
-// behind.
-TEST(FileHandle, MovesLeaveNoSecondOwner)
-{
-    EXPECT_FALSE(FileHandle().valid());
-    FileHandle first(7);
-    FileHandle second(std::move(first));
-    EXPECT_FALSE(first.valid());
-    EXPECT_EQ(second.value(), 7);
-
-    FileHandle third;
-    third = std::move(second);
-    EXPECT_FALSE(second.valid());
-    EXPECT_EQ(third.value(), 7);
-}
-
 class SystemFiles : public ::testing::Test {
 protected:
     fakes::TempFolder folder;
     std::unique_ptr<FileAccess> files = MakeFileAccess();
 };
+
+// Every open file has one owner, so that it is closed once: a move leaves none
+// behind, and the file stays open until its last owner lets go of it.
+TEST_F(SystemFiles, AFileHasOneOwnerAndClosesWhenItLetsGo)
+{
+    EXPECT_FALSE(FileHandle().valid());
+    const std::string path = folder.file("results.csv");
+    FileHandle first = files->create(path);
+    ASSERT_TRUE(first.valid());
+    ASSERT_TRUE(files->lockExclusive(first));
+    const std::intptr_t value = first.value();
+    const auto heldElsewhere = [&] {
+        const FileAccess::Opened other = files->openExisting(path);
+        return !other.file.valid() || !files->lockExclusive(other.file);
+    };
+
+    FileHandle second(std::move(first));
+    EXPECT_FALSE(first.valid());
+    FileHandle third;
+    third = std::move(second);
+    EXPECT_FALSE(second.valid());
+    EXPECT_EQ(third.value(), value);
+    EXPECT_TRUE(heldElsewhere());
+
+    third = FileHandle();
+    EXPECT_FALSE(third.valid());
+    EXPECT_FALSE(heldElsewhere());
+}
 
 TEST_F(SystemFiles, AnEntryOfAnyKindExists)
 {

@@ -48,7 +48,7 @@ TEST_P(NameOfTheSession, IsTheUsersAndTheDisplays)
 {
     const NameCase& c = GetParam();
     setSession(c.runtimeFolder, c.display, c.wayland);
-    EXPECT_EQ(::SessionCopyName("qtx-basic").toStdString(), c.expected);
+    EXPECT_EQ(qtx::SessionCopyName("qtx-basic").toStdString(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,16 +74,16 @@ protected:
 TEST_F(SessionCopyTest, OnlyTheFirstCopyIsFirstWhileItLives)
 {
     {
-        SessionCopy first("qtx-basic");
+        qtx::SessionCopy first("qtx-basic");
         EXPECT_TRUE(first.isFirst());
-        SessionCopy later("qtx-basic");
+        qtx::SessionCopy later("qtx-basic");
         EXPECT_FALSE(later.isFirst());
         // Another display is another session.
         setSession(runtime.path().toStdString(), ":8");
-        EXPECT_TRUE(SessionCopy("qtx-basic").isFirst());
+        EXPECT_TRUE(qtx::SessionCopy("qtx-basic").isFirst());
     }
     setSession(runtime.path().toStdString(), ":7");
-    EXPECT_TRUE(SessionCopy("qtx-basic").isFirst()); // its socket file is left behind
+    EXPECT_TRUE(qtx::SessionCopy("qtx-basic").isFirst()); // its socket file is left behind
 }
 
 // A runtime folder where no lock file can be made (one inherited after su): the
@@ -96,10 +96,10 @@ TEST_F(SessionCopyTest, ACopyWithoutALockFileIsFirst)
 
 TEST_F(SessionCopyTest, LaterCopyAsksTheFirstToComeForward)
 {
-    SessionCopy first("qtx-basic");
+    qtx::SessionCopy first("qtx-basic");
     int asked = 0;
-    QObject::connect(&first, &SessionCopy::forwardAsked, [&asked] { ++asked; });
-    SessionCopy later("qtx-basic");
+    QObject::connect(&first, &qtx::SessionCopy::forwardAsked, [&asked] { ++asked; });
+    qtx::SessionCopy later("qtx-basic");
     ASSERT_FALSE(later.isFirst());
     EXPECT_TRUE(later.bringFirstForward());
     QElapsedTimer waited;

@@ -16,52 +16,27 @@ import glob
 import json
 import os
 import signal
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desk import Desk
+from cli_steps import CommandLine, check, failures, held_by_hold_file  # noqa: E402
+from desk import Desk  # noqa: E402
 
 WAIT_S = 20.0
 POLL_S = 0.1
-failures = []
 
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def check(what, condition, detail=""):
-    print(("ok    " if condition else "FAIL  ") + what + ("" if condition else f": {detail}"), flush=True)
-    if not condition:
-        failures.append(what)
-
-
-class Cli:
-    def __init__(self, exe, desk):
-        self.exe = exe
-        self.desk = desk
-
-    def run(self, *args):
-        done = subprocess.run(["wine", self.exe, *args], capture_output=True, timeout=120)
-        return done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace")
-
-    def expect(self, args, code, out=None, err=None, signalled=None):
-        before = self.desk.signals()
-        got, stdout, stderr = self.run(*args)
-        # Wine's console ends lines in CR LF.
-        stdout = stdout.replace("\r\n", "\n")
-        name = "qtx-basic-cli " + " ".join(args)
-        check(f"{name} exits {code}", got == code, f"exit {got}, stderr {stderr!r}")
-        if out is not None:
-            check(f"{name} prints {out!r}", out in stdout, repr(stdout))
-        if err is not None:
-            check(f"{name} says {err!r}", err in stderr, repr(stderr))
-        if signalled is not None:
-            check(f"{name} signals {signalled} times", self.desk.signals() - before == signalled,
-                  self.desk.signals() - before)
-        return stdout
+def windows_cli(exe, desk, hold_file):
+    """The program under wine, whose console ends lines in CR LF; hold-file holds
+    a file without sharing."""
+    def hold(path):
+        return held_by_hold_file(lambda held: ["wine", hold_file, windows_path(held)], path)
+    return CommandLine(["wine", exe], desk.signals, crlf=True, hold=hold, timeout=120)
 
 
 def status_in_three_states(cli, desk):
@@ -82,10 +57,10 @@ def operations(cli, desk):
     cli.expect(["format", "1234"], 0, signalled=1)
     check("the formatted card holds its number", "number 1234" in desk.show(), desk.show())
     desk.run("put", "--number", "1234", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
-    out = cli.expect(["read"], 0, signalled=1)
+    out, _ = cli.expect(["read"], 0, signalled=1)
     check("read prints the number, then the clipboard lines",
           out == "Card\t1234\nStart\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n", repr(out))
-    out = cli.expect(["read", "--json"], 0, signalled=1)
+    out, _ = cli.expect(["read", "--json"], 0, signalled=1)
     try:
         punches = json.loads(out)
     except ValueError:
@@ -98,7 +73,7 @@ def operations(cli, desk):
         check(f"command {word} makes a command card", "command card" in desk.show().lower(), desk.show()[:300])
     cli.expect(["read"], 1, err="is a command card", signalled=0)
     desk.run("put", "--zero")
-    out = cli.expect(["setup", "control", "31"], 0, signalled=1)
+    out, _ = cli.expect(["setup", "control", "31"], 0, signalled=1)
     check("setup counts 3 2 1 0", out.split() == ["3", "2", "1", "0"], repr(out))
     check("the card is a setup card for control 31", "setup card: control 31" in desk.show(), desk.show()[:300])
     cli.expect(["format", "99x"], 2, err="from 0 to 39999", signalled=0)
@@ -115,14 +90,12 @@ def wait_for_line(stream, timeout=WAIT_S):
     return ""
 
 
-def permanent_then_ctrl_c_with_held_file(cli, desk, hold_file, work):
+def permanent_then_ctrl_c_with_held_file(cli, desk, work):
     desk.run("reset")
     folder = os.path.join(work, "results")
     os.makedirs(folder)
     result = os.path.join(folder, "results.csv")
-    reader = subprocess.Popen(["wine", cli.exe, "permanent", windows_path(result)], stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, text=True, bufsize=1)
-    holder = None
+    reader = cli.start("permanent", windows_path(result))
     try:
         time.sleep(3)  # wine starts it; a poll finds the reader empty
         desk.run("put", "--number", "7", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
@@ -130,22 +103,18 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, hold_file, work):
         check("card 7 is written", line == "7\t2\twritten\n", repr(line))
         desk.run("take")
         time.sleep(1.5)
-        holder = subprocess.Popen(["wine", hold_file, windows_path(result)], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE)
-        check("hold-file holds the result file", holder.stdout.readline().strip() == b"holding")
-        desk.run("put", "--number", "9", "--punch", "31@10:05:12")
-        line = wait_for_line(reader.stdout)
-        check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
-        warning = wait_for_line(reader.stderr)
-        while warning.startswith("libqtx-desk"):  # the simulated desk says where it is
+        with cli.hold(result):
+            desk.run("put", "--number", "9", "--punch", "31@10:05:12")
+            line = wait_for_line(reader.stdout)
+            check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
             warning = wait_for_line(reader.stderr)
-        check("the warning names the other program", "another program" in warning, repr(warning))
-        reader.send_signal(signal.SIGINT)
-        code = reader.wait(timeout=WAIT_S)
+            while warning.startswith("libqtx-desk"):  # the simulated desk says where it is
+                warning = wait_for_line(reader.stderr)
+            check("the warning names the other program", "another program" in warning, repr(warning))
+            reader.send_signal(signal.SIGINT)
+            code = reader.wait(timeout=WAIT_S)
         check("permanent exits 1 with lines in the recovery file", code == 1, code)
     finally:
-        if holder:
-            holder.communicate(b"\n", timeout=WAIT_S)
         if reader.poll() is None:
             reader.kill()
             reader.wait()
@@ -165,12 +134,12 @@ def main():
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
     desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
-    cli = Cli(args.cli, desk)
+    cli = windows_cli(args.cli, desk, args.hold_file)
     for scenario in (status_in_three_states, operations):
         print(f"--    {scenario.__name__}", flush=True)
         scenario(cli, desk)
     print("--    permanent_then_ctrl_c_with_held_file", flush=True)
-    permanent_then_ctrl_c_with_held_file(cli, desk, args.hold_file, args.work)
+    permanent_then_ctrl_c_with_held_file(cli, desk, args.work)
     if failures:
         print(f"cli-e2e-windows: {len(failures)} checks failed", file=sys.stderr)
         return 1

@@ -1,9 +1,60 @@
-#include "service/journal_recovery.h"
+#include "service/recovery.h"
 
 #include "service/journal.h"
-#include "service/recovery_file.h"
+#include "system/file_access.h"
+
+#include <cstdio>
 
 namespace qtx {
+
+namespace {
+
+// Extensions longer than this are taken as part of the stem.
+constexpr std::size_t LongestExtension = 16;
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// text cut to at most length bytes, never inside a character.
+std::string_view CutAtCharacter(std::string_view text, std::size_t length)
+{
+    if (text.size() <= length)
+        return text;
+    while (length > 0 && IsContinuationByte(text[length]))
+        --length;
+    return text.substr(0, length);
+}
+
+} // namespace
+
+std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
+{
+    const std::string ending = ".unsaved-" + std::string(stamp) + ".csv";
+    if (resultFileName.size() + ending.size() <= LongestFileName)
+        return std::string(resultFileName) + ending;
+    std::size_t dot = resultFileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || resultFileName.size() - dot > LongestExtension)
+        dot = resultFileName.size();
+    const std::string_view extension = resultFileName.substr(dot);
+    const std::size_t room = LongestFileName - ending.size() - extension.size();
+    return std::string(CutAtCharacter(resultFileName.substr(0, dot), room)) + std::string(extension) + ending;
+}
+
+std::vector<std::string> RecoveryPlaces(const std::string& resultFile, const std::string& dataFolder,
+                                        std::string_view stamp)
+{
+    const std::size_t nameStart = resultFile.find_last_of(PathSeparators()) + 1; // 0 without a folder
+    const std::string name =
+        RecoveryFileName(resultFile.empty() ? "results.csv" : resultFile.substr(nameStart), stamp);
+    std::vector<std::string> places;
+    if (!resultFile.empty())
+        places.push_back(resultFile.substr(0, nameStart) + name);
+    if (!dataFolder.empty())
+        places.push_back(dataFolder + name);
+    return places;
+}
 
 namespace {
 
@@ -132,6 +183,36 @@ JournalRecovery EmptyAbandonedJournals(HeldFiles& held, ResultFileWriter& writer
     for (const std::string& path : held.list(dataFolder, JournalSuffix))
         emptier.empty(path);
     return outcome;
+}
+
+namespace {
+
+// The time stamp of a recovery file's name: YYYYMMDD-HHMMSS.
+std::string StampOf(const LocalTime& time)
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day,
+                  time.hour, time.minute, time.second);
+    return stamp;
+}
+
+} // namespace
+
+JournalRecovery RecoverLinesOfEndedCopies(const Clock& clock, HeldFiles& held, ResultFileWriter& writer,
+                                          const std::string& dataFolder)
+{
+    if (dataFolder.empty() || !MakeFolders(dataFolder))
+        return {};
+    return EmptyAbandonedJournals(held, writer, dataFolder, StampOf(clock.now()));
+}
+
+std::vector<std::string> RecoveryPlacesNow(const Clock& clock, const std::string& resultFile,
+                                           const std::string& dataFolder)
+{
+    const std::string stamp = StampOf(clock.now());
+    if (!dataFolder.empty())
+        MakeFolders(dataFolder);
+    return RecoveryPlaces(resultFile, dataFolder, stamp);
 }
 
 } // namespace qtx

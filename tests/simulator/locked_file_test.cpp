@@ -1,6 +1,6 @@
 #include "../service/permanent_reader_fakes.h"
 
-#include "system/locked_file.h"
+#include "locked_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-using qtx::ReadFileText;
-using qtx::ReplaceFileText;
+using desk::ReadFileText;
+using desk::ReplaceFileText;
 
 TEST(LockedFile, AReplacedFileHoldsTheNewTextAndNothingElseIsLeft)
 {
@@ -35,9 +35,9 @@ TEST(LockedFile, AFolderIsMadeWithTheFoldersAboveIt)
 {
     fakes::TempFolder folder;
     const std::string desk = folder.file("runtime/qtx-desk");
-    qtx::CreateFolders(desk);
-    qtx::CreateFolders(desk); // already there
-    const qtx::FileLock lock(desk + "/lock");
+    desk::CreateFolders(desk);
+    desk::CreateFolders(desk); // already there
+    const desk::FileLock lock(desk + "/lock");
     lock.lock();
     lock.unlock();
     EXPECT_TRUE(std::filesystem::exists(fakes::PathOf(desk + "/lock")));
@@ -54,7 +54,7 @@ TEST(LockedFile, FailuresNameTheFile)
         std::string start;
     } cases[] = {
         {"replace", [&path] { ReplaceFileText(path, "x"); }, "cannot create " + path + "."},
-        {"lock file", [&path] { qtx::FileLock lock(path); }, "cannot open the lock file " + path + ": "},
+        {"lock file", [&path] { desk::FileLock lock(path); }, "cannot open the lock file " + path + ": "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
