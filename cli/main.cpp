@@ -23,8 +23,9 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     try {
         const qtx::SystemServices system;
-        qtx::ReaderSession session(system.services().letEventsRun, system.services().readerLock);
-        qtx::cli::CommandContext context{system.services(), session, out, err, qtx::OutputIsTerminal()};
+        qtx::ReaderConnection session;
+        qtx::OperationGate gate(session, system.services().letEventsRun, system.services().readerLock);
+        qtx::cli::CommandContext context{system.services(), session, gate, out, err, qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
         ShutdownRequests shutdownRequests;

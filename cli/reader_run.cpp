@@ -28,7 +28,7 @@ int RunReaderOperation(CommandContext& context, const std::function<OperationOut
                        const QString& notDone)
 {
     OperationOutcome outcome = OperationOutcome::NotDone;
-    const RunOutcome run = context.session.runIfIdleWithOutcome([&] { outcome = operation(); });
+    const RunOutcome run = context.gate.runIfIdleWithOutcome([&] { outcome = operation(); });
     if (run != RunOutcome::Ran) {
         context.err << ReaderBusyText() << Qt::endl;
         return ReaderBusy;

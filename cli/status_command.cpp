@@ -3,6 +3,7 @@
 #include "reader_run.h"
 
 #include "frontend/reader_texts.h"
+#include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ public:
     // The window's idle check, once.
     int run(CommandContext& context) override
     {
-        if (!CheckReaderStatus(context.session)) {
+        if (!CheckReaderStatus(context.gate)) {
             context.err << ReaderBusyText() << Qt::endl;
             return ReaderBusy;
         }

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStatus,
 TEST_F(CommandLineTest, AReaderBusyWithAnotherProgramIsCodeFour)
 {
     LockHeldElsewhere lock;
-    qtx::ReaderSession lockedSession({}, &lock);
+    qtx::ReaderConnection lockedSession({}, &lock);
     lockedSession.setLockWait(std::chrono::milliseconds(20));
     desk().putCard(cardWith({}));
     for (const std::vector<QString>& arguments : {std::vector<QString>{"format", "1"},

@@ -331,7 +331,7 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         plugReader();
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
-        qtx::ReaderSession& session = w.main.session();
+        qtx::ReaderConnection& session = w.main.session();
         int insideOperation = 0;
         session.setEventPump([&] {
             const bool operation = session.operationRunning();
