@@ -332,9 +332,10 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
         qtx::ReaderConnection& session = w.main.session();
+        qtx::OperationGate& gate = w.main.gate();
         int insideOperation = 0;
         session.setEventPump([&] {
-            const bool operation = session.operationRunning();
+            const bool operation = gate.operationRunning();
             insideOperation += operation;
             QCoreApplication::processEvents();
             insideOperation -= operation;
