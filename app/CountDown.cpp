@@ -95,12 +95,12 @@ void TSetUnitMonitor::setCountText(const std::string& text)
     CountDown->setText(QString::fromStdString(text));
 }
 
-void TSetUnitMonitor::setCountColour(qtx::CountColour colour)
+void TSetUnitMonitor::setCountColour(CountColour colour)
 {
-    setCountColour(QColor::fromRgb(qtx::CountColourRgb(colour)));
+    setCountColour(QColor::fromRgb(CountColourRgb(colour)));
 }
 
-void TSetUnitMonitor::applyLayout(const qtx::MonitorLayout& layout)
+void TSetUnitMonitor::applyLayout(const MonitorLayout& layout)
 {
     resize(layout.width, layout.height);
     UnitName->setFixedHeight(layout.unitNameHeight);

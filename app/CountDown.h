@@ -1,29 +1,43 @@
 #pragma once
 
-#include "units/countdown_monitor.h"
+#include "monitor_layout.h"
 
 #include <QWidget>
 
+#include <cstdint>
+#include <string>
+
 class QLabel;
+
+// Colour of the count on the countdown monitor: yellow while it counts down,
+// lime from the moment it reaches 0.
+enum class CountColour { Yellow, Lime };
+
+// 0xRRGGBB of a count colour.
+constexpr std::uint32_t CountColourRgb(CountColour colour)
+{
+    return colour == CountColour::Lime ? 0x00FF00u : 0xFFFF00u;
+}
+
 
 // The countdown monitor: the unit's name, the seconds left until the unit time,
 // and the unit time. Borderless; filled and shown by a unit setup, centred over
 // the main window, hidden by the clock when the count has run out.
-class TSetUnitMonitor : public QWidget, public qtx::CountdownMonitorUi {
+class TSetUnitMonitor : public QWidget {
     Q_OBJECT
 public:
     // owner: the window the monitor stays above and is shown centred over.
     explicit TSetUnitMonitor(QWidget* owner = nullptr);
 
-    void setUnitNameText(const std::string& text) override;
-    void setUnitTimeText(const std::string& text) override;
-    std::string unitTimeText() const override;
-    void setCountText(const std::string& text) override;
-    void setCountColour(qtx::CountColour colour) override;
-    void applyLayout(const qtx::MonitorLayout& layout) override;
-    void showMonitor() override;
-    void hideMonitor() override;
-    bool monitorVisible() const override;
+    void setUnitNameText(const std::string& text);
+    void setUnitTimeText(const std::string& text);
+    std::string unitTimeText() const;
+    void setCountText(const std::string& text);
+    void setCountColour(CountColour colour);
+    void applyLayout(const MonitorLayout& layout);
+    void showMonitor();
+    void hideMonitor();
+    bool monitorVisible() const;
 
 private:
     void setCountColour(const QColor& colour);

@@ -28,16 +28,17 @@ TQTXst* QTXst = nullptr;
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      session_(services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
+      gate_(session_, services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
       ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
       formatCardPort_(*ui_.FCnum, *ui_.FCinc),
-      unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB, *ui_.SetUnitGB, ui_.unitButtons),
-      clockPort_(*ui_.MainTimer, *ui_.ClockPanel, session_),
-      permanentReaderPort_(*ui_.PermanentReader, *ui_.PermReader, *ui_.ClockPanel, *ui_.QTXecFormat,
-                           *ui_.ReaderFileName, *ui_.Reader01),
+      unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB), monitorPort_(monitor, *ui_.SetUnitGB),
+      clockPort_(*ui_.ClockPanel), clockTicker_(*ui_.MainTimer), pollTicker_(*ui_.PermReader),
+      permanentReaderPort_(*ui_.PermanentReader, *ui_.ClockPanel, *ui_.QTXecFormat, *ui_.ReaderFileName,
+                           *ui_.Reader01),
       permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal,
                        services.keepAwake),
-      readerStatusWatch_(std::make_unique<ReaderStatusWatch>(session_, *ui_.ReaderStatus)),
+      permanentReaderRun_(permanentReader_, gate_, pollTicker_),
+      readerStatusWatch_(std::make_unique<ReaderStatusWatch>(gate_, *ui_.ReaderStatus)),
       dataFolder_(services.dataFolder)
 {
     connectControls();
@@ -85,9 +86,9 @@ void TQTXst::connectOperationButton(QAbstractButton* button, std::function<void(
 // never in the middle of a reader operation and never losing result lines unasked.
 void TQTXst::closeEvent(QCloseEvent* event)
 {
-    if (session_.operationRunning()) {
+    if (gate_.operationRunning()) {
         event->ignore();
-        session_.runAfterOperation(
+        gate_.runAfterOperation(
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
@@ -105,9 +106,9 @@ bool TQTXst::settlePendingLines()
     if (count == 0)
         return true;
     // The count in the question stays true only while no card is read meanwhile.
-    permanentReader_.pause();
+    permanentReaderRun_.pause();
     const QMessageBox::StandardButton answer = pendingLinesQuestion_.ask(count, ui_.ReaderFileName->text());
-    permanentReader_.resume();
+    permanentReaderRun_.resume();
     if (answer == QMessageBox::Discard) {
         permanentReader_.discardPendingLines();
         return true;
@@ -117,7 +118,7 @@ bool TQTXst::settlePendingLines()
     if (ui_.ReaderFileName->text().isEmpty())
         OpenReaderOutClick();
     bool written = false;
-    session_.runIfIdle([&] { written = permanentReader_.writePendingLinesNow(); });
+    gate_.runIfIdle([&] { written = permanentReader_.writePendingLinesNow(); });
     if (!written)
         pendingLinesQuestion_.warnNotWritten(ui_.ReaderFileName->text());
     return written;
@@ -125,7 +126,7 @@ bool TQTXst::settlePendingLines()
 
 void TQTXst::runReaderOperation(std::function<void()> operation)
 {
-    session_.runIfIdle([this, operation = std::move(operation)] {
+    gate_.runIfIdle([this, operation = std::move(operation)] {
         operation();
         showCellRegisters();
     });
@@ -164,7 +165,10 @@ void TQTXst::SimpleWriteClick()
 
 void TQTXst::FormatCardClick()
 {
-    runReaderOperation([this] { qtx::FormatCard(session_, formatCardPort_, clock_); });
+    runReaderOperation([this] {
+        if (qtx::FormatCard(session_, formatCardPort_, clock_) != qtx::OperationOutcome::NoReader)
+            SelectAndFocus(*ui_.FCnum);
+    });
 }
 
 void TQTXst::CheckControlsClick()
@@ -174,7 +178,13 @@ void TQTXst::CheckControlsClick()
 
 void TQTXst::SetAsControlClick(qtx::UnitButton unit)
 {
-    runReaderOperation([this, unit] { qtx::SetUpUnit(session_, unitSetupPort_, monitor_, unit); });
+    runReaderOperation([this, unit] {
+        const std::string unitLabel = ButtonOf(ui_.unitButtons, unit)->text().toStdString();
+        const qtx::OperationOutcome outcome =
+            qtx::SetUpUnitReplacingCountdown(gate_, unitSetupPort_, monitorPort_, unit, unitLabel);
+        if (outcome == qtx::OperationOutcome::Done && unit == qtx::UnitButton::Control)
+            SelectAndFocus(*ui_.CNumber);
+    });
 }
 
 void TQTXst::BatCheckClick()
@@ -196,12 +206,12 @@ void TQTXst::ActiveOffClick()
 // signal waits for a running operation to end.
 void TQTXst::MainTimerTimer()
 {
-    qtx::TickClock(session_, clockPort_, monitor_, clock_);
+    qtx::RunClockTick(gate_, clockTicker_, clockPort_, monitorPort_, clock_);
 }
 
 void TQTXst::PermanentReaderClick()
 {
-    permanentReader_.startOrStop();
+    permanentReaderRun_.startOrStop();
 }
 
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
@@ -217,7 +227,7 @@ void TQTXst::OpenReaderOutClick()
 void TQTXst::endAtSystemRequest()
 {
     // A reader operation in progress ends first, so that its card's lines are made.
-    session_.runAfterOperation([this] {
+    gate_.runAfterOperation([this] {
         rescuePendingLines();
         endingAtSystemRequest_ = true;
         QCoreApplication::quit();
@@ -235,6 +245,6 @@ void TQTXst::rescuePendingLines()
 // Skips itself while another reader operation runs.
 void TQTXst::PermReaderTimer()
 {
-    permanentReader_.tick();
+    permanentReaderRun_.tick();
     showCellRegisters();
 }

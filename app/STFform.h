@@ -6,7 +6,9 @@
 #include "repeated_click_filter.h"
 
 #include "frontend/frontend_services.h"
-#include "reader/reader_session.h"
+#include "gate/gated_operations.h"
+#include "gate/operation_gate.h"
+#include "reader/reader_connection.h"
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
 #include "units/unit_setup.h"
@@ -32,7 +34,8 @@ public:
            QWidget* parent = nullptr);
     ~TQTXst() override;
 
-    qtx::ReaderSession& session() { return session_; }
+    qtx::ReaderConnection& session() { return session_; }
+    qtx::OperationGate& gate() { return gate_; }
     ReaderStatusWatch& readerStatusWatch() { return *readerStatusWatch_; }
     const qtx::PermanentReader& permanentReader() const { return permanentReader_; }
 
@@ -92,7 +95,8 @@ private:
     TSetUnitMonitor& monitor_;
     TForm1& punchList_;
     const qtx::Clock& clock_;
-    qtx::ReaderSession session_;
+    qtx::ReaderConnection session_;
+    qtx::OperationGate gate_;
     qtx::ResultFileWriter resultFile_;
     const MainWindowControls ui_;
     PendingLinesQuestion pendingLinesQuestion_;
@@ -101,9 +105,13 @@ private:
     // The controls each operation works on, as the operation sees them.
     FormatCardPort formatCardPort_;
     UnitSetupPort unitSetupPort_;
+    CountdownMonitorPort monitorPort_;
     ClockPort clockPort_;
+    TimerTicker clockTicker_;
+    TimerTicker pollTicker_;
     PermanentReaderPort permanentReaderPort_;
     qtx::PermanentReader permanentReader_;
+    qtx::PermanentReaderRun permanentReaderRun_;
     // Declared after the session it listens to, so that it goes first.
     std::unique_ptr<ReaderStatusWatch> readerStatusWatch_;
     std::string dataFolder_;

@@ -96,7 +96,7 @@ void TForm1::setCellText(int column, int row, const std::string& text)
     StringGrid1->setItem(row, column, item);
 }
 
-void TForm1::showPunchList()
+void TForm1::punchesRead()
 {
     ShowCentredOver(*this, parentWidget());
 }

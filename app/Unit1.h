@@ -22,7 +22,8 @@ public:
     void setRowCount(int rows) override;
     std::string cellText(int column, int row) const override;
     void setCellText(int column, int row, const std::string& text) override;
-    void showPunchList() override;
+    // Shows the list centred over the main window (it may be shown already).
+    void punchesRead() override;
 
 public Q_SLOTS:
     void SpeedButton1Click(); // copy

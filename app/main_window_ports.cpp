@@ -1,7 +1,5 @@
 #include "main_window_ports.h"
 
-#include "reader/reader_session.h"
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,22 +9,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-// The permanent reader names its button's caption; the operator reads it in the
-// program's language. A caption not known here shows as it is given.
-QString startStopCaption(std::string_view caption)
-{
-    static const char* const captions[] = {QT_TRANSLATE_NOOP("PermanentReaderPort", "Start"),
-                                           QT_TRANSLATE_NOOP("PermanentReaderPort", "Stop")};
-    for (const char* known : captions)
-        if (caption == known)
-            return QCoreApplication::translate("PermanentReaderPort", known);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
-} // namespace
 
 FormatCardPort::FormatCardPort(QLineEdit& cardNumber, const QCheckBox& increment)
     : cardNumber_(cardNumber), increment_(increment)
@@ -47,16 +29,8 @@ bool FormatCardPort::incrementChecked() const
     return increment_.isChecked();
 }
 
-void FormatCardPort::selectAndFocusCardNumber()
-{
-    cardNumber_.selectAll();
-    cardNumber_.setFocus();
-}
-
-UnitSetupPort::UnitSetupPort(const QLabel& clock, QLineEdit& controlNumber, const QCheckBox& increment,
-                             const QGroupBox& unitGroup, const UnitButtons& unitButtons)
-    : clock_(clock), controlNumber_(controlNumber), increment_(increment), unitGroup_(unitGroup),
-      unitButtons_(unitButtons)
+UnitSetupPort::UnitSetupPort(const QLabel& clock, QLineEdit& controlNumber, const QCheckBox& increment)
+    : clock_(clock), controlNumber_(controlNumber), increment_(increment)
 {}
 
 std::string UnitSetupPort::clockText() const
@@ -74,92 +48,84 @@ void UnitSetupPort::setControlNumberText(const std::string& text)
     controlNumber_.setText(QString::fromStdString(text));
 }
 
-std::string UnitSetupPort::buttonCaption(qtx::UnitButton button) const
-{
-    return ButtonOf(unitButtons_, button)->text().toStdString();
-}
-
 bool UnitSetupPort::incrementChecked() const
 {
     return increment_.isChecked();
 }
 
-int UnitSetupPort::unitGroupWidth() const
-{
-    return unitGroup_.width();
-}
-
-int UnitSetupPort::unitGroupHeight() const
-{
-    return unitGroup_.height();
-}
-
-void UnitSetupPort::selectAllControlNumberAndFocus()
-{
-    controlNumber_.selectAll();
-    controlNumber_.setFocus();
-}
-
-ClockPort::ClockPort(QTimer& timer, QLabel& clock, qtx::ReaderSession& session)
-    : timer_(timer), clock_(clock), session_(session)
+CountdownMonitorPort::CountdownMonitorPort(TSetUnitMonitor& monitor, const QGroupBox& unitGroup)
+    : monitor_(monitor), unitGroup_(unitGroup)
 {}
 
-void ClockPort::disableTimer()
+void CountdownMonitorPort::countdownStarted(const std::string& unitName, const std::string& unitTime)
 {
-    timer_.stop();
+    monitor_.setUnitNameText(unitName);
+    monitor_.setUnitTimeText(unitTime);
+    monitor_.setCountColour(CountColour::Yellow);
+    monitor_.setCountText("3");
+    monitor_.applyLayout(MonitorLayoutFor(unitGroup_.width(), unitGroup_.height()));
+    monitor_.showMonitor();
 }
 
-void ClockPort::setTimerInterval(int ms)
+void CountdownMonitorPort::countdownAt(int seconds)
 {
-    timer_.setInterval(ms);
+    monitor_.setCountText(std::to_string(seconds));
 }
 
-void ClockPort::enableTimer()
+void CountdownMonitorPort::zeroReached()
 {
-    timer_.start();
+    monitor_.setCountColour(CountColour::Lime);
 }
+
+void CountdownMonitorPort::countdownOver()
+{
+    monitor_.hideMonitor();
+}
+
+std::string CountdownMonitorPort::unitTimeText() const
+{
+    return monitor_.unitTimeText();
+}
+
+bool CountdownMonitorPort::monitorVisible() const
+{
+    return monitor_.monitorVisible();
+}
+
+ClockPort::ClockPort(QLabel& clock) : clock_(clock) {}
 
 void ClockPort::setClockText(const std::string& text)
 {
     clock_.setText(QString::fromStdString(text));
 }
 
-void ClockPort::letEventsRun()
+TimerTicker::TimerTicker(QTimer& timer) : timer_(timer) {}
+
+void TimerTicker::start(std::chrono::milliseconds interval)
 {
-    session_.letEventsRun();
+    timer_.start(interval);
 }
 
-PermanentReaderPort::PermanentReaderPort(QToolButton& startStop, QTimer& poll, const QLabel& clock,
-                                         const QRadioButton& qtxecFormat, const QLineEdit& resultFile,
+void TimerTicker::stop()
+{
+    timer_.stop();
+}
+
+PermanentReaderPort::PermanentReaderPort(QToolButton& startStop, const QLabel& clock,
+                                         const QRadioButton& eventCentreFormat, const QLineEdit& resultFile,
                                          QListWidget& marker)
-    : startStop_(startStop), poll_(poll), clock_(clock), qtxecFormat_(qtxecFormat), resultFile_(resultFile),
+    : startStop_(startStop), clock_(clock), eventCentreFormat_(eventCentreFormat), resultFile_(resultFile),
       marker_(marker)
 {}
-
-void PermanentReaderPort::setPermanentReaderCaption(std::string_view caption)
-{
-    startStop_.setText(startStopCaption(caption));
-    startStop_.setAccessibleName(startStop_.text());
-}
-
-void PermanentReaderPort::startPermReaderTimer()
-{
-    poll_.start(qtx::PermanentReader::IntervalMs);
-}
-
-void PermanentReaderPort::stopPermReaderTimer()
-{
-    poll_.stop();
-}
 
 std::string PermanentReaderPort::clockText() const
 {
     return clock_.text().toStdString();
 }
 
-bool PermanentReaderPort::qtxecFormatSelected() const
+qtx::RecordFormat PermanentReaderPort::chosenFormat() const
 {
-    return qtxecFormat_.isChecked();
+    return eventCentreFormat_.isChecked() ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader;
 }
 
 std::string PermanentReaderPort::readerFileName() const
@@ -167,11 +133,25 @@ std::string PermanentReaderPort::readerFileName() const
     return resultFile_.text().toStdString();
 }
 
-void PermanentReaderPort::showCardMarker(qtx::CardMarker marker)
+// The button offers what a click does.
+void PermanentReaderPort::runningChanged(bool running)
+{
+    startStop_.setText(running ? QCoreApplication::translate("PermanentReaderPort", "Stop")
+                               : QCoreApplication::translate("PermanentReaderPort", "Start"));
+    startStop_.setAccessibleName(startStop_.text());
+}
+
+void PermanentReaderPort::cardMarkerChanged(qtx::CardMarker marker)
 {
     QPalette palette = marker_.palette();
     palette.setColor(QPalette::Base, marker == qtx::CardMarker::White    ? QColor(Qt::white)
                                      : marker == qtx::CardMarker::Yellow ? QColor(Qt::yellow)
                                                                          : QPalette().color(QPalette::Base));
     marker_.setPalette(palette);
+}
+
+void SelectAndFocus(QLineEdit& field)
+{
+    field.selectAll();
+    field.setFocus();
 }

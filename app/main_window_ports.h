@@ -3,15 +3,17 @@
 // The main window's controls as each operation sees them: one small adapter for
 // each operation, holding only the controls it needs.
 
+#include "CountDown.h"
 #include "unit_buttons.h"
 
+#include "gate/ticker.h"
 #include "service/card_format.h"
 #include "service/permanent_reader.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
+#include <chrono>
 #include <string>
-#include <string_view>
 
 class QCheckBox;
 class QGroupBox;
@@ -22,10 +24,6 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 
-namespace qtx {
-class ReaderSession;
-}
-
 class FormatCardPort final : public qtx::FormatCardUi {
 public:
     FormatCardPort(QLineEdit& cardNumber, const QCheckBox& increment);
@@ -33,7 +31,6 @@ public:
     std::string cardNumberText() const override;
     void setCardNumberText(const std::string& text) override;
     bool incrementChecked() const override;
-    void selectAndFocusCardNumber() override;
 
 private:
     QLineEdit& cardNumber_;
@@ -42,61 +39,77 @@ private:
 
 class UnitSetupPort final : public qtx::UnitSetupUi {
 public:
-    UnitSetupPort(const QLabel& clock, QLineEdit& controlNumber, const QCheckBox& increment,
-                  const QGroupBox& unitGroup, const UnitButtons& unitButtons);
+    UnitSetupPort(const QLabel& clock, QLineEdit& controlNumber, const QCheckBox& increment);
 
     std::string clockText() const override;
     std::string controlNumberText() const override;
     void setControlNumberText(const std::string& text) override;
-    std::string buttonCaption(qtx::UnitButton button) const override;
     bool incrementChecked() const override;
-    int unitGroupWidth() const override;
-    int unitGroupHeight() const override;
-    void selectAllControlNumberAndFocus() override;
 
 private:
     const QLabel& clock_;
     QLineEdit& controlNumber_;
     const QCheckBox& increment_;
+};
+
+// The countdown monitor, sized from the unit group when a countdown starts.
+class CountdownMonitorPort final : public qtx::CountdownMonitorUi {
+public:
+    CountdownMonitorPort(TSetUnitMonitor& monitor, const QGroupBox& unitGroup);
+
+    void countdownStarted(const std::string& unitName, const std::string& unitTime) override;
+    void countdownAt(int seconds) override;
+    void zeroReached() override;
+    void countdownOver() override;
+    std::string unitTimeText() const override;
+    bool monitorVisible() const override;
+
+private:
+    TSetUnitMonitor& monitor_;
     const QGroupBox& unitGroup_;
-    const UnitButtons& unitButtons_;
 };
 
 class ClockPort final : public qtx::ClockUi {
 public:
-    // The clock keeps the session's events running while it waits.
-    ClockPort(QTimer& timer, QLabel& clock, qtx::ReaderSession& session);
+    explicit ClockPort(QLabel& clock);
 
-    void disableTimer() override;
-    void setTimerInterval(int ms) override;
-    void enableTimer() override;
     void setClockText(const std::string& text) override;
-    void letEventsRun() override;
+
+private:
+    QLabel& clock_;
+};
+
+// A window's timer as the ticker of a repeated step.
+class TimerTicker final : public qtx::Ticker {
+public:
+    explicit TimerTicker(QTimer& timer);
+
+    void start(std::chrono::milliseconds interval) override;
+    void stop() override;
 
 private:
     QTimer& timer_;
-    QLabel& clock_;
-    qtx::ReaderSession& session_;
 };
 
 class PermanentReaderPort final : public qtx::PermanentReaderUi {
 public:
-    PermanentReaderPort(QToolButton& startStop, QTimer& poll, const QLabel& clock,
-                        const QRadioButton& qtxecFormat, const QLineEdit& resultFile, QListWidget& marker);
+    PermanentReaderPort(QToolButton& startStop, const QLabel& clock, const QRadioButton& eventCentreFormat,
+                        const QLineEdit& resultFile, QListWidget& marker);
 
-    void setPermanentReaderCaption(std::string_view caption) override;
-    void startPermReaderTimer() override;
-    void stopPermReaderTimer() override;
     std::string clockText() const override;
-    bool qtxecFormatSelected() const override;
+    qtx::RecordFormat chosenFormat() const override;
     std::string readerFileName() const override;
-    void showCardMarker(qtx::CardMarker marker) override;
+    void runningChanged(bool running) override;
+    void cardMarkerChanged(qtx::CardMarker marker) override;
 
 private:
     QToolButton& startStop_;
-    QTimer& poll_;
     const QLabel& clock_;
-    const QRadioButton& qtxecFormat_;
+    const QRadioButton& eventCentreFormat_;
     const QLineEdit& resultFile_;
     QListWidget& marker_;
 };
+
+// Selects the whole text of a field and gives it the input focus, for the next
+// number to be typed over it.
+void SelectAndFocus(QLineEdit& field);

@@ -1,26 +1,27 @@
 #include "reader_status_watch.h"
 #include "reader_status_line.h"
 
+#include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
 
 #include <QTimer>
 
-ReaderStatusWatch::ReaderStatusWatch(qtx::ReaderSession& session, ReaderStatusLine& line, QObject* parent)
-    : QObject(parent), session_(session), line_(line), timer_(new QTimer(this)),
+ReaderStatusWatch::ReaderStatusWatch(qtx::OperationGate& gate, ReaderStatusLine& line, QObject* parent)
+    : QObject(parent), gate_(gate), line_(line), timer_(new QTimer(this)),
       intervalMs_(qtx::ReaderStatusCheckIntervalMs)
 {
     setObjectName("ReaderStatusWatch");
     timer_->setObjectName("ReaderStatusCheck");
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &ReaderStatusWatch::check);
-    session_.readerStatus.setListener([this](qtx::ReaderStatus status) { learned(status); });
+    gate_.connection().readerStatus.setListener([this](qtx::ReaderStatus status) { learned(status); });
     // The line shows a status from the start, not only after the first interval.
     timer_->start(0);
 }
 
 ReaderStatusWatch::~ReaderStatusWatch()
 {
-    session_.readerStatus.setListener({});
+    gate_.connection().readerStatus.setListener({});
 }
 
 void ReaderStatusWatch::setCheckIntervalMs(int ms)
@@ -35,7 +36,7 @@ void ReaderStatusWatch::check()
     // look at the reader, which arms the timer again; this covers one that does
     // not look.
     armTimer();
-    qtx::CheckReaderStatus(session_);
+    qtx::CheckReaderStatus(gate_);
 }
 
 // Every look at the reader puts the next check off by a whole interval, so no

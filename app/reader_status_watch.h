@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/reader_session.h"
+#include "gate/operation_gate.h"
 #include "reader/reader_status.h"
 
 #include <QObject>
@@ -14,7 +14,7 @@ class ReaderStatusLine;
 class ReaderStatusWatch : public QObject {
     Q_OBJECT
 public:
-    ReaderStatusWatch(qtx::ReaderSession& session, ReaderStatusLine& line, QObject* parent = nullptr);
+    ReaderStatusWatch(qtx::OperationGate& gate, ReaderStatusLine& line, QObject* parent = nullptr);
     ~ReaderStatusWatch() override;
 
     // Tests set the interval: 0 checks at every pass of the event loop, a negative
@@ -29,7 +29,7 @@ private:
     void learned(qtx::ReaderStatus status);
     void armTimer();
 
-    qtx::ReaderSession& session_;
+    qtx::OperationGate& gate_;
     ReaderStatusLine& line_;
     QTimer* timer_;
     int intervalMs_;

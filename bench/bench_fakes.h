@@ -65,7 +65,7 @@ public:
 
 // A started permanent reader with everything it needs.
 struct PermanentReaderBench {
-    qtx::ReaderSession session;
+    qtx::ReaderConnection session;
     PermanentReaderWindow window;
     FixedDate date;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();

@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     const SettableClock clock{{13, 45, 7, 0}};
     bench::NumberField field;
     bench::PunchList list;
-    qtx::ReaderSession session;
+    qtx::ReaderConnection session;
 
     char folder[] = "/tmp/qtx-bench-XXXXXX";
     if (!mkdtemp(folder))

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     }
 
     bench::PermanentReaderBench bench;
-    qtx::ReaderSession checkSession;
+    qtx::ReaderConnection checkSession;
     constexpr int tickMs = qtx::PermanentReader::IntervalMs;
     constexpr int checkMs = qtx::ReaderStatusCheckIntervalMs;
     if (realtime) {

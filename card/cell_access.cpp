@@ -48,7 +48,7 @@ std::string cellValueOf(const std::string& reply)
     return value;
 }
 
-CellReadEnd readCellReporting(ReaderSession& session, Sender sender)
+CellReadEnd readCellReporting(ReaderConnection& session, Sender sender)
 {
     if (sender == Sender::SimpleReadButton && !ConnectReader(session)) {
         session.ValueRead.clear();
@@ -83,12 +83,12 @@ CellReadEnd readCellReporting(ReaderSession& session, Sender sender)
 
 } // namespace
 
-void ReadCell(ReaderSession& session, Sender sender)
+void ReadCell(ReaderConnection& session, Sender sender)
 {
     readCellReporting(session, sender);
 }
 
-void WriteCell(ReaderSession& session, Sender sender)
+void WriteCell(ReaderConnection& session, Sender sender)
 {
     if (sender == Sender::SimpleWriteButton && !ConnectReader(session))
         return;
@@ -105,7 +105,7 @@ void WriteCell(ReaderSession& session, Sender sender)
         CloseReader(session);
 }
 
-bool WriteCellVerified(ReaderSession& session, int address, const std::string& value, ReaderUse use)
+bool WriteCellVerified(ReaderConnection& session, int address, const std::string& value, ReaderUse use)
 {
     const bool ownAccess = use == ReaderUse::OpenForEachAccess;
     session.CellToWrite = CellAddressText(address);
@@ -116,13 +116,13 @@ bool WriteCellVerified(ReaderSession& session, int address, const std::string& v
     return session.ValueRead == session.ValueToWrite;
 }
 
-bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use)
+bool ReadCellChecked(ReaderConnection& session, int address, std::size_t digitsNeeded, ReaderUse use)
 {
     ReadCellReporting(session, address, use);
     return session.ValueRead.size() >= digitsNeeded;
 }
 
-CellReadEnd ReadCellReporting(ReaderSession& session, int address, ReaderUse use)
+CellReadEnd ReadCellReporting(ReaderConnection& session, int address, ReaderUse use)
 {
     session.CellToRead = CellAddressText(address);
     return readCellReporting(session,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 
 #include <cstddef>
 #include <string>
@@ -15,11 +15,11 @@ enum class Sender { SimpleReadButton, SimpleWriteButton, Caller };
 // Reads the cell addressed by session.CellToRead into session.ValueRead (eight
 // hex digits, fewer after a short reply, empty when the read failed). An empty
 // reply is tried once more over a freshly opened reader.
-void ReadCell(ReaderSession& session, Sender sender);
+void ReadCell(ReaderConnection& session, Sender sender);
 
 // Writes session.ValueToWrite to the cell addressed by session.CellToWrite. The
 // outcome is only known by reading the cell back.
-void WriteCell(ReaderSession& session, Sender sender);
+void WriteCell(ReaderConnection& session, Sender sender);
 
 // How the helpers below reach the reader: opening it for each access and closing
 // it again (as the Read and Write buttons do), or over the one the caller holds open.
@@ -28,11 +28,11 @@ enum class ReaderUse { OpenForEachAccess, HeldOpenByCaller };
 // Writes value to the cell at address and reads the cell back, through the four
 // registers and WriteCell/ReadCell. True when it reads back as
 // written (session.ValueToWrite, padded to eight digits); a failed read differs.
-bool WriteCellVerified(ReaderSession& session, int address, const std::string& value, ReaderUse use);
+bool WriteCellVerified(ReaderConnection& session, int address, const std::string& value, ReaderUse use);
 
 // Reads the cell at address into session.ValueRead through CellToRead and
 // ReadCell. True when at least digitsNeeded hex digits came back.
-bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeeded, ReaderUse use);
+bool ReadCellChecked(ReaderConnection& session, int address, std::size_t digitsNeeded, ReaderUse use);
 
 // How a read of a cell ended: the reader answered it; the reader took the command
 // but gave no answer (no card on it); or the reader could not be reached (not
@@ -40,6 +40,6 @@ bool ReadCellChecked(ReaderSession& session, int address, std::size_t digitsNeed
 enum class CellReadEnd { Answered, Unanswered, ReaderUnreachable };
 
 // As ReadCellChecked with no digits needed, telling how the read ended.
-CellReadEnd ReadCellReporting(ReaderSession& session, int address, ReaderUse use);
+CellReadEnd ReadCellReporting(ReaderConnection& session, int address, ReaderUse use);
 
 } // namespace qtx

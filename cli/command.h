@@ -3,7 +3,8 @@
 #include "exit_codes.h"
 
 #include "frontend/frontend_services.h"
-#include "reader/reader_session.h"
+#include "gate/operation_gate.h"
+#include "reader/reader_connection.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -14,11 +15,12 @@
 
 namespace qtx::cli {
 
-// What a command runs with: the system's services, the reader session, and the
-// two streams (data to out, errors to err, one line each).
+// What a command runs with: the system's services, the reader connection and the
+// gate its operations go through, and the two streams (data to out, errors to err, one line each).
 struct CommandContext {
     const FrontendServices& services;
-    ReaderSession& session;
+    ReaderConnection& session;
+    OperationGate& gate;
     QTextStream& out;
     QTextStream& err;
     // Whether out is a terminal, where a count may overwrite itself.

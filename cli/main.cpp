@@ -32,8 +32,9 @@ int main(int argc, char* argv[])
         qtx::KeepRunningWhenOutputCloses();
         const qtx::SystemServices system;
         system.recoverLinesOfEndedCopies();
-        qtx::ReaderSession session(system.services().letEventsRun, system.services().readerLock);
-        qtx::cli::CommandContext context{system.services(), session, out, err, qtx::OutputIsTerminal()};
+        qtx::ReaderConnection session;
+        qtx::OperationGate gate(session, system.services().letEventsRun, system.services().readerLock);
+        qtx::cli::CommandContext context{system.services(), session, gate, out, err, qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
         qtx::ShutdownRequests shutdownRequests;

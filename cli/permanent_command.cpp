@@ -3,15 +3,15 @@
 #include "reader_run.h"
 
 #include "card/time_text.h"
+#include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
+#include "terminal_ports.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <chrono>
-#include <thread>
 
 namespace qtx::cli {
 
@@ -53,21 +53,29 @@ QString waitingText(ResultFileFailure failure, const QString& file)
         .arg(file);
 }
 
+// The record format a --format value names. Station settings written for
+// earlier versions say centre or si.
+std::optional<RecordFormat> formatNamed(const QString& name)
+{
+    if (name == u"event-centre" || name == u"centre")
+        return RecordFormat::EventCentre;
+    if (name == u"si-reader" || name == u"si")
+        return RecordFormat::SiReader;
+    return std::nullopt;
+}
+
 // The permanent reader's window as lines: one a card on out, a warning on err
 // when lines have to wait.
 class TerminalPermanentReader : public PermanentReaderUi {
 public:
-    TerminalPermanentReader(CommandContext& context, QString file, bool centreFormat)
-        : context_(context), file_(std::move(file)), centreFormat_(centreFormat)
+    TerminalPermanentReader(CommandContext& context, QString file, RecordFormat format)
+        : context_(context), file_(std::move(file)), format_(format)
     {}
-    void setPermanentReaderCaption(std::string_view) override {}
-    void startPermReaderTimer() override {}
-    void stopPermReaderTimer() override {}
     std::string clockText() const override
     {
         return MsToTimeText(CurrentTimeOfDayMs(context_.services.clock));
     }
-    bool qtxecFormatSelected() const override { return centreFormat_; }
+    RecordFormat chosenFormat() const override { return format_; }
     std::string readerFileName() const override { return file_.toStdString(); }
 
     void cardRead(int cardNumber, int punches, bool written) override
@@ -99,7 +107,7 @@ private:
 
     CommandContext& context_;
     QString file_;
-    bool centreFormat_;
+    RecordFormat format_;
     ResultFileFailure lastFailure_ = ResultFileFailure::None;
 };
 
@@ -116,38 +124,44 @@ public:
     {
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QCoreApplication::translate("cli", "The result file."));
-        parser.addOption(
-            {QStringLiteral("format"),
-             QCoreApplication::translate("cli", "centre (the event-centre format, the default) or si."),
-             QStringLiteral("centre|si"), QStringLiteral("centre")});
+        parser.addOption({QStringLiteral("format"),
+                          QCoreApplication::translate("cli",
+                                                      "event-centre (one line a card, the default) or "
+                                                      "si-reader (one line a punch)."),
+                          QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
     }
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return QCoreApplication::translate("cli", "permanent takes one result file.");
-        const QString format = parser.value(QStringLiteral("format"));
-        if (format != u"centre" && format != u"si")
-            return QCoreApplication::translate("cli", "--format is centre or si.");
+        const std::optional<RecordFormat> format = formatNamed(parser.value(QStringLiteral("format")));
+        if (!format)
+            return QCoreApplication::translate("cli", "--format is event-centre or si-reader.");
         file_ = arguments.first();
-        centreFormat_ = format == u"centre";
+        format_ = *format;
         return {};
     }
     int run(CommandContext& context) override
     {
         SayWhenReaderLockIsUnusable(context);
-        TerminalPermanentReader ui(context, file_, centreFormat_);
+        TerminalPermanentReader ui(context, file_, format_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
         PermanentReader reader(context.session, ui, context.services.dates, resultFile,
                                context.services.journal, context.services.keepAwake);
-        reader.startOrStop();
-        // The lines are saved on the request itself, as soon as a running tick
-        // has ended: a closed console leaves no time for another tick.
+        LoopTicker ticker(context.gate);
+        PermanentReaderRun run(reader, context.gate, ticker);
+        run.startOrStop();
+        // The lines are saved on the request itself, as soon as a running poll
+        // has ended: a closed console leaves no time for another one.
         std::optional<int> code;
-        context.whenEnding = [&] { context.session.runAfterOperation([&] { code = end(context, reader); }); };
-        while (!code && !context.endRequested()) {
-            reader.tick();
-            waitForNextTick(context);
+        context.whenEnding = [&] { context.gate.runAfterOperation([&] { code = end(context, reader); }); };
+        const auto ended = [&] { return code.has_value() || context.endRequested(); };
+        // The first poll at once, the next ones an interval after each.
+        run.tick();
+        while (!ended()) {
+            if (ticker.waitForTick(ended))
+                run.tick();
         }
         context.whenEnding = {};
         return code ? *code : end(context, reader);
@@ -163,17 +177,6 @@ public:
     }
 
 private:
-    // The window's poll timer: one interval, with the events (the end signal) running.
-    static void waitForNextTick(CommandContext& context)
-    {
-        const auto next =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(PermanentReader::IntervalMs);
-        while (std::chrono::steady_clock::now() < next && !context.endRequested()) {
-            context.session.letEventsRun();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-
     // One last write, then the recovery file, as the window does when it is made to end.
     int end(CommandContext& context, PermanentReader& reader)
     {
@@ -202,7 +205,7 @@ private:
     }
 
     QString file_;
-    bool centreFormat_ = true;
+    RecordFormat format_ = RecordFormat::EventCentre;
 };
 
 } // namespace

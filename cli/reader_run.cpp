@@ -43,7 +43,7 @@ int RunReaderOperation(CommandContext& context, const std::function<OperationOut
 {
     SayWhenReaderLockIsUnusable(context);
     OperationOutcome outcome = OperationOutcome::NotDone;
-    const RunOutcome run = context.session.runIfIdleWithOutcome([&] { outcome = operation(); });
+    const RunOutcome run = context.gate.runIfIdleWithOutcome([&] { outcome = operation(); });
     if (run != RunOutcome::Ran) {
         context.err << ReaderBusyText() << Qt::endl;
         return ReaderBusy;

@@ -4,11 +4,11 @@
 #include "terminal_ports.h"
 
 #include "card/time_text.h"
+#include "gate/gated_operations.h"
 
 #include <QCoreApplication>
 
 #include <chrono>
-#include <thread>
 
 namespace qtx::cli {
 
@@ -68,18 +68,20 @@ public:
         TerminalUnitSetup ui(MsToTimeText(CurrentTimeOfDayMs(clock)), controlNumber_);
         TerminalCountdown countdown(context.out, context.outIsTerminal);
         const int code = RunReaderOperation(
-            context, [&] { return SetUpUnit(context.session, ui, countdown, *unit_); },
+            context,
+            [&] { return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_)); },
             QCoreApplication::translate("cli",
                                         "The setup card was not written: no card on the reader, or it "
                                         "was moved. Lay it flat on the reader and run the command again."));
         if (code != Done)
             return code;
-        // The window's clock ticks just after each change of second, until the
-        // monitor hides after its 0.
-        countdown.setTimerInterval(1020 - clock.now().millisecond);
+        // The clock ticks as the window's: just after each change of second, until
+        // the countdown is over after its 0.
+        LoopTicker ticker(context.gate);
+        ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
         while (countdown.monitorVisible() && !context.endRequested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(countdown.intervalMs()));
-            TickClock(context.session, countdown, countdown, clock);
+            if (ticker.waitForTick(context.endRequested))
+                RunClockTick(context.gate, ticker, countdown, countdown, clock);
         }
         return Done;
     }

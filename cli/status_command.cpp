@@ -3,6 +3,7 @@
 #include "reader_run.h"
 
 #include "frontend/reader_texts.h"
+#include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ public:
     int run(CommandContext& context) override
     {
         SayWhenReaderLockIsUnusable(context);
-        if (!CheckReaderStatus(context.session)) {
+        if (!CheckReaderStatus(context.gate)) {
             context.err << ReaderBusyText() << Qt::endl;
             return ReaderBusy;
         }

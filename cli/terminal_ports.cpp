@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <thread>
+
 namespace qtx::cli {
 
-std::string TerminalUnitSetup::buttonCaption(UnitButton button) const
+std::string UnitLabel(UnitButton button)
 {
     switch (button) {
     case UnitButton::Control:
@@ -19,10 +22,23 @@ std::string TerminalUnitSetup::buttonCaption(UnitButton button) const
     return "Finish";
 }
 
-void TerminalCountdown::setCountText(const std::string& text)
+void TerminalCountdown::countdownStarted(const std::string&, const std::string& unitTime)
 {
-    // The count past 0 only hides the monitor.
-    if (text == lastCount_ || text.starts_with('-'))
+    unitTime_ = unitTime;
+    visible_ = true;
+    showCount("3");
+}
+
+// The count past 0 only ends the countdown.
+void TerminalCountdown::countdownAt(int seconds)
+{
+    if (seconds >= 0)
+        showCount(std::to_string(seconds));
+}
+
+void TerminalCountdown::showCount(const std::string& text)
+{
+    if (text == lastCount_)
         return;
     lastCount_ = text;
     if (terminal_)
@@ -31,16 +47,35 @@ void TerminalCountdown::setCountText(const std::string& text)
         out_ << QString::fromStdString(text) << Qt::endl;
 }
 
-void TerminalCountdown::hideMonitor()
+void TerminalCountdown::countdownOver()
 {
     visible_ = false;
     if (terminal_)
         out_ << Qt::endl;
 }
 
-void TerminalCountdown::letEventsRun()
+void LoopTicker::start(std::chrono::milliseconds interval)
 {
-    QCoreApplication::processEvents();
+    due_ = std::chrono::steady_clock::now() + interval;
+}
+
+bool LoopTicker::waitForTick(const std::function<bool()>& ended)
+{
+    constexpr std::chrono::milliseconds Step{20};
+    do {
+        if (ended())
+            return false;
+        if (due_ && std::chrono::steady_clock::now() >= *due_) {
+            due_.reset();
+            return true;
+        }
+        gate_.letEventsRun();
+        if (ended())
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(due_ ? std::min<std::chrono::steady_clock::duration>(Step, *due_ - now) : Step);
+    } while (due_);
+    return false;
 }
 
 } // namespace qtx::cli

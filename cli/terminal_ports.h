@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gate/operation_gate.h"
+#include "gate/ticker.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "units/clock_countdown.h"
@@ -8,6 +10,9 @@
 #include <QTextStream>
 
 #include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +27,6 @@ public:
     std::string cardNumberText() const override { return number_; }
     void setCardNumberText(const std::string& text) override { number_ = text; }
     bool incrementChecked() const override { return false; }
-    void selectAndFocusCardNumber() override {}
 
 private:
     std::string number_;
@@ -37,7 +41,6 @@ public:
     {
         rows_.at(row).at(column) = text;
     }
-    void showPunchList() override {}
 
 private:
     std::vector<std::array<std::string, PunchListColumns>> rows_;
@@ -50,17 +53,16 @@ public:
     {}
     std::string clockText() const override { return clock_; }
     std::string controlNumberText() const override { return controlNumber_; }
-    void setControlNumberText(const std::string&) override {}
-    std::string buttonCaption(UnitButton button) const override;
+    void setControlNumberText(const std::string& text) override { controlNumber_ = text; }
     bool incrementChecked() const override { return false; }
-    int unitGroupWidth() const override { return 0; }
-    int unitGroupHeight() const override { return 0; }
-    void selectAllControlNumberAndFocus() override {}
 
 private:
     std::string clock_;
     std::string controlNumber_;
 };
+
+// What the unit of a setup is called.
+std::string UnitLabel(UnitButton button);
 
 // The countdown monitor as lines of the count: on a terminal one line that each
 // count overwrites, elsewhere one line a count.
@@ -68,31 +70,38 @@ class TerminalCountdown : public CountdownMonitorUi, public ClockUi {
 public:
     TerminalCountdown(QTextStream& out, bool outIsTerminal) : out_(out), terminal_(outIsTerminal) {}
 
-    void setUnitNameText(const std::string&) override {}
-    void setUnitTimeText(const std::string& text) override { unitTime_ = text; }
+    void countdownStarted(const std::string& unitName, const std::string& unitTime) override;
+    void countdownAt(int seconds) override;
+    void countdownOver() override;
     std::string unitTimeText() const override { return unitTime_; }
-    void setCountText(const std::string& text) override;
-    void setCountColour(CountColour) override {}
-    void applyLayout(const MonitorLayout&) override {}
-    void showMonitor() override { visible_ = true; }
-    void hideMonitor() override;
     bool monitorVisible() const override { return visible_; }
 
-    void disableTimer() override {}
-    void setTimerInterval(int ms) override { intervalMs_ = ms; }
-    void enableTimer() override {}
-    void setClockText(const std::string&) override {}
-    void letEventsRun() override;
-
-    int intervalMs() const { return intervalMs_; }
-
 private:
+    void showCount(const std::string& text);
+
     QTextStream& out_;
     bool terminal_;
     std::string unitTime_;
     std::string lastCount_;
     bool visible_ = false;
-    int intervalMs_ = 0;
+};
+
+// The command line's ticker: a loop that waits for the next tick, letting the
+// events run meanwhile.
+class LoopTicker : public Ticker {
+public:
+    explicit LoopTicker(OperationGate& gate) : gate_(gate) {}
+
+    void start(std::chrono::milliseconds interval) override;
+    void stop() override { due_.reset(); }
+
+    // Waits for the tick asked for last. False when ended() turns true first, or
+    // when no tick is asked for (after one pass of the events).
+    bool waitForTick(const std::function<bool()>& ended);
+
+private:
+    OperationGate& gate_;
+    std::optional<std::chrono::steady_clock::time_point> due_;
 };
 
 } // namespace qtx::cli

@@ -161,7 +161,7 @@ void CheckRecordFormats(FuzzedDataProvider& data)
                 "a punch is appended to the line");
     }
 
-    Require(QTXecLine(line) == "QTX;" + line, "the event-centre line is QTX; and the readout line");
+    Require(QTXecLine(line) == "QTX;" + line, "the event centre line is QTX; and the readout line");
 
     const std::vector<std::string> siLines = SIreaderLines(line);
     if (!separatorInText)

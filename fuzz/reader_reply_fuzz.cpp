@@ -7,7 +7,7 @@
 #include "card/cell_access.h"
 #include "reader/connection.h"
 #include "reader/reader_frame.h"
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 #include "text/hex_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -120,7 +120,7 @@ void CheckFrame(FuzzedDataProvider& data)
 
 // Opens the reader the way a caller of the cell handlers does, or leaves it to
 // the handler's own button.
-Sender Opened(ReaderSession& session, bool ownButton, Sender button)
+Sender Opened(ReaderConnection& session, bool ownButton, Sender button)
 {
     if (ownButton)
         return button;
@@ -128,7 +128,7 @@ Sender Opened(ReaderSession& session, bool ownButton, Sender button)
     return Sender::Caller;
 }
 
-void CheckCellRead(FuzzedDataProvider& data, ReaderSession& session)
+void CheckCellRead(FuzzedDataProvider& data, ReaderConnection& session)
 {
     Desk().putCard({});
     const desk::Report first = ConsumeReply(data);
@@ -159,7 +159,7 @@ void CheckCellRead(FuzzedDataProvider& data, ReaderSession& session)
             "the read button closes the reader, a caller's stays open");
 }
 
-void CheckCellWrite(FuzzedDataProvider& data, ReaderSession& session)
+void CheckCellWrite(FuzzedDataProvider& data, ReaderConnection& session)
 {
     Desk().putCard({});
     const bool ownButton = data.ConsumeBool();
@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     Desk().reset();
-    ReaderSession session;
+    ReaderConnection session;
     switch (data.ConsumeIntegralInRange(0, 3)) {
     case 0:
         CheckReplyText(data);

@@ -6,7 +6,7 @@
 
 namespace qtx {
 
-void CloseReader(ReaderSession& session)
+void CloseReader(ReaderConnection& session)
 {
     if (!session.Device)
         return;
@@ -30,7 +30,7 @@ std::optional<std::string> FirstReaderPath()
     return path;
 }
 
-bool ConnectReader(ReaderSession& session)
+bool ConnectReader(ReaderConnection& session)
 {
     CloseReader(session);
 
@@ -48,7 +48,7 @@ bool ConnectReader(ReaderSession& session)
     return true;
 }
 
-void SignalReader(ReaderSession& session)
+void SignalReader(ReaderConnection& session)
 {
     if (!ConnectReader(session))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,12 +19,12 @@ std::optional<std::string> FirstReaderPath();
 
 // Closes any reader still held, then opens the first HID device with the reader's
 // IDs. Returns whether a reader is now open in session.Device.
-bool ConnectReader(ReaderSession& session);
+bool ConnectReader(ReaderConnection& session);
 
 // Closes the reader when one is open; Device is none afterwards.
-void CloseReader(ReaderSession& session);
+void CloseReader(ReaderConnection& session);
 
 // Opens the reader, sends the signal report and closes it again.
-void SignalReader(ReaderSession& session);
+void SignalReader(ReaderConnection& session);
 
 } // namespace qtx

@@ -9,13 +9,13 @@
 
 namespace qtx {
 
-std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+std::string ExchangeFrame(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs)
 {
     return ExchangeFrameReporting(session, payload, payloadLength, timeoutMs).reply;
 }
 
-Exchanged ExchangeFrameReporting(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+Exchanged ExchangeFrameReporting(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
                                  int timeoutMs)
 {
     const ReaderFrame frame = ReaderFrame::forPayload(payload, payloadLength);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@ namespace qtx {
 // Sends one framed command to the open reader and returns the reply as text, or
 // the empty text when there is no reader, no reply within the timeout or a read
 // error. Neither opens nor closes the reader, and lets no events run.
-std::string ExchangeFrame(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+std::string ExchangeFrame(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs);
 
 // An exchange's reply, and whether the reader was there to take the command: false
@@ -20,7 +20,7 @@ struct Exchanged {
     std::string reply;
     bool readerReached = false;
 };
-Exchanged ExchangeFrameReporting(ReaderSession& session, const std::uint8_t* payload, int payloadLength,
+Exchanged ExchangeFrameReporting(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
                                  int timeoutMs);
 
 } // namespace qtx

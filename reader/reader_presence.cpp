@@ -19,9 +19,4 @@ ReaderStatus LookForReader()
     return ReaderStatus::Ready;
 }
 
-bool CheckReaderStatus(ReaderSession& session)
-{
-    return session.runIfIdle([&session] { session.readerStatus.note(LookForReader()); });
-}
-
 } // namespace qtx

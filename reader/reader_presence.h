@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reader/reader_session.h"
 #include "reader/reader_status.h"
 
 namespace qtx {
@@ -10,12 +9,7 @@ inline constexpr int ReaderStatusCheckIntervalMs = 2000;
 
 // Lists only the devices with the reader's IDs and, when one is listed, opens the
 // first and closes it again at once: nothing is written to it or read from it,
-// and the session's Device is not touched.
+// and no connection's Device is touched.
 ReaderStatus LookForReader();
-
-// The idle check: looks for the reader and notes what it found in the session,
-// unless a reader operation runs, which is never interrupted. Returns whether it
-// looked.
-bool CheckReaderStatus(ReaderSession& session);
 
 } // namespace qtx

@@ -29,7 +29,7 @@ std::string blankImageCell(int address, const std::string& cardNumberCell, const
 
 // Writes and reads back one cell after the other on the open reader; stops at the
 // first cell that does not read back as written. Returns whether all cells did.
-bool writeAndVerifyImage(ReaderSession& session, const std::string& cardNumberCell,
+bool writeAndVerifyImage(ReaderConnection& session, const std::string& cardNumberCell,
                          const std::string& formatTimeCell)
 {
     for (int address = 0; address < CellCount; ++address) {
@@ -52,7 +52,7 @@ void incrementCardNumber(FormatCardUi& ui)
 
 } // namespace
 
-OperationOutcome FormatCard(ReaderSession& session, FormatCardUi& ui, const Clock& clock)
+OperationOutcome FormatCard(ReaderConnection& session, FormatCardUi& ui, const Clock& clock)
 {
     const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
     const std::int32_t cardNumber = DecimalValueOr(ui.cardNumberText(), 0);
@@ -67,7 +67,6 @@ OperationOutcome FormatCard(ReaderSession& session, FormatCardUi& ui, const Cloc
         if (ui.incrementChecked())
             incrementCardNumber(ui);
     }
-    ui.selectAndFocusCardNumber();
     return formatted ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 

@@ -9,7 +9,7 @@ namespace qtx {
 
 namespace {
 
-bool readCell(ReaderSession& session, int address)
+bool readCell(ReaderConnection& session, int address)
 {
     return ReadCellChecked(session, address, 1, ReaderUse::HeldOpenByCaller);
 }
@@ -17,7 +17,7 @@ bool readCell(ReaderSession& session, int address)
 // Lists the punch cells 05 up to LastPunchCell. Addresses past the card's last
 // cell are asked for like any other; the reader leaves them unanswered, which
 // fails the readout. Returns whether every cell could be read.
-bool readPunchCells(ReaderSession& session, PunchGrid& grid, int lastPunchCell)
+bool readPunchCells(ReaderConnection& session, PunchGrid& grid, int lastPunchCell)
 {
     for (int address = FirstPunchCell; address <= lastPunchCell; ++address) {
         if (!readCell(session, address))
@@ -58,7 +58,7 @@ std::string PunchLabel(int code)
     return DecimalText(code);
 }
 
-OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui)
+OperationOutcome ReadCard(ReaderConnection& session, PunchListUi& ui)
 {
     EmptyPunchList(ui);
     if (!ConnectReader(session))
@@ -68,7 +68,7 @@ OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui)
         readCell(session, CardKindCell) && readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
     if (complete) {
         SignalReader(session);
-        ui.showPunchList();
+        ui.punchesRead();
     }
     CloseReader(session);
     return complete ? OperationOutcome::Done : OperationOutcome::NotDone;

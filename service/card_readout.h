@@ -2,7 +2,7 @@
 
 #include "card/card_memory.h"
 #include "reader/operation_outcome.h"
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 
 #include <string>
 
@@ -21,11 +21,12 @@ public:
     virtual void setCellText(int column, int row, const std::string& text) = 0;
 };
 
-// What Read Card needs from the punch list window: its grid, and showing it.
+// What Read Card needs from the punch list window: its grid, and where it tells
+// that the punches are read.
 class PunchListUi : public PunchGrid {
 public:
-    // Shows Form1 centred over the main window (it may be shown already).
-    virtual void showPunchList() = 0;
+    // Every punch of the card is in the grid, for a window to show.
+    virtual void punchesRead() {}
 };
 
 inline constexpr int PunchLabelColumn = 0;
@@ -42,9 +43,9 @@ void AddPunchRow(PunchGrid& grid, const std::string& label, const std::string& t
 std::string PunchLabel(int code);
 
 // Reads the punches of the card on the reader into the list, which is emptied
-// first. A complete readout makes the reader signal and shows the list; a failed
-// one keeps the rows read so far and shows nothing.
-OperationOutcome ReadCard(ReaderSession& session, PunchListUi& ui);
+// first. A complete readout makes the reader signal and reports the punches
+// read; a failed one keeps the rows read so far and reports nothing.
+OperationOutcome ReadCard(ReaderConnection& session, PunchListUi& ui);
 
 // What cells 03 and 04 tell of the card on the reader.
 struct CardIdentity {

@@ -12,7 +12,7 @@ namespace qtx {
 
 namespace {
 
-// Digits of a cell text that the tick decodes: byte 0 of cell 04, bytes 0-1 of the
+// Digits of a cell text that the poll decodes: byte 0 of cell 04, bytes 0-1 of the
 // card number, and the whole punch record.
 constexpr std::size_t CardKindDigits = 2;
 constexpr std::size_t CardNumberDigits = 4;
@@ -20,7 +20,7 @@ constexpr std::size_t PunchDigits = 8;
 
 } // namespace
 
-PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
+PermanentReader::PermanentReader(ReaderConnection& session, PermanentReaderUi& ui, const DateSource& dates,
                                  ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake)
     : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile), journal_(journal),
       keepAwake_(std::move(keepAwake))
@@ -28,30 +28,12 @@ PermanentReader::PermanentReader(ReaderSession& session, PermanentReaderUi& ui, 
 
 void PermanentReader::startOrStop()
 {
-    // The running state is kept here rather than read off the timer, which is off
-    // for the length of every tick: a Stop handled inside a tick must not start
-    // the reader.
+    // The running state is kept here rather than read off whatever schedules the
+    // polls, which stops for the length of every poll: a Stop handled inside a
+    // poll must not start the reader.
     running_ = !running_;
-    ui_.setPermanentReaderCaption(running_ ? "Stop" : "Start");
+    ui_.runningChanged(running_);
     keepAwakeWhileRunning();
-    if (inTick_)
-        return; // the end of the tick re-arms the timer, or not
-    if (running_)
-        ui_.startPermReaderTimer();
-    else
-        ui_.stopPermReaderTimer();
-}
-
-void PermanentReader::tick()
-{
-    if (!running_) {
-        ui_.stopPermReaderTimer(); // a tick that was on its way when the reader stopped
-        return;
-    }
-    if (inTick_ || paused_)
-        return; // the running tick, or resume, re-arms the timer
-    if (!session_.runIfIdle([this] { pollOnce(); }))
-        ui_.startPermReaderTimer();
 }
 
 void PermanentReader::keepAwakeWhileRunning()
@@ -90,8 +72,6 @@ void PermanentReader::pause()
 void PermanentReader::resume()
 {
     paused_ = false;
-    if (running_ && !inTick_)
-        ui_.startPermReaderTimer();
 }
 
 std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& recoveryPaths)
@@ -115,26 +95,13 @@ std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& 
     return {};
 }
 
-void PermanentReader::pollOnce()
+void PermanentReader::poll()
 {
-    // Whatever way the tick ends, the next one comes a full interval later, as
-    // long as the reader runs.
-    struct TickScope {
-        PermanentReader& reader;
-        explicit TickScope(PermanentReader& r) : reader(r)
-        {
-            reader.inTick_ = true;
-            reader.ui_.stopPermReaderTimer();
-        }
-        ~TickScope()
-        {
-            reader.inTick_ = false;
-            if (reader.running_)
-                reader.ui_.startPermReaderTimer();
-            else
-                reader.ui_.stopPermReaderTimer();
-        }
-    } scope(*this);
+    struct PollScope {
+        bool& flag;
+        explicit PollScope(bool& f) : flag(f) { flag = true; }
+        ~PollScope() { flag = false; }
+    } scope(inTick_);
 
     // The poll opens and closes the reader for its one read. A reader that takes the
     // command and does not answer has no card; one that cannot be reached says
@@ -151,7 +118,7 @@ void PermanentReader::pollOnce()
         // From here on the card counts as taken in hand, however its reading goes.
         setMarker(CardMarker::Yellow);
         if (!readNewCard(cardKind))
-            return; // the reader went away: the pending lines wait for the next tick
+            return; // the reader went away: the pending lines wait for the next poll
     }
     writePending();
     if (cardJustRead_)
@@ -211,7 +178,7 @@ std::vector<std::string> PermanentReader::linesOf(const std::string& readoutLine
 {
     // The format is the one chosen when the card has been read; lines made earlier
     // keep theirs.
-    if (ui_.qtxecFormatSelected())
+    if (ui_.chosenFormat() == RecordFormat::EventCentre)
         return {QTXecLine(readoutLine)};
     return SIreaderLines(readoutLine);
 }
@@ -230,7 +197,7 @@ void PermanentReader::writePending()
             mayCreate(path) ? ResultFileWriter::Missing::Create : ResultFileWriter::Missing::Fail;
         written = resultFile_.write(path, pending_, byteOrderMark_, missing);
     } catch (...) {
-        // Nothing to tell the operator: the lines stay and the next tick tries again.
+        // Nothing to tell the operator: the lines stay and the next poll tries again.
     }
     if (!written) {
         ui_.linesWaiting(resultFile_.lastFailure());
@@ -256,7 +223,7 @@ void PermanentReader::setMarker(CardMarker marker)
     if (marker == marker_)
         return;
     marker_ = marker;
-    ui_.showCardMarker(marker);
+    ui_.cardMarkerChanged(marker);
 }
 
 } // namespace qtx

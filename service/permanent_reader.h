@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 #include "service/journal.h"
 #include "service/recovery.h"
 #include "service/result_file.h"
@@ -22,25 +22,28 @@ enum class CardMarker {
     Yellow,  // the card on the reader was taken in hand; not again until it leaves
 };
 
-// What the permanent reader needs from the main window.
+// The two formats of a result file's records.
+enum class RecordFormat {
+    EventCentre, // one line a card
+    SiReader,    // one line a punch
+};
+
+// What the permanent reader reads from the main window, and what it tells it.
 class PermanentReaderUi {
 public:
     virtual ~PermanentReaderUi() = default;
-    // Caption of the Start/Stop button: "Start" or "Stop".
-    virtual void setPermanentReaderCaption(std::string_view caption) = 0;
-    // Enables the poll timer so that its next tick comes one full interval from now.
-    virtual void startPermReaderTimer() = 0;
-    virtual void stopPermReaderTimer() = 0;
     // The clock's current text, HH:MM:SS.
     virtual std::string clockText() const = 0;
-    // Whether the event-centre format is chosen (otherwise the SI reader format).
-    virtual bool qtxecFormatSelected() const = 0;
+    // The record format chosen.
+    virtual RecordFormat chosenFormat() const = 0;
     // Path of the chosen result file; empty when none is chosen.
     virtual std::string readerFileName() const = 0;
-    // The marker as a colour, for a window that shows it.
-    virtual void showCardMarker(CardMarker) {}
-    // A card read and its lines made, once the tick has tried to write them:
-    // written tells whether they are in the file or wait for a later tick.
+    // The reader was started (running) or stopped.
+    virtual void runningChanged(bool /*running*/) {}
+    // The card marker changed.
+    virtual void cardMarkerChanged(CardMarker) {}
+    // A card read and its lines made, once the poll has tried to write them:
+    // written tells whether they are in the file or wait for a later poll.
     virtual void cardRead(int /*cardNumber*/, int /*punches*/, bool /*written*/) {}
     // Lines could not be written and wait, for the reason given.
     virtual void linesWaiting(ResultFileFailure) {}
@@ -48,12 +51,13 @@ public:
     virtual void computerMaySleep() {}
 };
 
-// The unattended read-out: every tick polls the reader, reads each newly presented
+// The unattended read-out: every poll looks at the reader, reads each newly presented
 // card once, puts its lines in the journal, makes the reader signal, and appends
 // the lines to the result file. Lines that cannot be written yet stay pending (and
-// in the journal) and go at a later tick. A poll that cannot reach the reader
+// in the journal) and go at a later poll. A poll that cannot reach the reader
 // leaves the card marker as it was: a card lying there is not read again. While
-// it runs, the computer is kept awake.
+// it runs, the computer is kept awake. Whoever runs it polls every IntervalMs
+// while it runs, each poll a reader operation of its own.
 class PermanentReader {
 public:
     static constexpr int IntervalMs = 500;
@@ -61,17 +65,18 @@ public:
     static constexpr const char* AwakeReason =
         "The permanent reader appends every card presented to the result file";
 
-    PermanentReader(ReaderSession& session, PermanentReaderUi& ui, const DateSource& dates,
+    PermanentReader(ReaderConnection& connection, PermanentReaderUi& ui, const DateSource& dates,
                     ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake);
 
-    // Start or stop. A stop that comes in the middle of a tick takes effect when
-    // the tick ends; the computer may sleep again at once.
+    // Start or stop. A stop that comes in the middle of a poll takes effect when
+    // the poll ends; the computer may sleep again at once.
     void startOrStop();
-    // One tick of the poll timer. Skipped, with the timer re-armed, while another
-    // reader operation runs.
-    void tick();
+    // One look at the reader, with what it finds; a reader operation.
+    void poll();
 
     bool running() const { return running_; }
+    // True for the length of a poll.
+    bool polling() const { return inTick_; }
     CardMarker cardMarker() const { return marker_; }
     bool byteOrderMarkFlag() const { return byteOrderMark_; }
 
@@ -89,9 +94,9 @@ public:
     // one that went away, and the lines wait for it to come back.
     void resultFileChosen() { fileSeen_.clear(); }
 
-    // While paused (the question about the pending lines is open) no tick polls, so
+    // While paused (the question about the pending lines is open) nothing polls, so
     // the lines the question counts stay all the lines there are. Start and Stop
-    // still switch; resuming re-arms the timer of a running reader.
+    // still switch.
     void pause();
     void resume();
     bool paused() const { return paused_; }
@@ -104,8 +109,6 @@ public:
     std::string rescuePendingLines(const std::vector<std::string>& recoveryPaths);
 
 private:
-    // The tick's work, once no other reader operation runs.
-    void pollOnce();
     // False when the reader could not be opened again for the card.
     bool readNewCard(const std::string& cardKindCell);
     struct CardCount {
@@ -121,7 +124,7 @@ private:
     // Takes the hold on the computer's sleep at Start, lets it go at Stop.
     void keepAwakeWhileRunning();
 
-    ReaderSession& session_;
+    ReaderConnection& session_;
     PermanentReaderUi& ui_;
     const DateSource& dates_;
     ResultFileWriter& resultFile_;

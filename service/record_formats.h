@@ -14,7 +14,7 @@ std::string BeginReadoutLine(std::string_view dateText, std::string_view clockTe
 // whose code byte is 0.
 std::string AddPunchCell(std::string readoutLine, std::string_view punchCell);
 
-// The event-centre line: "QTX;" and the whole readout line.
+// The QTX event centre format's line: "QTX;" and the whole readout line.
 std::string QTXecLine(std::string_view readoutLine);
 
 // One SI reader line for each punch of the readout line, in order; none for a

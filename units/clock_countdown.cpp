@@ -1,15 +1,10 @@
 #include "units/clock_countdown.h"
 
 #include "card/time_text.h"
-#include "reader/connection.h"
-#include "text/decimal_text.h"
 
 namespace qtx {
 
 namespace {
-
-// Marks the zero signal while it waits behind a reader operation.
-constexpr std::string_view ZeroSignalTag = "countdown zero signal";
 
 // Whole seconds from now until target, both times of day. A difference of more
 // than half a day either way lies across midnight, so a unit time of 00:00:02
@@ -24,42 +19,31 @@ std::int32_t secondsUntil(std::int32_t target, std::int32_t now)
     return difference / 1000;
 }
 
-void countDown(ReaderSession& session, CountdownMonitorUi& ui, std::int32_t now)
+// Returns whether the count reached 0.
+bool countDown(CountdownMonitorUi& ui, std::int32_t now)
 {
     const std::int32_t remaining = secondsUntil(TimeTextToMs(ui.unitTimeText()), now);
-    ui.setCountText(DecimalText(remaining));
-    if (remaining == 0) {
-        ui.setCountColour(CountColour::Lime);
-        // A reader operation in progress keeps its reader; the signal follows it.
-        session.runOrQueue([s = &session] { SignalReader(*s); }, std::string(ZeroSignalTag));
-    }
+    ui.countdownAt(remaining);
+    if (remaining == 0)
+        ui.zeroReached();
     if (remaining < 0)
-        ui.hideMonitor();
-}
-
-// The next tick falls about 20 ms after the next change of second.
-int intervalToNextSecond(const Clock& clock)
-{
-    return 1020 - clock.now().millisecond;
+        ui.countdownOver();
+    return remaining == 0;
 }
 
 } // namespace
 
-void TickClock(ReaderSession& session, ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
+bool TickClock(ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
 {
-    ui.disableTimer();
     const std::int32_t now = CurrentTimeOfDayMs(clock);
     ui.setClockText(MsToTimeText(now));
-    if (monitor.monitorVisible())
-        countDown(session, monitor, now);
-    ui.letEventsRun();
-    ui.setTimerInterval(intervalToNextSecond(clock));
-    ui.enableTimer();
+    return monitor.monitorVisible() && countDown(monitor, now);
 }
 
-void ReplaceCountdown(ReaderSession& session)
+// About 20 ms after the change of second.
+int IntervalToNextSecond(const Clock& clock)
 {
-    session.dropQueued(ZeroSignalTag);
+    return 1020 - clock.now().millisecond;
 }
 
 } // namespace qtx

@@ -1,43 +1,27 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace qtx {
 
-// Colour of the count on the countdown monitor: yellow while it counts down,
-// lime from the moment it reaches 0.
-enum class CountColour { Yellow, Lime };
-
-// 0xRRGGBB of a count colour.
-constexpr std::uint32_t CountColourRgb(CountColour colour)
-{
-    return colour == CountColour::Lime ? 0x00FF00u : 0xFFFF00u;
-}
-
-// The countdown monitor's size, from the size of the unit group.
-struct MonitorLayout {
-    int width = 0;
-    int height = 0;
-    int unitNameHeight = 0;
-    int unitNameFontPoints = 0;
-    int countFontPoints = 0;
-};
-
-// The countdown monitor, as the unit setup fills and shows it and the clock
-// counts it down and hides it.
+// The countdown monitor, as the unit setup starts a countdown on it and the clock
+// counts it down. It keeps the unit time of the countdown it shows.
 class CountdownMonitorUi {
 public:
     virtual ~CountdownMonitorUi() = default;
 
-    virtual void setUnitNameText(const std::string& text) = 0;
-    virtual void setUnitTimeText(const std::string& text) = 0;
+    // A countdown to unitTime began for the unit named; it stands at 3.
+    virtual void countdownStarted(const std::string& unitName, const std::string& unitTime) = 0;
+    // The seconds left until the unit time, negative once it has passed.
+    virtual void countdownAt(int seconds) = 0;
+    // The count has reached 0: the unit time is now.
+    virtual void zeroReached() {}
+    // The unit time has passed: the countdown is over.
+    virtual void countdownOver() = 0;
+
+    // The unit time of the countdown shown.
     virtual std::string unitTimeText() const = 0;
-    virtual void setCountText(const std::string& text) = 0;
-    virtual void setCountColour(CountColour colour) = 0;
-    virtual void applyLayout(const MonitorLayout& layout) = 0;
-    virtual void showMonitor() = 0;
-    virtual void hideMonitor() = 0;
+    // Whether a countdown is shown.
     virtual bool monitorVisible() const = 0;
 };
 

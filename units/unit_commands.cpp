@@ -26,7 +26,7 @@ std::string_view wordOf(UnitCommand command)
 
 } // namespace
 
-OperationOutcome SendUnitCommand(ReaderSession& session, UnitCommand command)
+OperationOutcome SendUnitCommand(ReaderConnection& session, UnitCommand command)
 {
     if (!WriteCellVerified(session, CardKindCell, std::string(wordOf(command)), ReaderUse::OpenForEachAccess))
         // Each access opens the reader: the last opening tells whether there was one.

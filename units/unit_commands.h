@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reader/operation_outcome.h"
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 
 namespace qtx {
 
@@ -11,6 +11,6 @@ enum class UnitCommand { On, Off, BatteryCheck };
 // Writes the command's word into cell 04 of the card on the reader, reads it
 // back, and makes the reader signal when it reads back as written. The write,
 // the read and the signal each open and close the reader by themselves.
-OperationOutcome SendUnitCommand(ReaderSession& session, UnitCommand command);
+OperationOutcome SendUnitCommand(ReaderConnection& session, UnitCommand command);
 
 } // namespace qtx

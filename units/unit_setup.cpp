@@ -6,7 +6,6 @@
 #include "reader/connection.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
-#include "units/clock_countdown.h"
 
 #include <array>
 #include <utility>
@@ -39,9 +38,9 @@ std::optional<int> unitCodeOf(UnitButton button, const UnitSetupUi& ui)
     return std::nullopt;
 }
 
-std::string unitNameOf(UnitButton button, const UnitSetupUi& ui)
+std::string unitNameOf(UnitButton button, std::string_view unitLabel, const UnitSetupUi& ui)
 {
-    std::string name = ui.buttonCaption(button);
+    std::string name(unitLabel);
     if (button == UnitButton::Control)
         name += " " + ui.controlNumberText();
     return name;
@@ -49,7 +48,7 @@ std::string unitNameOf(UnitButton button, const UnitSetupUi& ui)
 
 // Writes each cell and reads it back over the open reader; stops at the first
 // cell that does not read back as written.
-bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
+bool writeSetupCard(ReaderConnection& session, const std::string& unitCell)
 {
     const std::array<std::pair<int, std::string>, 3> cells = {{
         {CardKindCell, std::string(SetupCardWord)},
@@ -63,34 +62,15 @@ bool writeSetupCard(ReaderSession& session, const std::string& unitCell)
     return true;
 }
 
-void showMonitor(ReaderSession& session, const UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                 UnitButton button, const std::string& unitTime)
-{
-    ReplaceCountdown(session);
-    monitor.setUnitNameText(unitNameOf(button, ui));
-    monitor.setUnitTimeText(unitTime);
-    monitor.setCountColour(CountColour::Yellow);
-    monitor.setCountText("3");
-    monitor.applyLayout(MonitorLayoutFor(ui.unitGroupWidth(), ui.unitGroupHeight()));
-    monitor.showMonitor();
-}
-
 void stepControlNumber(UnitSetupUi& ui)
 {
     if (ui.incrementChecked()) {
         if (const auto next = NextControlNumber(ui.controlNumberText()))
             ui.setControlNumberText(*next);
     }
-    ui.selectAllControlNumberAndFocus();
 }
 
 } // namespace
-
-MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight)
-{
-    const int height = groupHeight + 20;
-    return {groupWidth, height, height / 4, height / 12, height / 3};
-}
 
 std::optional<int> ControlCodeOf(std::string_view controlNumberText)
 {
@@ -111,8 +91,8 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
     return DecimalText(current + 1);
 }
 
-OperationOutcome SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                           UnitButton sender)
+OperationOutcome SetUpUnit(ReaderConnection& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                           UnitButton sender, std::string_view unitLabel)
 {
     const std::string unitTime = unitTimeFor(ui.clockText());
     const std::optional<int> code = unitCodeOf(sender, ui);
@@ -128,7 +108,7 @@ OperationOutcome SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMon
     if (!written)
         return OperationOutcome::NotDone;
 
-    showMonitor(session, ui, monitor, sender, unitTime);
+    monitor.countdownStarted(unitNameOf(sender, unitLabel, ui), unitTime);
     if (sender == UnitButton::Control)
         stepControlNumber(ui);
     return OperationOutcome::Done;

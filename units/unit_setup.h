@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reader/operation_outcome.h"
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 #include "units/countdown_monitor.h"
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace qtx {
 // The four setup buttons, which share one click handler.
 enum class UnitButton { Control, Clear, Start, Finish };
 
-// What the setup needs from the main window.
+// What the setup reads from the main window, and the control number it steps on.
 class UnitSetupUi {
 public:
     virtual ~UnitSetupUi() = default;
@@ -21,15 +21,8 @@ public:
     virtual std::string clockText() const = 0;
     virtual std::string controlNumberText() const = 0;
     virtual void setControlNumberText(const std::string& text) = 0;
-    virtual std::string buttonCaption(UnitButton button) const = 0;
     virtual bool incrementChecked() const = 0;
-    virtual int unitGroupWidth() const = 0;
-    virtual int unitGroupHeight() const = 0;
-    virtual void selectAllControlNumberAndFocus() = 0;
 };
-
-// The countdown monitor's size, from the size of the unit group.
-MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight);
 
 inline constexpr int HighestControlNumber = 255;
 
@@ -43,8 +36,10 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
 
 // Writes and verifies a setup card for the unit of the clicked button, with a
 // unit time 4 s past the clock, and starts the countdown to it on the monitor.
-// Done means the card is written: the reader signals at the countdown's zero.
-OperationOutcome SetUpUnit(ReaderSession& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                           UnitButton sender);
+// unitLabel is what the operator calls the unit of that button; the monitor
+// names the unit by it, followed by the number for a control. Done means the
+// card is written: the reader signals at the countdown's zero.
+OperationOutcome SetUpUnit(ReaderConnection& connection, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                           UnitButton sender, std::string_view unitLabel);
 
 } // namespace qtx

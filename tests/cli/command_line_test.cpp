@@ -43,7 +43,7 @@ protected:
         err.clear();
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        qtx::cli::CommandContext context{services, session, outStream, errStream};
+        qtx::cli::CommandContext context{services, session, gate, outStream, errStream};
         const int code = qtx::cli::RunCommandLine(list, context);
         outStream.flush();
         errStream.flush();
@@ -298,8 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStatus,
 TEST_F(CommandLineTest, AReaderBusyWithAnotherProgramIsCodeFour)
 {
     LockHeldElsewhere lock;
-    qtx::ReaderSession lockedSession({}, &lock);
-    lockedSession.setLockWait(std::chrono::milliseconds(20));
+    qtx::ReaderConnection lockedSession;
+    qtx::OperationGate lockedGate(lockedSession, {}, &lock);
+    lockedGate.setLockWait(std::chrono::milliseconds(20));
     desk().putCard(cardWith({}));
     for (const std::vector<QString>& arguments : {std::vector<QString>{"format", "1"},
                                                   {"read"},
@@ -309,7 +310,7 @@ TEST_F(CommandLineTest, AReaderBusyWithAnotherProgramIsCodeFour)
         QString errText;
         QTextStream outStream(&out);
         QTextStream errStream(&errText);
-        qtx::cli::CommandContext context{services, lockedSession, outStream, errStream};
+        qtx::cli::CommandContext context{services, lockedSession, lockedGate, outStream, errStream};
         QStringList list{QStringLiteral("qtx-basic-cli")};
         for (const QString& argument : arguments)
             list << argument;

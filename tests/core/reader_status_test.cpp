@@ -6,6 +6,7 @@
 
 #include "card/cell_access.h"
 #include "reader/connection.h"
+#include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
 #include "reader/reader_status.h"
 
@@ -66,7 +67,7 @@ TEST_P(ReaderStatusOnDesk, CheckAndConnectAgree)
 {
     const ReaderStatus expected = GetParam().expected;
     EXPECT_EQ(LookForReader(), expected);
-    EXPECT_TRUE(CheckReaderStatus(session));
+    EXPECT_TRUE(CheckReaderStatus(gate));
     EXPECT_EQ(session.readerStatus.status(), expected);
 
     EXPECT_EQ(ConnectReader(session), expected == ReaderStatus::Ready);
@@ -91,7 +92,7 @@ TEST_F(ReaderStatusCheck, ListsOnlyTheReaderAndOpensAndClosesItWithoutAWord)
 {
     desk().devices = {Mouse, OtherProduct, Reader};
     desk().putCard(cardWith({{0x04, "05000000"}}));
-    ASSERT_TRUE(CheckReaderStatus(session));
+    ASSERT_TRUE(CheckReaderStatus(gate));
 
     ASSERT_EQ(desk().log.size(), 3u);
     const Event& listed = desk().log[0];
@@ -111,7 +112,7 @@ TEST_F(ReaderStatusCheck, ListsOnlyTheReaderAndOpensAndClosesItWithoutAWord)
     // A reader that cannot be opened leaves nothing to close.
     desk().devices = {DeniedReader};
     desk().log.clear();
-    ASSERT_TRUE(CheckReaderStatus(session));
+    ASSERT_TRUE(CheckReaderStatus(gate));
     ASSERT_EQ(desk().log.size(), 2u);
     EXPECT_EQ(desk().log[1].kind, Event::OpenFailed);
     EXPECT_EQ(session.readerStatus.status(), ReaderStatus::CannotOpen);
@@ -125,10 +126,10 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
     std::vector<bool> looked;
     onEvents = [&] {
         const std::size_t before = desk().log.size();
-        looked.push_back(CheckReaderStatus(session));
+        looked.push_back(CheckReaderStatus(gate));
         EXPECT_EQ(desk().log.size(), before);
     };
-    session.runOrQueue([&] {
+    gate.runOrQueue([&] {
         ASSERT_TRUE(ConnectReader(session));
         EXPECT_NE(session.Device, nullptr);
         session.letEventsRun(); // as an operation does while it waits for a reply
@@ -137,7 +138,7 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
     EXPECT_EQ(looked, std::vector<bool>{false});
 
     desk().devices.clear();
-    EXPECT_TRUE(CheckReaderStatus(session));
+    EXPECT_TRUE(CheckReaderStatus(gate));
     EXPECT_EQ(session.readerStatus.status(), ReaderStatus::NotFound);
 }
 

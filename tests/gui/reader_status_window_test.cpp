@@ -321,10 +321,11 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         plugReader();
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
-        qtx::ReaderSession& session = w.main.session();
+        qtx::ReaderConnection& session = w.main.session();
+        qtx::OperationGate& gate = w.main.gate();
         int insideOperation = 0;
         session.setEventPump([&] {
-            const bool operation = session.operationRunning();
+            const bool operation = gate.operationRunning();
             insideOperation += operation;
             QCoreApplication::processEvents();
             insideOperation -= operation;

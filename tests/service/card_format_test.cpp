@@ -93,7 +93,6 @@ TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
         EXPECT_EQ(desk().exchanges, 256);
         EXPECT_EQ(desk().signals, 1);
         EXPECT_EQ(ui.text, c.number);
-        EXPECT_EQ(ui.focused, 1);
         EXPECT_EQ(desk().openHandles(), 0);
     }
 }
@@ -153,7 +152,6 @@ TEST_F(CardFormat, IncrementMovesTheNumberFieldOnAfterSuccess)
 
         EXPECT_EQ(desk().card->cellText(0x03), c.numberCell);
         EXPECT_EQ(ui.text, c.numberAfter);
-        EXPECT_EQ(ui.focused, 1);
     }
 }
 
@@ -211,7 +209,6 @@ TEST_F(CardFormat, StopsAtTheFirstCellThatDoesNotReadBack)
         EXPECT_EQ(desk().signals, 0);
         EXPECT_EQ(ui.text, "12");
         EXPECT_EQ(ui.textChanges, 0);
-        EXPECT_EQ(ui.focused, 1);
         EXPECT_EQ(desk().openHandles(), 0);
         if (c.cardStays) {
             expectBlankImage("0C000000", "00134507", c.failedCell - 1);
@@ -235,5 +232,4 @@ TEST_F(CardFormat, WithoutAReaderNothingHappens)
     EXPECT_EQ(desk().signals, 0);
     EXPECT_EQ(ui.text, "12");
     EXPECT_EQ(ui.textChanges, 0);
-    EXPECT_EQ(ui.focused, 0);
 }

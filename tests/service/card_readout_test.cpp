@@ -221,10 +221,10 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
     int clicks = 0;
     onEvents = [&] {
         if (desk().exchanges == 2 * 0x40 && clicks++ == 0)
-            session.runOrQueue([&] { readCard(); });
+            gate.runOrQueue([&] { readCard(); });
     };
 
-    session.runOrQueue([&] { FormatCard(session, formatUi, clock); });
+    gate.runOrQueue([&] { FormatCard(session, formatUi, clock); });
 
     EXPECT_EQ(clicks, 1);
     auto expected = FormatCommands();
@@ -239,7 +239,7 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
         EXPECT_EQ(desk().card->cellText(address), "00000000");
     EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
     EXPECT_EQ(list.shown, 1);
-    EXPECT_EQ(session.queuedOperations(), 0u);
+    EXPECT_EQ(gate.queuedOperations(), 0u);
 }
 
 // The command line's readout: the number and kind first, over the same connection.

@@ -23,12 +23,10 @@ public:
         ++textChanges;
     }
     bool incrementChecked() const override { return increment; }
-    void selectAndFocusCardNumber() override { ++focused; }
 
     std::string text = "0";
     bool increment = false;
     int textChanges = 0;
-    int focused = 0;
 };
 
 // Form1 and its grid. Like the toolkit's string grid, cells keep their text when
@@ -54,7 +52,7 @@ public:
         checkCell(column, row);
         cells_[{column, row}] = text;
     }
-    void showPunchList() override { ++shown; }
+    void punchesRead() override { ++shown; }
 
     // Fills the grid as a readout would have left it.
     void fill(const std::vector<std::pair<std::string, std::string>>& punches)

@@ -3,6 +3,7 @@
 
 #include "card/card_memory.h"
 #include "service/journal.h"
+#include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
 
@@ -140,6 +141,7 @@ protected:
     }
     void TearDown() override
     {
+        run.reset();
         reader.reset();
         journal.reset();
         DeskTest::TearDown();
@@ -147,16 +149,19 @@ protected:
 
     void makeReader()
     {
+        run.reset();
         reader.reset();
         journal = std::make_unique<CardJournal>(held, NewJournalPath(dataFolder.path()));
         reader = std::make_unique<PermanentReader>(session, ui, date, writer, *journal, awake.function());
+        run = std::make_unique<PermanentReaderRun>(*reader, gate, ui);
         desk().takeCard();
-        reader->startOrStop();
-        reader->tick();
+        run->startOrStop();
+        run->tick();
     }
     // The program ends without a word: its journal stays as it is on the disk.
     void endAbruptly()
     {
+        run.reset();
         reader.reset();
         journal.reset();
     }
@@ -164,9 +169,9 @@ protected:
     {
         desk().putCard(
             cardWith({{0x03, CardNumberCellText(number)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
-        reader->tick();
+        run->tick();
         desk().takeCard();
-        reader->tick();
+        run->tick();
     }
     // Through the journal itself: on Windows no one else may open it.
     std::vector<JournalRecord> journalRecords() const { return journal->records(); }
@@ -187,6 +192,7 @@ protected:
     ResultFileWriter writer{files, [] { return std::string("ANSI_X3.4-1968"); }};
     std::unique_ptr<CardJournal> journal;
     std::unique_ptr<PermanentReader> reader;
+    std::unique_ptr<PermanentReaderRun> run;
 };
 
 TEST_F(JournalTest, LineLeavesTheJournalOnlyOnceItIsInTheResultFile)
@@ -207,7 +213,7 @@ TEST_F(JournalTest, LineLeavesTheJournalOnlyOnceItIsInTheResultFile)
     EXPECT_EQ(journalRecords(), one);
 
     lock.reset();
-    reader->tick();
+    run->tick();
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
     EXPECT_EQ(journalRecords(), std::vector<JournalRecord>{});
 
@@ -390,7 +396,7 @@ TEST_F(JournalTest, JournalFollowsTheChosenResultFile)
     ui.fileName.clear();
     readCard(1);
     ui.fileName = folder.file("gone/chosen.csv");
-    reader->tick();
+    run->tick();
     EXPECT_EQ(journalRecords(), (std::vector<JournalRecord>{{ui.fileName, {Line(1)}}}));
 }
 
@@ -407,7 +413,7 @@ TEST_F(JournalTest, VanishedResultFileIsNotMadeAgain)
 
     // Back again: the lines follow.
     WriteBytes(ui.fileName, CrLfLines({Line(1)}));
-    reader->tick();
+    run->tick();
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(3)}));
 
     // A file found there counts the same, once seen.
@@ -421,7 +427,7 @@ TEST_F(JournalTest, VanishedResultFileIsNotMadeAgain)
 
     // Chosen anew, it is made.
     reader->resultFileChosen();
-    reader->tick();
+    run->tick();
     EXPECT_EQ(resultBytes(), CrLfLines({Line(5)}));
 
     // So is another file chosen.

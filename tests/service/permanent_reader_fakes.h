@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/ticker.h"
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
 #include "system/held_files.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,28 +35,33 @@ public:
     std::string today() const override { return text; }
 };
 
-// The main window's side of the permanent reader.
-class FakeUi final : public qtx::PermanentReaderUi {
+// The main window's side of the permanent reader, and its poll timer.
+class FakeUi final : public qtx::PermanentReaderUi, public qtx::Ticker {
 public:
     std::string caption = "Start";
     bool timerOn = false;
     int timerStarts = 0;
+    std::chrono::milliseconds interval{0};
     std::string clock = "10:20:05";
-    bool qtxecFormat = true;
+    bool eventCentreFormat = true;
     std::string fileName;
     qtx::CardMarker shownMarker = qtx::CardMarker::Initial;
 
-    void setPermanentReaderCaption(std::string_view text) override { caption = text; }
-    void startPermReaderTimer() override
+    void runningChanged(bool running) override { caption = running ? "Stop" : "Start"; }
+    void start(std::chrono::milliseconds ms) override
     {
         timerOn = true;
+        interval = ms;
         ++timerStarts;
     }
-    void stopPermReaderTimer() override { timerOn = false; }
+    void stop() override { timerOn = false; }
     std::string clockText() const override { return clock; }
-    bool qtxecFormatSelected() const override { return qtxecFormat; }
+    qtx::RecordFormat chosenFormat() const override
+    {
+        return eventCentreFormat ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader;
+    }
     std::string readerFileName() const override { return fileName; }
-    void showCardMarker(qtx::CardMarker marker) override { shownMarker = marker; }
+    void cardMarkerChanged(qtx::CardMarker marker) override { shownMarker = marker; }
 
     // What the reader told of each card and each wait, in order.
     std::vector<std::string> told;

@@ -2,6 +2,7 @@
 #include "permanent_reader_fakes.h"
 
 #include "card/card_memory.h"
+#include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
 #include "service/record_formats.h"
 #include "text/hex_text.h"
@@ -39,8 +40,8 @@ protected:
         DeskTest::TearDown();
     }
 
-    void tick() { reader.tick(); }
-    void click() { reader.startOrStop(); }
+    void tick() { readerRun.tick(); }
+    void click() { readerRun.startOrStop(); }
     // Started with no card on the reader, so that the next card presented is new.
     void startOnEmptyReader()
     {
@@ -90,6 +91,7 @@ protected:
     fakes::TempFolder dataFolder;
     CardJournal journal{held, NewJournalPath(dataFolder.path())};
     PermanentReader reader{session, ui, date, writer, journal, awake.function()};
+    PermanentReaderRun readerRun{reader, gate, ui};
 };
 
 TEST_F(PermanentReaderTest, StartAndStopSwitchCaptionAndTimer)
@@ -133,7 +135,8 @@ TEST_F(PermanentReaderTest, ReaderThatEndsWhileRunningLetsTheComputerSleep)
     fakes::FakeKeepAwake ownAwake;
     {
         PermanentReader running{session, ui, date, writer, journal, ownAwake.function()};
-        running.startOrStop();
+        PermanentReaderRun runningRun{running, gate, ui};
+        runningRun.startOrStop();
         EXPECT_EQ(ownAwake.living, 1);
     }
     EXPECT_EQ(ownAwake.living, 0);
@@ -163,7 +166,7 @@ TEST_F(PermanentReaderTest, WorkedExampleInBothFormatsAndFormatSwitchedBetweenCa
     EXPECT_EQ(fileBytes(), CrLfLines({WorkedExampleQtx}));
 
     removeAndTick();
-    ui.qtxecFormat = false;
+    ui.eventCentreFormat = false;
     presentAndTick(WorkedExampleCard());
     EXPECT_EQ(desk().signals, 2);
     std::vector<std::string> expected = {WorkedExampleQtx};
@@ -177,12 +180,12 @@ TEST_F(PermanentReaderTest, PendingLinesKeepTheFormatOfTheirCard)
     startOnEmptyReader();
     presentAndTick(CardNumbered(1));
     removeAndTick();
-    ui.qtxecFormat = false;
+    ui.eventCentreFormat = false;
     presentAndTick(CardNumbered(2));
     removeAndTick();
     presentAndTick(cardWith({{0x03, CardNumberCellText(3)}, {0x04, "05000000"}})); // no punch
     EXPECT_EQ(desk().signals, 3);
-    ui.qtxecFormat = true;
+    ui.eventCentreFormat = true;
 
     const std::vector<std::string> expected = {"QTX;13.12.2025;10:20:05;1;31;10:05:12",
                                                "1;2;31;CN;RDO;1;13.12.2025;10:05:12;0;1"};
@@ -220,15 +223,16 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         desk().reset();
         fakes::FakeUi rowUi;
         PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
-        rowReader.startOrStop();
+        PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
+        rowReaderRun.startOrStop();
         desk().putCard(CardNumbered(5));
         if (row.before != CardMarker::Initial) {
             desk().takeCard();
-            rowReader.tick();
+            rowReaderRun.tick();
         }
         if (row.before == CardMarker::Yellow) {
             desk().putCard(CardNumbered(5));
-            rowReader.tick();
+            rowReaderRun.tick();
         }
         ASSERT_EQ(rowReader.cardMarker(), row.before);
 
@@ -238,7 +242,7 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
             desk().takeCard();
         const int signalsBefore = desk().signals;
         const std::size_t linesBefore = rowReader.pendingLineCount();
-        rowReader.tick();
+        rowReaderRun.tick();
         EXPECT_EQ(rowReader.cardMarker(), row.after);
         EXPECT_EQ(rowUi.shownMarker, row.after);
         EXPECT_EQ(desk().signals - signalsBefore, row.cardRead ? 1 : 0);
@@ -320,19 +324,20 @@ TEST_F(PermanentReaderTest, PollThatCannotReachTheReaderKeepsTheMarker)
         desk().reset();
         fakes::FakeUi rowUi;
         PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
-        rowReader.startOrStop();
-        rowReader.tick();
+        PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
+        rowReaderRun.startOrStop();
+        rowReaderRun.tick();
         desk().putCard(CardNumbered(7));
-        rowReader.tick();
+        rowReaderRun.tick();
         ASSERT_EQ(desk().signals, 1);
 
         row.fault();
-        rowReader.tick();
+        rowReaderRun.tick();
         EXPECT_EQ(rowReader.cardMarker(), row.during);
         desk().reset();
         desk().putCard(CardNumbered(7)); // still lying there
-        rowReader.tick();
-        rowReader.tick();
+        rowReaderRun.tick();
+        rowReaderRun.tick();
         const bool readAgain = row.during == CardMarker::White;
         EXPECT_EQ(desk().signals, readAgain ? 1 : 0);
         EXPECT_EQ(rowReader.pendingLineCount(), readAgain ? 2u : 1u);
@@ -364,8 +369,9 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         desk().reset();
         fakes::FakeUi caseUi;
         PermanentReader caseReader(session, caseUi, date, writer, journal, awake.function());
-        caseReader.startOrStop();
-        caseReader.tick(); // no card: white
+        PermanentReaderRun caseReaderRun{caseReader, gate, caseUi};
+        caseReaderRun.startOrStop();
+        caseReaderRun.tick(); // no card: white
 
         desk::Card presented = card;
         presented.setCell(0x04, c.cardKind);
@@ -375,7 +381,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
             desk().faults[start + n] = fault;
         for (const auto& [n, change] : c.cardChanges)
             desk().cardChanges[start + n] = change;
-        caseReader.tick();
+        caseReaderRun.tick();
         EXPECT_EQ(desk().exchanges - start, c.exchanges);
         EXPECT_EQ(caseReader.pendingLineCount(), 0u);
         EXPECT_EQ(desk().signals, 0);
@@ -383,7 +389,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         EXPECT_EQ(session.Device, nullptr);
 
         // While it lies there it is only polled.
-        caseReader.tick();
+        caseReaderRun.tick();
         EXPECT_EQ(desk().exchanges - start, c.exchanges + 1);
         EXPECT_EQ(desk().signals, 0);
     }
@@ -573,7 +579,7 @@ TEST_F(PermanentReaderTest, TickIsSkippedWhileAnotherReaderOperationRuns)
     click();
     const int starts = ui.timerStarts;
     bool ran = false;
-    session.runOrQueue([&] {
+    gate.runOrQueue([&] {
         tick();
         ran = true;
     });
@@ -642,22 +648,22 @@ TEST_F(PermanentReaderTest, PausedReaderPollsNothingAndResumesWhereItWas)
     startOnEmptyReader();
     presentAndTick(CardNumbered(1));
     removeAndTick();
-    reader.pause();
+    readerRun.pause();
     const int starts = ui.timerStarts;
     EXPECT_EQ(presentAndTick(CardNumbered(2)), 0);
     EXPECT_EQ(reader.pendingLineCount(), 1u);
     EXPECT_EQ(ui.timerStarts, starts); // not re-armed while paused
     EXPECT_TRUE(reader.running());
 
-    reader.resume();
+    readerRun.resume();
     EXPECT_EQ(ui.timerStarts, starts + 1);
     tick();
     EXPECT_EQ(reader.pendingLineCount(), 2u);
 
     // A stopped reader stays stopped.
     click();
-    reader.pause();
-    reader.resume();
+    readerRun.pause();
+    readerRun.resume();
     EXPECT_FALSE(ui.timerOn);
 }
 
@@ -764,7 +770,7 @@ TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
 
     startOnEmptyReader();
     for (int number = 1; number <= 1000; ++number) {
-        ui.qtxecFormat = chance(50);
+        ui.eventCentreFormat = chance(50);
         desk::Card card = cardWith({{0x03, CardNumberCellText(number)}});
         // The expected lines come from the format functions, whose worked examples
         // are tested on their own.
@@ -780,7 +786,7 @@ TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
             readout = AddPunchCell(std::move(readout), punchCell);
         }
         card.setCell(0x04, HexByte(std::max(cell, FirstPunchCell)) + "000000");
-        if (ui.qtxecFormat) {
+        if (ui.eventCentreFormat) {
             expected.push_back(QTXecLine(readout));
         } else {
             for (std::string& line : SIreaderLines(readout))

@@ -11,7 +11,7 @@
 
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
-#include "reader/reader_session.h"
+#include "reader/reader_connection.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "system/clock.h"
@@ -33,7 +33,7 @@ public:
         return it == cells_.end() ? std::string() : it->second;
     }
     void setCellText(int column, int row, const std::string& text) override { cells_[{column, row}] = text; }
-    void showPunchList() override { shown = true; }
+    void punchesRead() override { shown = true; }
 
     bool shown = false;
 
@@ -48,7 +48,6 @@ public:
     std::string cardNumberText() const override { return text; }
     void setCardNumberText(const std::string& t) override { text = t; }
     bool incrementChecked() const override { return true; }
-    void selectAndFocusCardNumber() override {}
 
     std::string text;
 };
@@ -58,7 +57,7 @@ public:
 int main(int argc, char* argv[])
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    qtx::ReaderSession session;
+    qtx::ReaderConnection session;
     if (command == "connect" && argc == 2) {
         std::puts(qtx::ConnectReader(session) ? "reader" : "no reader");
         qtx::CloseReader(session);

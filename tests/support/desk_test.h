@@ -2,15 +2,16 @@
 
 #include "the_desk.h"
 
-#include "reader/reader_session.h"
+#include "gate/operation_gate.h"
+#include "reader/reader_connection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-// A fresh desk with one reader and no card, and a session whose event pump counts
-// its passes and can run a test's own step.
+// A fresh desk with one reader and no card, and a session with its gate whose event
+// pump counts its passes and can run a test's own step.
 class DeskTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +36,8 @@ protected:
         return card;
     }
 
-    qtx::ReaderSession session;
+    qtx::ReaderConnection session;
+    qtx::OperationGate gate{session};
     int eventPasses = 0;
     std::function<void()> onEvents;
 };

@@ -1,6 +1,7 @@
 #include "desk_test.h"
 #include "fake_window.h"
 
+#include "gate/gated_operations.h"
 #include "units/clock_countdown.h"
 
 #include <string>
@@ -12,10 +13,15 @@ namespace {} // namespace
 
 class Countdown : public DeskTest {
 protected:
+    void SetUp() override
+    {
+        DeskTest::SetUp();
+        onEvents = [this] { ui.trace.push_back("events"); };
+    }
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        TickClock(session, ui, ui, clock);
+        RunClockTick(gate, ui, ui, ui, clock);
     }
     // Shows the monitor as a setup leaves it.
     void showMonitorFor(const std::string& unitTime)
@@ -23,7 +29,7 @@ protected:
         ui.visible = true;
         ui.unitTime = unitTime;
         ui.count = "3";
-        ui.colour = CountColour::Yellow;
+        ui.colour = "yellow";
     }
 
     FakeWindow ui;
@@ -46,10 +52,9 @@ TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSeco
     for (const auto& c : cases) {
         ui.trace.clear();
         clock.plan({c.first, c.second});
-        TickClock(session, ui, ui, clock);
+        RunClockTick(gate, ui, ui, ui, clock);
         const std::vector<std::string> expected = {
-            "disable", "clock " + c.clockText, "visible?", "events", "interval " + std::to_string(c.interval),
-            "enable"};
+            "stop", "clock " + c.clockText, "visible?", "events", "start " + std::to_string(c.interval)};
         EXPECT_EQ(ui.trace, expected) << c.clockText << " / " << c.interval;
     }
     EXPECT_TRUE(desk().log.empty()); // the reader is not touched
@@ -60,13 +65,13 @@ TEST_F(Countdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
     showMonitorFor("10:15:34");
     const struct {
         std::string time, count;
-        CountColour colour;
+        std::string colour;
         int signals;
         bool visible;
     } ticks[] = {
-        {"10:15:31", "3", CountColour::Yellow, 0, true}, {"10:15:32", "2", CountColour::Yellow, 0, true},
-        {"10:15:33", "1", CountColour::Yellow, 0, true}, {"10:15:34", "0", CountColour::Lime, 1, true},
-        {"10:15:35", "-1", CountColour::Lime, 1, false},
+        {"10:15:31", "3", "yellow", 0, true}, {"10:15:32", "2", "yellow", 0, true},
+        {"10:15:33", "1", "yellow", 0, true}, {"10:15:34", "0", "lime", 1, true},
+        {"10:15:35", "-1", "lime", 1, false},
     };
     for (const auto& t : ticks) {
         tick(t.time);
@@ -82,9 +87,8 @@ TEST_F(Countdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
     // Once hidden the monitor keeps its lime count and is left alone.
     ui.trace.clear();
     tick("10:15:36");
-    EXPECT_EQ(ui.trace, (std::vector<std::string>{"disable", "clock 10:15:36", "visible?", "events",
-                                                  "interval 1020", "enable"}));
-    EXPECT_EQ(ui.colour, CountColour::Lime);
+    EXPECT_EQ(ui.trace, (std::vector<std::string>{"stop", "clock 10:15:36", "visible?", "events", "start 1020"}));
+    EXPECT_EQ(ui.colour, "lime");
     EXPECT_EQ(desk().signals, 1);
 }
 
@@ -93,9 +97,8 @@ TEST_F(Countdown, ZeroTickTurnsLimeAndSignalsWithinTheTick)
     showMonitorFor("10:15:34");
     ui.trace.clear();
     tick("10:15:34");
-    const std::vector<std::string> expected = {"disable",    "clock 10:15:34", "visible?",
-                                               "unit time?", "count 0",        "lime",
-                                               "events",     "interval 1020",  "enable"};
+    const std::vector<std::string> expected = {"stop", "clock 10:15:34", "visible?",
+                                               "unit time?", "count 0",        "lime", "events", "start 1020"};
     EXPECT_EQ(ui.trace, expected);
     EXPECT_EQ(desk().signals, 1);
 }
@@ -107,7 +110,7 @@ TEST_F(Countdown, TickThatMissesZeroHidesWithoutSignal)
     EXPECT_EQ(ui.count, "1");
     tick("10:15:35");
     EXPECT_FALSE(ui.visible);
-    EXPECT_EQ(ui.colour, CountColour::Yellow);
+    EXPECT_EQ(ui.colour, "yellow");
     EXPECT_EQ(desk().signals, 0);
 }
 

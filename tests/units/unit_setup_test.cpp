@@ -1,8 +1,10 @@
 #include "desk_test.h"
 #include "fake_window.h"
 
+#include "app/monitor_layout.h"
 #include "card/card_memory.h"
 #include "row_name.h"
+#include "gate/gated_operations.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
@@ -23,12 +25,12 @@ protected:
     // A click as the window starts it.
     void click(UnitButton button)
     {
-        session.runOrQueue([&] { SetUpUnit(session, ui, ui, button); });
+        gate.runOrQueue([&] { SetUpUnitReplacingCountdown(gate, ui, ui, button, UnitLabelOf(button)); });
     }
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        TickClock(session, ui, ui, clock);
+        RunClockTick(gate, ui, ui, ui, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
 
@@ -38,7 +40,6 @@ protected:
         EXPECT_EQ(ui.unitName, "UnitName") << context;
         EXPECT_EQ(ui.unitTime, "UnitTime") << context;
         EXPECT_EQ(ui.controlNumber, "31") << context;
-        EXPECT_EQ(ui.focusRequests, 0) << context;
         EXPECT_EQ(session.Device, nullptr) << context;
         EXPECT_EQ(desk().openHandles(), 0) << context;
     }
@@ -68,9 +69,8 @@ TEST_P(EachUnitButton, WritesTheSetupCardAndShowsTheCountdown)
     EXPECT_EQ(ui.unitName, row.unitName);
     EXPECT_EQ(ui.unitTime, row.unitTime);
     EXPECT_EQ(ui.count, "3");
-    EXPECT_EQ(ui.colour, CountColour::Yellow);
+    EXPECT_EQ(ui.colour, "yellow");
     EXPECT_EQ(ui.controlNumber, row.numberAfter);
-    EXPECT_EQ(ui.focusRequests, row.focus);
     EXPECT_EQ(session.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
     EXPECT_EQ(desk().signals, 0); // the signal waits for the countdown
@@ -117,7 +117,6 @@ TEST_P(ControlNumberText, GivesCodeNameAndNextNumber)
     EXPECT_EQ(cell(0x05), row.code + "123500");
     EXPECT_EQ(ui.unitName, row.unitName);
     EXPECT_EQ(ui.controlNumber, row.after);
-    EXPECT_EQ(ui.focusRequests, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +148,6 @@ TEST_P(NumberTheCodeByteCannotCarry, IsRefused)
     EXPECT_EQ(cell(0x04), "05000000");
     EXPECT_FALSE(ui.visible);
     EXPECT_EQ(ui.controlNumber, row.typed);
-    EXPECT_EQ(ui.focusRequests, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NumberTheCodeByteCannotCarry,
@@ -222,14 +220,12 @@ class MonitorSize : public UnitSetup, public ::testing::WithParamInterface<Monit
 TEST_P(MonitorSize, FollowsTheUnitGroup)
 {
     const MonitorSizeRow& row = GetParam();
-    ui.groupWidth = row.groupWidth;
-    ui.groupHeight = row.groupHeight;
-    click(UnitButton::Start);
-    EXPECT_EQ(ui.width, row.layout.width);
-    EXPECT_EQ(ui.height, row.layout.height);
-    EXPECT_EQ(ui.unitNameHeight, row.layout.unitNameHeight);
-    EXPECT_EQ(ui.unitNamePoints, row.layout.unitNameFontPoints);
-    EXPECT_EQ(ui.countPoints, row.layout.countFontPoints);
+    const MonitorLayout layout = MonitorLayoutFor(row.groupWidth, row.groupHeight);
+    EXPECT_EQ(layout.width, row.layout.width);
+    EXPECT_EQ(layout.height, row.layout.height);
+    EXPECT_EQ(layout.unitNameHeight, row.layout.unitNameHeight);
+    EXPECT_EQ(layout.unitNameFontPoints, row.layout.unitNameFontPoints);
+    EXPECT_EQ(layout.countFontPoints, row.layout.countFontPoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MonitorSize,
@@ -238,12 +234,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, MonitorSize,
                                            MonitorSizeRow{"Small", 150, 40, {150, 60, 15, 5, 20}}),
                          RowName());
 
-TEST_F(UnitSetup, MonitorIsFilledBeforeItIsShown)
+TEST_F(UnitSetup, MonitorIsToldTheUnitAndItsTimeOnce)
 {
     ui.clock = "12:34:56";
     click(UnitButton::Control);
-    const std::vector<std::string> expected = {"name Control 31", "unit time 12:35:00", "yellow", "count 3",
-                                               "show"};
+    const std::vector<std::string> expected = {"started Control 31 until 12:35:00"};
     EXPECT_EQ(ui.trace, expected);
 }
 
@@ -254,7 +249,7 @@ TEST_F(UnitSetup, NewSetupWhileTheMonitorShowsStartsTheCountAgain)
     for (const std::string t : {"10:00:01", "10:00:02", "10:00:03", "10:00:04"})
         tick(t);
     ASSERT_EQ(ui.count, "0");
-    ASSERT_EQ(ui.colour, CountColour::Lime);
+    ASSERT_EQ(ui.colour, "lime");
     ASSERT_EQ(desk().signals, 1);
 
     click(UnitButton::Finish);
@@ -262,7 +257,7 @@ TEST_F(UnitSetup, NewSetupWhileTheMonitorShowsStartsTheCountAgain)
     EXPECT_EQ(ui.unitName, "Finish");
     EXPECT_EQ(ui.unitTime, "10:00:08");
     EXPECT_EQ(ui.count, "3");
-    EXPECT_EQ(ui.colour, CountColour::Yellow);
+    EXPECT_EQ(ui.colour, "yellow");
 
     tick("10:00:05");
     EXPECT_EQ(ui.count, "3");
@@ -325,7 +320,7 @@ struct ZeroSignalRow {
     std::vector<int> protectedCells;
     int signals;
     std::string count;
-    CountColour colour;
+    std::string colour;
     int opens; // the setup's, and the signal's when it is given
 };
 
@@ -337,7 +332,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
     desk().writeProtectedCells = row.protectedCells;
     ui.visible = true;
     ui.unitTime = "10:00:00";
-    ui.colour = CountColour::Yellow;
+    ui.colour = "yellow";
     ui.clock = "10:00:00";
     clock.plan({At("10:00:00")});
     bool ticked = false;
@@ -345,10 +340,10 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
         if (ticked)
             return;
         ticked = true;
-        TickClock(session, ui, ui, clock);
+        RunClockTick(gate, ui, ui, ui, clock);
         EXPECT_EQ(ui.count, "0");
         EXPECT_EQ(desk().signals, 0);
-        EXPECT_EQ(session.queuedOperations(), 1u);
+        EXPECT_EQ(gate.queuedOperations(), 1u);
         EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
     };
     click(UnitButton::Clear);
@@ -359,7 +354,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
     EXPECT_EQ(ui.count, row.count);
     EXPECT_EQ(ui.colour, row.colour);
     EXPECT_EQ(desk().signals, row.signals);
-    EXPECT_EQ(session.queuedOperations(), 0u);
+    EXPECT_EQ(gate.queuedOperations(), 0u);
     EXPECT_EQ(desk().openHandles(), 0);
 
     // The setup's reader stayed open up to its last read; only then did a signal
@@ -381,6 +376,6 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZeroSignalDuringASetup,
-    ::testing::Values(ZeroSignalRow{"NewCountdownShown", {}, 0, "3", CountColour::Yellow, 1},
-                      ZeroSignalRow{"SetupFailedAtCell06", {0x06}, 1, "0", CountColour::Lime, 2}),
+    ::testing::Values(ZeroSignalRow{"NewCountdownShown", {}, 0, "3", "yellow", 1},
+                      ZeroSignalRow{"SetupFailedAtCell06", {0x06}, 1, "0", "lime", 2}),
     RowName());

@@ -40,11 +40,11 @@ cases=(
     'qtx-basic-cli|format|12|'                        ''
     'qtx-basic-cli|permanent|results/d'               'results/day1.csv results/day2.csv'
     'qtx-basic-cli|permanent|--'                      '--format --help'
-    'qtx-basic-cli|permanent|--format|'               'centre si'
+    'qtx-basic-cli|permanent|--format|'               'event-centre si-reader'
     'qtx-basic-cli|permanent|--format|s'              'si'
     'qtx-basic-cli|permanent|results/day1.csv|'       '--format --help'
     'qtx-basic-cli|permanent|--format|si|results/d'   'results/day1.csv results/day2.csv'
-    'qtx-basic-cli|permanent|results/day1.csv|--format|' 'centre si'
+    'qtx-basic-cli|permanent|results/day1.csv|--format|' 'event-centre si-reader'
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     IFS='|' read -r -a words <<<"${cases[i]}"

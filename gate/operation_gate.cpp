@@ -1,4 +1,5 @@
-#include "reader/reader_session.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gate/operation_gate.h"
 
 #include <exception>
 #include <thread>
@@ -12,22 +13,15 @@ constexpr std::chrono::milliseconds LockPollInterval{10};
 
 } // namespace
 
-ReaderSession::ReaderSession(EventPump letEventsRun, ReaderLock* readerLock)
-    : letEventsRun_(std::move(letEventsRun)), readerLock_(readerLock)
-{}
-
-void ReaderSession::letEventsRun()
+OperationGate::OperationGate(ReaderConnection& connection, ReaderConnection::EventPump letEventsRun,
+                             ReaderLock* readerLock)
+    : connection_(connection), readerLock_(readerLock)
 {
-    if (letEventsRun_)
-        letEventsRun_();
+    if (letEventsRun)
+        connection_.setEventPump(std::move(letEventsRun));
 }
 
-void ReaderSession::setEventPump(EventPump letEventsRun)
-{
-    letEventsRun_ = std::move(letEventsRun);
-}
-
-void ReaderSession::runOrQueue(Operation op, std::string tag)
+void OperationGate::runOrQueue(Operation op, std::string tag)
 {
     if (running_) {
         queued_.push_back({std::move(tag), std::move(op), true});
@@ -36,7 +30,7 @@ void ReaderSession::runOrQueue(Operation op, std::string tag)
     runThenQueued(op, true);
 }
 
-void ReaderSession::runAfterOperation(Operation op)
+void OperationGate::runAfterOperation(Operation op)
 {
     if (running_) {
         queued_.push_back({{}, std::move(op), false});
@@ -45,26 +39,26 @@ void ReaderSession::runAfterOperation(Operation op)
     runThenQueued(op, false);
 }
 
-bool ReaderSession::runIfIdle(const Operation& op)
+bool OperationGate::runIfIdle(const Operation& op)
 {
     return runIfIdleWithOutcome(op) == RunOutcome::Ran;
 }
 
-RunOutcome ReaderSession::runIfIdleWithOutcome(const Operation& op)
+RunOutcome OperationGate::runIfIdleWithOutcome(const Operation& op)
 {
     if (running_)
         return RunOutcome::OperationRunning;
     return runThenQueued(op, true) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
 }
 
-void ReaderSession::dropQueued(std::string_view tag)
+void OperationGate::dropQueued(std::string_view tag)
 {
     std::erase_if(queued_, [tag](const Queued& queued) { return queued.usesReader && queued.tag == tag; });
 }
 
 // Runs while the operation counts as running, so that a click in the meantime is
 // dropped as during the operation itself.
-bool ReaderSession::waitForReaderLock()
+bool OperationGate::waitForReaderLock()
 {
     const auto deadline = std::chrono::steady_clock::now() + lockWait_;
     while (!readerLock_->tryLock()) {
@@ -76,7 +70,7 @@ bool ReaderSession::waitForReaderLock()
     return true;
 }
 
-bool ReaderSession::runExclusive(const Operation& op, bool usesReader)
+bool OperationGate::runExclusive(const Operation& op, bool usesReader)
 {
     struct RunningFlag {
         bool& flag;
@@ -100,7 +94,7 @@ bool ReaderSession::runExclusive(const Operation& op, bool usesReader)
 // Every queued operation runs, even when one before it throws; the first error is
 // passed on once the queue is empty so the user still gets to see it. Returns
 // whether op itself ran.
-bool ReaderSession::runThenQueued(const Operation& op, bool usesReader)
+bool OperationGate::runThenQueued(const Operation& op, bool usesReader)
 {
     std::exception_ptr firstError;
     bool ran = true;

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reader/reader_status.h"
+#include "reader/reader_connection.h"
 #include "system/reader_lock.h"
 
 #include <chrono>
@@ -9,13 +10,9 @@
 #include <string>
 #include <string_view>
 
-struct hid_device_;
-
 namespace qtx {
 
-// The state that every reader operation shares: the open reader, the four cell
-// registers through which cells are read and written, and the step that lets the
-// user interface handle its pending events in the middle of an operation.
+// Lets one reader operation at a time use the connection.
 //
 // Reader operations never nest. While one runs, the events it lets run may still
 // repaint and tick the clock, but another reader operation asked for in that time
@@ -24,36 +21,29 @@ namespace qtx {
 // reader's poll). A queued operation carries a tag by which its owner can call it
 // off before it runs.
 //
-// Every reader operation also holds the machine's reader lock, when the session
-// is given one, for its whole length: other programs on the machine use the same
+// Every reader operation also holds the machine's reader lock, when the gate is
+// given one, for its whole length: other programs on the machine use the same
 // reader. It waits for the lock up to ReaderLockWait, letting events run; an
 // operation that does not get it in that time is dropped.
 inline constexpr std::chrono::milliseconds ReaderLockWait{2000};
 
-// What became of an operation asked to run when the session is idle.
+// What became of an operation asked to run when the gate is idle.
 enum class RunOutcome { Ran, OperationRunning, ReaderBusyElsewhere };
 
-class ReaderSession {
+class OperationGate {
 public:
-    using EventPump = std::function<void()>;
     using Operation = std::function<void()>;
 
-    explicit ReaderSession(EventPump letEventsRun = {}, ReaderLock* readerLock = nullptr);
-    ReaderSession(const ReaderSession&) = delete;
-    ReaderSession& operator=(const ReaderSession&) = delete;
+    // The gate hands letEventsRun to the connection, whose operations run it while
+    // they wait for the reader.
+    OperationGate(ReaderConnection& connection, ReaderConnection::EventPump letEventsRun = {},
+                  ReaderLock* readerLock = nullptr);
+    OperationGate(const OperationGate&) = delete;
+    OperationGate& operator=(const OperationGate&) = delete;
 
-    hid_device_* Device = nullptr;
-    std::string CellToRead;
-    std::string ValueRead;
-    std::string CellToWrite;
-    std::string ValueToWrite;
-    // What the last look at the reader found: every ConnectReader and every idle
-    // check notes it here.
-    ReaderStatusBoard readerStatus;
-
+    ReaderConnection& connection() { return connection_; }
     // One pass of the user interface's event processing.
-    void letEventsRun();
-    void setEventPump(EventPump letEventsRun);
+    void letEventsRun() { connection_.letEventsRun(); }
 
     // Runs op now, or right after the running reader operation has ended unless
     // dropQueued(tag) calls it off first.
@@ -83,7 +73,7 @@ private:
     bool runExclusive(const Operation& op, bool usesReader);
     bool runThenQueued(const Operation& op, bool usesReader);
 
-    EventPump letEventsRun_;
+    ReaderConnection& connection_;
     ReaderLock* readerLock_;
     std::chrono::milliseconds lockWait_ = ReaderLockWait;
     bool running_ = false;

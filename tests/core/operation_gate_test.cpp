@@ -1,17 +1,19 @@
-#include "reader/reader_session.h"
+#include "gate/operation_gate.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-using qtx::ReaderSession;
+using qtx::OperationGate;
+using qtx::ReaderConnection;
 
-TEST(ReaderSession, OperationAskedForWhileOneRunsIsQueuedUntilItEnds)
+TEST(OperationGate, OperationAskedForWhileOneRunsIsQueuedUntilItEnds)
 {
     std::string trace;
-    ReaderSession session;
-    session.setEventPump([&] {
+    ReaderConnection connection;
+    OperationGate session(connection);
+    connection.setEventPump([&] {
         trace += "[events]";
         session.runOrQueue([&] { trace += "second"; });
         EXPECT_FALSE(session.runIfIdle([&] { trace += "poll"; }));
@@ -26,9 +28,10 @@ TEST(ReaderSession, OperationAskedForWhileOneRunsIsQueuedUntilItEnds)
     EXPECT_EQ(session.queuedOperations(), 0u);
 }
 
-TEST(ReaderSession, QueuedOperationsStillRunWhenTheFirstThrows)
+TEST(OperationGate, QueuedOperationsStillRunWhenTheFirstThrows)
 {
-    ReaderSession session;
+    ReaderConnection connection;
+    OperationGate session(connection);
     int ran = 0;
     EXPECT_THROW(session.runOrQueue([&] {
         session.runOrQueue([&] { ++ran; });
@@ -43,15 +46,16 @@ TEST(ReaderSession, QueuedOperationsStillRunWhenTheFirstThrows)
 
 // A click is dropped, not queued, while an operation runs and while the ones
 // queued behind it still wait or run: a double-click is one operation.
-TEST(ReaderSession, ClickWhileAnOperationRunsOrWaitsIsDropped)
+TEST(OperationGate, ClickWhileAnOperationRunsOrWaitsIsDropped)
 {
     std::string trace;
-    ReaderSession session;
+    ReaderConnection connection;
+    OperationGate session(connection);
     const auto click = [&](const char* name) {
         if (!session.runIfIdle([&] { trace += name; }))
             trace += std::string("(dropped ") + name + ")";
     };
-    session.setEventPump([&] { click("second"); });
+    connection.setEventPump([&] { click("second"); });
     session.runOrQueue([&] {
         trace += "first";
         session.runOrQueue([&] {
@@ -63,15 +67,16 @@ TEST(ReaderSession, ClickWhileAnOperationRunsOrWaitsIsDropped)
     EXPECT_EQ(trace, "first(dropped second)signal(dropped second)");
 
     trace.clear();
-    session.setEventPump({});
+    connection.setEventPump({});
     click("third");
     EXPECT_EQ(trace, "third");
 }
 
-TEST(ReaderSession, QueuedOperationIsCalledOffByItsTag)
+TEST(OperationGate, QueuedOperationIsCalledOffByItsTag)
 {
     std::string trace;
-    ReaderSession session;
+    ReaderConnection connection;
+    OperationGate session(connection);
     session.runOrQueue([&] {
         session.runOrQueue([&] { trace += "a1"; }, "a");
         session.runOrQueue([&] { trace += "b"; }, "b");
@@ -112,10 +117,11 @@ struct ScriptedLock : qtx::ReaderLock {
 
 // Each operation holds the lock for its whole length, also one that throws and
 // the one queued behind it; the lock is free in between.
-TEST(ReaderSessionLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
+TEST(OperationGateLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
 {
     ScriptedLock lock;
-    ReaderSession session({}, &lock);
+    ReaderConnection connection;
+    OperationGate session(connection, {}, &lock);
     std::string trace;
     EXPECT_THROW(session.runOrQueue([&] {
         trace += lock.held ? "first" : "first(unlocked)";
@@ -135,14 +141,15 @@ TEST(ReaderSessionLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
 
 // While it waits for another program, the operation counts as running: the
 // window's events run, and a click meanwhile is dropped.
-TEST(ReaderSessionLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
+TEST(OperationGateLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
 {
     ScriptedLock lock;
     lock.busyTries = 3;
-    ReaderSession session({}, &lock);
+    ReaderConnection connection;
+    OperationGate session(connection, {}, &lock);
     int events = 0;
     bool clickRan = false;
-    session.setEventPump([&] {
+    connection.setEventPump([&] {
         ++events;
         EXPECT_FALSE(session.runIfIdle([&] { clickRan = true; }));
     });
@@ -156,11 +163,12 @@ TEST(ReaderSessionLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
 
 // A lock that stays taken past the wait drops the operation, whichever way it
 // was asked for; the session is idle again afterwards.
-TEST(ReaderSessionLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
+TEST(OperationGateLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
 {
     ScriptedLock lock;
     lock.busyTries = 1'000'000;
-    ReaderSession session({}, &lock);
+    ReaderConnection connection;
+    OperationGate session(connection, {}, &lock);
     session.setLockWait(std::chrono::milliseconds(50));
     bool ran = false;
     const auto start = std::chrono::steady_clock::now();

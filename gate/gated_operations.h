@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gate/operation_gate.h"
+#include "gate/ticker.h"
+#include "reader/operation_outcome.h"
+#include "service/permanent_reader.h"
+#include "system/clock.h"
+#include "units/clock_countdown.h"
+#include "units/unit_setup.h"
+
+#include <string_view>
+
+namespace qtx {
+
+// The operations that the front ends run through the gate, each with the part
+// that only the gate can decide: what waits for a running operation, what is
+// dropped, and when the next tick comes.
+
+// One tick of the main clock: the clock text and the countdown. The reader's
+// signal at the countdown's zero waits for a running reader operation to end.
+// The next tick comes just after the next change of second.
+void RunClockTick(OperationGate& gate, Ticker& ticker, ClockUi& ui, CountdownMonitorUi& monitor,
+                  const Clock& clock);
+
+// SetUpUnit on the gate's connection. A new countdown takes the monitor over: the
+// zero signal of the one it replaces, if that still waits for a reader operation
+// to end, is dropped. Given now, it would come while the monitor counts down
+// from 3 and look like the new cue.
+OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui, CountdownMonitorUi& monitor,
+                                             UnitButton sender, std::string_view unitLabel);
+
+// The idle check: looks for the reader and notes what it found on the
+// connection, unless a reader operation runs, which is never interrupted.
+// Returns whether it looked.
+bool CheckReaderStatus(OperationGate& gate);
+
+// The permanent reader on a ticker: one poll a tick while it runs, each a full
+// interval after the last one ended.
+class PermanentReaderRun {
+public:
+    PermanentReaderRun(PermanentReader& reader, OperationGate& gate, Ticker& ticker);
+
+    // Start or stop. Within a poll, the poll's end decides the next tick.
+    void startOrStop();
+    // One tick. Skipped, with the next tick asked for, while another reader
+    // operation runs.
+    void tick();
+    void pause();
+    // A running reader's next tick comes an interval from now.
+    void resume();
+
+private:
+    void poll();
+
+    PermanentReader& reader_;
+    OperationGate& gate_;
+    Ticker& ticker_;
+};
+
+} // namespace qtx
