@@ -74,7 +74,7 @@ OperationOutcome ReadCard(ReaderConnection& session, PunchListUi& ui)
     return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 
-OperationOutcome ReadNumberedCard(ReaderSession& session, PunchListUi& ui, CardIdentity& card)
+OperationOutcome ReadNumberedCard(ReaderConnection& session, PunchListUi& ui, CardIdentity& card)
 {
     card = {};
     EmptyPunchList(ui);
@@ -91,7 +91,7 @@ OperationOutcome ReadNumberedCard(ReaderSession& session, PunchListUi& ui, CardI
                           readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
     if (complete) {
         SignalReader(session);
-        ui.showPunchList();
+        ui.punchesRead();
     }
     CloseReader(session);
     return complete ? OperationOutcome::Done : OperationOutcome::NotDone;

@@ -57,7 +57,7 @@ struct CardIdentity {
 // Reads the card's number and kind (cells 03 and 04), then, as ReadCard does, the
 // punches of a card that carries them. A setup or command card holds no punches:
 // the reader does not signal, and the outcome is NotDone with the card known.
-OperationOutcome ReadNumberedCard(ReaderSession& session, PunchListUi& ui, CardIdentity& card);
+OperationOutcome ReadNumberedCard(ReaderConnection& session, PunchListUi& ui, CardIdentity& card);
 
 // The list as clipboard text: one line per punch, label TAB time CR LF, without
 // the trailing empty row. An empty list gives the empty text.

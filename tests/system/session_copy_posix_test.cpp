@@ -91,7 +91,7 @@ TEST_F(SessionCopyTest, OnlyTheFirstCopyIsFirstWhileItLives)
 TEST_F(SessionCopyTest, ACopyWithoutALockFileIsFirst)
 {
     setSession(runtime.path().toStdString() + "/missing", ":7");
-    EXPECT_TRUE(SessionCopy("qtx-basic").isFirst());
+    EXPECT_TRUE(qtx::SessionCopy("qtx-basic").isFirst());
 }
 
 TEST_F(SessionCopyTest, LaterCopyAsksTheFirstToComeForward)
