@@ -4,6 +4,7 @@
 #include "system/shutdown_requests.h"
 
 #include "frontend/system_services.h"
+#include "frontend/translations.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QtxApplication app(argc, argv);
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
+    qtx::InstallTranslations(app);
     try {
         // One copy a desktop session: a second start brings the first to the front.
         SessionCopy sessionCopy(QStringLiteral("qtx-basic"));
@@ -25,7 +27,8 @@ int main(int argc, char* argv[])
             sessionCopy.bringFirstForward();
             return 0;
         }
-        QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "QTX basic"));
+        // The program's name, in every language.
+        QApplication::setApplicationDisplayName(QStringLiteral("QTX basic"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
