@@ -22,7 +22,10 @@ constexpr int StatusMarkAndGap = 16;
 
 QString describe(const QWidget& widget, const QString& text, int needed, int room)
 {
-    return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(widget.objectName(), text).arg(needed).arg(room);
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+        .arg(widget.objectName(), text)
+        .arg(needed)
+        .arg(room);
 }
 
 // The controls of a window whose text is cut.
@@ -66,7 +69,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QTranslator translator;
         if (!language.isEmpty()) {
-            QVERIFY2(translator.load(QStringLiteral("qtx-basic_") + language, QStringLiteral(QTX_TRANSLATIONS_DIR)),
+            QVERIFY2(translator.load(QStringLiteral("qtx-basic_") + language,
+                                     QStringLiteral(QTX_TRANSLATIONS_DIR)),
                      "the compiled translation is missing");
             QCoreApplication::installTranslator(&translator);
         }
@@ -84,8 +88,8 @@ private Q_SLOTS:
             auto* status = windows.main.findChild<ReaderStatusLine*>("ReaderStatus");
             QVERIFY(status);
             const QFontMetrics metrics(status->font());
-            for (const auto state : {qtx::ReaderStatus::Ready, qtx::ReaderStatus::NotFound,
-                                     qtx::ReaderStatus::CannotOpen}) {
+            for (const auto state :
+                 {qtx::ReaderStatus::Ready, qtx::ReaderStatus::NotFound, qtx::ReaderStatus::CannotOpen}) {
                 const QString text = qtx::ReaderStatusText(state);
                 const QRect room(0, 0, status->width() - StatusMarkAndGap, status->height());
                 const QRect needed =
@@ -103,8 +107,9 @@ private Q_SLOTS:
             for (const char* label : {"Start", "Finish"}) {
                 windows.punchList.setCellText(qtx::PunchLabelColumn, 0, label);
                 const QTableWidgetItem* item = grid->item(0, qtx::PunchLabelColumn);
-                const int needed = QFontMetrics(grid->font()).horizontalAdvance(item->text()) +
-                                   2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
+                const int needed =
+                    QFontMetrics(grid->font()).horizontalAdvance(item->text()) +
+                    2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
                 const int room = grid->columnWidth(qtx::PunchLabelColumn);
                 if (needed > room)
                     cut << describe(*grid, item->text(), needed, room);
