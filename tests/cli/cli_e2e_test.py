@@ -298,8 +298,8 @@ def without_date_and_clock(data):
     lines = []
     for line in data.split(b"\n"):
         fields = line.split(b";")
-        if (len(fields) > 3 and fields[0].endswith(b"QTX") and re.fullmatch(rb"\d{1,4}([./-]\d{1,4}){2}", fields[1])
-                and re.fullmatch(rb"\d\d:\d\d:\d\d", fields[2])):
+        # The date is the locale's short date: 12/14/26, 14.12.2026, 14. des. 2026.
+        if len(fields) > 3 and fields[0].endswith(b"QTX") and fields[1] and re.fullmatch(rb"\d\d:\d\d:\d\d", fields[2]):
             fields[1:3] = [b"DATE", b"CLOCK"]
         lines.append(b";".join(fields))
     return b"\n".join(lines)

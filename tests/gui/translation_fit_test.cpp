@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << QString();
-        for (const QString& language : QStringLiteral(QTX_LANGUAGES).split(u';'))
+        for (const QString& language : QStringLiteral(QTX_LANGUAGES).split(u','))
             QTest::newRow(qPrintable(language)) << language;
     }
 
@@ -114,6 +114,7 @@ private Q_SLOTS:
                 if (needed > room)
                     cut << describe(*grid, item->text(), needed, room);
             }
+            cut.removeDuplicates();
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         }
         QCoreApplication::removeTranslator(&translator);
