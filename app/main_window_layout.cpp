@@ -163,7 +163,10 @@ void MainWindowLayout::buildReaderBox(MainWindowControls& c)
     c.ClockPanel->setFont(clockFont);
     c.ClockPanel->setStyleSheet("background: white;");
 
-    c.PermanentReader = FlatButton("PermanentReader", tr("Start"), "start-reader", c.CheckUnitsGB);
+    // Starting the reader, not the start unit: its caption is the permanent reader's.
+    c.PermanentReader =
+        FlatButton("PermanentReader", QCoreApplication::translate("PermanentReaderPort", "Start"),
+                   "start-reader", c.CheckUnitsGB);
     c.ReaderFileName = new QLineEdit;
     c.ReaderFileName->setObjectName("ReaderFileName");
     c.ReaderFileName->setAccessibleName(tr("Result file"));

@@ -129,11 +129,11 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zastavit</translation>
     </message>
 </context>
 <context>

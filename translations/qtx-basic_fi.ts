@@ -128,7 +128,7 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Lähtö</translation>
+        <translation>Käynnistä</translation>
     </message>
     <message>
         <source>Stop</source>

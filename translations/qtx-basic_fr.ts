@@ -128,11 +128,11 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Départ</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêt</translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

@@ -128,11 +128,11 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starta</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppa</translation>
     </message>
 </context>
 <context>
