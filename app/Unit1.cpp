@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -91,7 +92,15 @@ std::string TForm1::cellText(int column, int row) const
 
 void TForm1::setCellText(int column, int row, const std::string& text)
 {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    // The start and finish rows are labelled in the operator's language; a control's
+    // code and the times are digits.
+    static const char* const labels[] = {QT_TRANSLATE_NOOP("PunchList", "Start"),
+                                         QT_TRANSLATE_NOOP("PunchList", "Finish")};
+    QString shown = QString::fromStdString(text);
+    for (const char* label : labels)
+        if (text == label)
+            shown = QCoreApplication::translate("PunchList", label);
+    auto* item = new QTableWidgetItem(shown);
     item->setTextAlignment(Qt::AlignCenter);
     StringGrid1->setItem(row, column, item);
 }

@@ -5,6 +5,7 @@
 #include "system/shutdown_requests.h"
 
 #include "frontend/system_services.h"
+#include "frontend/translations.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     qtx::QtxApplication app(argc, argv);
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
+    qtx::InstallTranslations(app);
     try {
         // One copy a desktop session: a second start brings the first to the front.
         qtx::SessionCopy sessionCopy(QStringLiteral("qtx-basic"));
@@ -26,7 +28,8 @@ int main(int argc, char* argv[])
             sessionCopy.bringFirstForward();
             return 0;
         }
-        QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "QTX basic"));
+        // The program's name, in every language.
+        QApplication::setApplicationDisplayName(QStringLiteral("QTX basic"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));

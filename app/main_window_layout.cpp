@@ -2,8 +2,8 @@
 
 #include "app_resources.h"
 #include "digit_validators.h"
-#include "system/native_dialogs.h"
 #include "reader_status_line.h"
+#include "system/native_dialogs.h"
 #include "widget_builders.h"
 
 #include "service/card_format.h"
@@ -49,7 +49,8 @@ void MainWindowLayout::setUpWindow(QWidget& window)
 {
     LoadAppResources();
     window.setObjectName("QTXst");
-    window.setWindowTitle(tr("QTX basic"));
+    // The program's name, in every language.
+    window.setWindowTitle(QStringLiteral("QTX basic"));
     window.setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
     window.resize(766, 203);
 }
@@ -162,7 +163,10 @@ void MainWindowLayout::buildReaderBox(MainWindowControls& c)
     c.ClockPanel->setFont(clockFont);
     c.ClockPanel->setStyleSheet("background: white;");
 
-    c.PermanentReader = FlatButton("PermanentReader", tr("Start"), "start-reader", c.CheckUnitsGB);
+    // Starting the reader, not the start unit: its caption is the permanent reader's.
+    c.PermanentReader =
+        FlatButton("PermanentReader", QCoreApplication::translate("PermanentReaderPort", "Start"),
+                   "start-reader", c.CheckUnitsGB);
     c.ReaderFileName = new QLineEdit;
     c.ReaderFileName->setObjectName("ReaderFileName");
     c.ReaderFileName->setAccessibleName(tr("Result file"));

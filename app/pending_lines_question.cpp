@@ -1,8 +1,18 @@
 #include "pending_lines_question.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+
+namespace {
+
+// Qt names the questions' other buttons itself; named here so that the program's
+// translations carry them also in the languages Qt has none for.
+[[maybe_unused]] constexpr const char* ButtonTexts[] = {QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+                                                        QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+
+} // namespace
 
 PendingLinesQuestion::PendingLinesQuestion(QWidget& window) : window_(window) {}
 

@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "frontend/system_services.h"
+#include "frontend/translations.h"
 #include "system/environment.h"
 #include "system/shutdown_requests.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QTX_VERSION));
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
+    qtx::InstallTranslations(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {

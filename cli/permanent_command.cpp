@@ -80,7 +80,11 @@ public:
 
     void cardRead(int cardNumber, int punches, bool written) override
     {
-        context_.out << cardNumber << '\t' << punches << '\t' << (written ? "written" : "waiting")
+        context_.out << cardNumber << '\t' << punches << '\t'
+                     << (written ? QCoreApplication::translate("cli", "written",
+                                                               "a card's lines reached the result file")
+                                 : QCoreApplication::translate("cli", "waiting",
+                                                               "a card's lines wait to be written"))
                      << Qt::endl;
         if (!written)
             warn(lastFailure_);

@@ -30,8 +30,10 @@ station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic
     $stage/etc/default/qtx-basic-permanent $stage$tmpfilesdir/qtx-basic.conf"
 manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
 completion=$stage$datadir/bash-completion/completions/qtx-basic-cli
+translations=$(ls "$build"/translations/qtx-basic_*.qm 2>/dev/null | sed "s|^$build/translations/|$stage$datadir/qtx-basic/translations/|")
+[ -n "$translations" ] || fail "the build has no compiled translations"
 # shellcheck disable=SC2086 # the lists split at white space
-for f in "$desktop" "$icon" "$metainfo" "$rule" $station $manpages "$completion"; do
+for f in "$desktop" "$icon" "$metainfo" "$rule" $station $manpages "$completion" $translations; do
     [ -f "$f" ] || fail "missing: $f"
 done
 

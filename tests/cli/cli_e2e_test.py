@@ -10,6 +10,7 @@ preload goes to the program it starts."""
 import glob
 import json
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -18,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 from cli_steps import CommandLine, check, failures  # noqa: E402
+from languages import Texts, environment, languages  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
@@ -336,6 +338,66 @@ def permanent_alongside_a_format_loses_no_card():
         check("the file holds three cards", len(file.read().splitlines()) == 3)
 
 
+def station_run(env, result):
+    """permanent under env for one card: its line on standard output and the result file's bytes."""
+    desk("reset")
+    reader = subprocess.Popen([*CLI, "permanent", result], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True, bufsize=1)
+    try:
+        time.sleep(1.2)  # a poll that finds the reader empty
+        desk("put", "--number", "60", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
+        line = wait_for_line(reader.stdout)
+        desk("take")
+        reader.send_signal(signal.SIGTERM)
+        reader.wait(timeout=15)
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+    with open(result, "rb") as file:
+        return line, file.read()
+
+
+def without_date_and_clock(data):
+    """The result file's bytes with each line's date and time of readout blanked: the
+    date follows the locale, the clock the moment of the run."""
+    lines = []
+    for line in data.split(b"\n"):
+        fields = line.split(b";")
+        # The date is the locale's short date: 12/14/26, 14.12.2026, 14. des. 2026.
+        if len(fields) > 3 and fields[0].endswith(b"QTX") and fields[1] and re.fullmatch(rb"\d\d:\d\d:\d\d", fields[2]):
+            fields[1:3] = [b"DATE", b"CLOCK"]
+        lines.append(b";".join(fields))
+    return b"\n".join(lines)
+
+
+def every_language():
+    """Under each language's locale: the help, a usage error and the station's line in
+    that language; the result file as under C.UTF-8 but for the date."""
+    _, english = station_run(CLI_ENV, os.path.join(WORK, "station-C.csv"))
+    for language in languages():
+        texts = Texts(language)
+        env = environment(CLI_ENV, language)
+        code, out, _ = cli("--help", env=env)
+        check(f"{language}: --help describes the program and its usage in the language",
+              code == 0 and texts("cli", "The QTX desk reader from the command line.") in out
+              and texts("QCommandLineParser", "Usage: %1").replace("%1", "") in out
+              and texts("cli", "\nCommands:\n") in out, out[:400])
+        code, _, err = cli("bogus", env=env)
+        check(f"{language}: an unknown command is a usage error in the language",
+              code == 2 and texts("cli", 'Unknown command "%1".').replace("%1", "bogus") in err, (code, err))
+        code, _, err = cli("status", "--bogus", env=env)
+        check(f"{language}: an unknown option is a usage error in the language",
+              code == 2 and texts("QCommandLineParser", "Unknown option '%1'.").replace("%1", "bogus") in err,
+              (code, err))
+        line, data = station_run(env, os.path.join(WORK, f"station-{language}.csv"))
+        check(f"{language}: the station's line says written in the language",
+              line == f"60\t3\t{texts('cli', 'written')}\n", repr(line))
+        check(f"{language}: the result file is the C.UTF-8 one but for the date",
+              without_date_and_clock(data) == without_date_and_clock(english) and b"DATE;CLOCK;" in
+              without_date_and_clock(data), (data, english))
+
+
 try:
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
@@ -344,7 +406,8 @@ try:
                          permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
-                         permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
+                         permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,
+                         every_language):
             print(f"--    {scenario.__name__}", flush=True)
             scenario()
 finally:

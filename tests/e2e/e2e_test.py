@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e_steps
 from desk import Desk
 from e2e_steps import StepFailed, read_bytes
+from languages import Texts, environment, languages
 
 try:
     import gi
@@ -138,10 +139,11 @@ def type_keys(text):
 class Program:
     """qtx-basic, started on the simulated desk, and its accessibility tree."""
 
-    def __init__(self, command, preload, folder, log_path):
-        """command: the program, after its emulator for a cross build's program."""
+    def __init__(self, command, preload, folder, log_path, env=None):
+        """command: the program, after its emulator for a cross build's program; env:
+        the environment in place of this script's."""
         self.command = command
-        env = dict(os.environ, LD_PRELOAD=preload)
+        env = dict(env or os.environ, LD_PRELOAD=preload)
         self.log = open(log_path, "w")
         self.process = subprocess.Popen(
             command, cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT
@@ -610,6 +612,28 @@ def killed_program_loses_no_line(program, desk, folder, preload, log_path):
 # --- Running --------------------------------------------------------------------
 
 
+def every_language(args, emulator, log_path):
+    """Started under each language's locale, the program shows its buttons in that
+    language; the window's title stays the program's name. One copy at a time."""
+    for language in languages():
+        texts = Texts(language)
+        program = Program([*emulator, args.program], args.preload, args.work, f"{log_path}.{language}",
+                          env=environment(os.environ, language))
+        try:
+            program.app = wait_for(f"the program in {language} on the accessibility bus", program._application,
+                                   timeout=30)
+            program.app.set_cache_mask(Atspi.Cache.NONE)
+            caption = texts("MainWindowLayout", "Format Card")
+            main = wait_for(f"the main window in {language}",
+                            lambda: program.window_with(pyatspi.ROLE_PUSH_BUTTON, caption))
+            for source in ("Read Card", "Control", "Clear", "Start", "Finish", "BatChk", "On", "Off"):
+                wait_for_control(main, pyatspi.ROLE_PUSH_BUTTON, texts("MainWindowLayout", source))
+            if main.name != "QTX basic":
+                raise StepFailed(f"the window's title in {language} is {main.name!r}")
+        finally:
+            program.stop()
+
+
 def step(name, output, program_log):
     return e2e_steps.step("e2e", name, output, program_log, WAIT_S)
 
@@ -660,6 +684,9 @@ def main():
             program = killed_program_loses_no_line(program, desk, args.work, args.preload, program_log + ".2")
         with step("SIGTERM keeps a pending line in a recovery file", args.output, program_log):
             signal_keeps_pending_lines(program, desk, args.work)
+        program.stop()
+        with step("each language's buttons", args.output, program_log):
+            every_language(args, emulator, program_log)
     except Exception:
         return 1
     finally:

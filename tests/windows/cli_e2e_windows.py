@@ -22,6 +22,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from cli_steps import CommandLine, check, failures, held_by_hold_file  # noqa: E402
 from desk import Desk  # noqa: E402
+from languages import Texts, environment  # noqa: E402
 
 WAIT_S = 20.0
 POLL_S = 0.1
@@ -126,6 +127,22 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, work):
         check("the recovery file holds card 9", b";9;" in text and text.count(b"\r\n") == 1, repr(text))
 
 
+def german(cli, desk):
+    """A German user's language: the help, a usage error and the reader's status in
+    German, from the translations beside the exe (Qt's own among them)."""
+    texts = Texts("de")
+    env = environment(os.environ, "de")
+    desk.run("reset")
+    code, out, _ = cli.run("--help", env=env)
+    check("--help in German", code == 0 and texts("cli", "The QTX desk reader from the command line.") in out
+          and texts("QCommandLineParser", "Usage: %1").replace("%1", "") in out, out[:400])
+    code, _, err = cli.run("bogus", env=env)
+    check("an unknown command in German", code == 2 and texts("cli", 'Unknown command "%1".').replace("%1", "bogus")
+          in err, (code, err))
+    code, out, _ = cli.run("status", env=env)
+    check("the reader's status in German", code == 0 and texts("ReaderTexts", "Reader ready") in out, (code, out))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True)
@@ -135,7 +152,7 @@ def main():
     args = parser.parse_args()
     desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
     cli = windows_cli(args.cli, desk, args.hold_file)
-    for scenario in (status_in_three_states, operations):
+    for scenario in (status_in_three_states, operations, german):
         print(f"--    {scenario.__name__}", flush=True)
         scenario(cli, desk)
     print("--    permanent_then_ctrl_c_with_held_file", flush=True)

@@ -44,6 +44,11 @@ $unitdir/qtx-basic-permanent.service
 /usr/share/doc/qtx-basic/README.md
 /usr/share/doc/qtx-basic/user-guide.md
 "
+# The operator's languages, one compiled translation each.
+for ts in "$src"/../../translations/qtx-basic_*.ts; do
+    name=$(basename "$ts" .ts)
+    files="$files /usr/share/qtx-basic/translations/$name.qm"
+done
 [ "$with_cli" = 1 ] && files="$files /usr/bin/qtx-basic-cli"
 for f in $files; do
     [ -f "$root$f" ] || fail "the package lacks $f"

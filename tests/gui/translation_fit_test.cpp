@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every caption and label of the windows fits its widget in each language: the
+// layout is fixed, so a longer word is cut, never given room.
+#include "gui_fixture.h"
+
+#include "reader_status_line.h"
+
+#include "frontend/reader_texts.h"
+#include "service/card_readout.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTranslator>
+
+namespace {
+
+// The status line draws its text right of the status mark and its gap.
+constexpr int StatusMarkAndGap = 16;
+
+QString describe(const QWidget& widget, const QString& text, int needed, int room)
+{
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+        .arg(widget.objectName(), text)
+        .arg(needed)
+        .arg(room);
+}
+
+// The controls of a window whose text is cut.
+QStringList cutControls(const QWidget& window)
+{
+    QStringList cut;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty())
+            continue;
+        // What the button asks for takes in its icon, text and margins.
+        if (button->sizeHint().width() > button->width())
+            cut << describe(*button, button->text(), button->sizeHint().width(), button->width());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (needed > room)
+            cut << describe(*label, label->text(), needed, room);
+    }
+    return cut;
+}
+
+} // namespace
+
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : QStringLiteral(QTX_LANGUAGES).split(u','))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyCaptionFits()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY2(translator.load(QStringLiteral("qtx-basic_") + language,
+                                     QStringLiteral(QTX_TRANSLATIONS_DIR)),
+                     "the compiled translation is missing");
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            Windows windows;
+            QVERIFY(QTest::qWaitForWindowExposed(&windows.main));
+            QStringList cut = cutControls(windows.main);
+
+            // The permanent reader's button while it runs says Stop.
+            windows.click("PermanentReader");
+            cut << cutControls(windows.main);
+            windows.click("PermanentReader");
+
+            // Each reader status within the line's two lines.
+            auto* status = windows.main.findChild<ReaderStatusLine*>("ReaderStatus");
+            QVERIFY(status);
+            const QFontMetrics metrics(status->font());
+            for (const auto state :
+                 {qtx::ReaderStatus::Ready, qtx::ReaderStatus::NotFound, qtx::ReaderStatus::CannotOpen}) {
+                const QString text = qtx::ReaderStatusText(state);
+                const QRect room(0, 0, status->width() - StatusMarkAndGap, status->height());
+                const QRect needed =
+                    metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+                if (needed.height() > room.height() || needed.width() > room.width())
+                    cut << describe(*status, text, needed.height(), room.height());
+            }
+
+            // The punch list's start and finish labels within their column.
+            windows.punchList.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&windows.punchList));
+            auto* grid = windows.punchList.findChild<QTableWidget*>("StringGrid1");
+            QVERIFY(grid);
+            for (const char* label : {"Start", "Finish"}) {
+                windows.punchList.setCellText(qtx::PunchLabelColumn, 0, label);
+                const QTableWidgetItem* item = grid->item(0, qtx::PunchLabelColumn);
+                const int needed =
+                    QFontMetrics(grid->font()).horizontalAdvance(item->text()) +
+                    2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
+                const int room = grid->columnWidth(qtx::PunchLabelColumn);
+                if (needed > room)
+                    cut << describe(*grid, item->text(), needed, room);
+            }
+            cut.removeDuplicates();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TranslationFitTest)
+#include "translation_fit_test.moc"

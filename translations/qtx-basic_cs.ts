@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Czech (cs).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="cs">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Formátovat čip</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Zvyšovat</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Vyčíst čip</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Číst</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapsat</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Číslo kontroly</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Nulování</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Cíl</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Zap.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Soubor výsledků</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Vybrat soubor výsledků</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>Formát čtečky SI</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>Formát centra závodu QTX </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Soubor výsledků ještě není vybrán.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Soubor výsledků: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n řádek trvalého vyčítání ještě není v souboru výsledků.</numerusform>
+            <numerusform>%n řádky trvalého vyčítání ještě nejsou v souboru výsledků.</numerusform>
+            <numerusform>%n řádků trvalého vyčítání ještě není v souboru výsledků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Zapsat je nyní, zavřít bez nich, nebo nechat program otevřený?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Zapsat nyní</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Zavřít bez nich</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Řádky nešlo zapsat do %1. Okno zůstává otevřené, abyste mohli vybrat jiný soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>soubor výsledků</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Cíl</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použití: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[volby]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zobrazí nápovědu k volbám příkazového řádku.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zobrazí nápovědu včetně voleb specifických pro Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zobrazí informace o verzi.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznámá volba &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznámé volby: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Chybí hodnota po &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nečekaná hodnota po &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Stav čtečky</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Čtečka připravena</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Čtečka nenalezena</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Čtečka nalezena, ale nejde otevřít</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Ověřte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl &quot;The reader status line&quot; v README.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Čtečka je připojena, ale nešlo ji otevřít: jiný program, například nástroj, který se čtečkou komunikuje, ji otevřel jen pro sebe, nebo byla čtečka právě odpojena. Zavřete ten program; pokud to nepomůže, připojte čtečku znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Ražení</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skrýt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Návratové kódy:
+  0  hotovo: čtečka dala signál (permanent: každý řádek je v souboru)
+  1  nehotovo: žádný čip, čip posunut, buňka se neověřila, čtečka ztracena
+     (permanent: některé řádky šly do záchranného souboru)
+  2  chyba použití: do čtečky nebylo nic posláno
+  3  žádná čtečka, nebo čtečka, kterou nejde otevřít
+  4  čtečka zůstala obsazena jiným programem</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Příkazy:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Příkazy vypíše %1 --help.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>Stolní čtečka QTX z příkazového řádku.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Příkaz, který se má spustit.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Nebyl zadán žádný příkaz.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Neznámý příkaz &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Naformátuje čip na čtečce jako prázdný čip s číslem NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Číslo čipu, 0 až %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format bere jedno číslo čipu, celé číslo od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Čip nebyl naformátován: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Soubor výsledků %1 drží jiný program (kancelářský balík nebo jiný zapisovač); jeho řádky čekají. Zavřete ho tam.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Složka %1 souboru výsledků chybí; řádky čekají. Vytvořte ji.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Chybí oprávnění zapisovat soubor výsledků %1; řádky čekají. Povolte tomuto uživateli zápis.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Soubor výsledků %1 nejde otevřít; možná ho drží jiný program. Řádky čekají.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Soubor výsledků %1 nešlo zapsat; disk je možná plný. Řádky čekají. Uvolněte místo na disku.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Počítač nešlo udržet vzhůru a během trvalého vyčítání může usnout; vypněte automatický spánek v jeho nastavení napájení.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Od teď jednou vyčte každý přiložený čip a připojí jeho řádky do FILE, dokud ho neukončí signál nebo Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (formát centra závodu, výchozí) nebo si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent bere jeden soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format je centre nebo si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>Řádky (%1) nešlo zapsat do %2; jsou v %3. Přidejte je do souboru výsledků ručně.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>Řádky (%1) nešlo zapsat do %2 ani do záchranného souboru; jsou ztraceny. Vyčtěte ty čipy znovu.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Vyčte ražení čipu na čtečce: jeden řádek na ražení, označení TAB čas.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Vypíše pole JSON z {&quot;label&quot;, &quot;time&quot;}.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read nebere kromě --json žádné argumenty.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Čip nešlo vyčíst: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Čtečka je obsazena jiným programem. Spusťte příkaz znovu, až ten program skončí.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Připojte čtečku a spusťte příkaz znovu.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Udělá z čipu na čtečce nastavovací čip a pak odpočítává do času jednotky; při 0 čtečka dá signál.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 až %1), clear, start nebo finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup bere control NUMBER, clear, start nebo finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Číslo kontroly je celé číslo od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Nastavovací čip nebyl zapsán: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Řekne, zda je čtečka připravena.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status nebere žádné argumenty.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Udělá z čipu na čtečce příkazový čip: jednotky se zapnou nebo vypnou, nebo zkontrolují baterii.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off nebo battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command bere on, off nebo battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Příkazový čip nebyl zapsán: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>zapsáno</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>čeká</translation>
+    </message>
+</context>
+</TS>

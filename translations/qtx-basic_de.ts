@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in German (de).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Karte formatieren</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Hochzählen</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Karte auslesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Postennummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Batt.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Ergebnisdatei wählen</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-Leser-Format</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX-Eventcenter-Format </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Es ist noch keine Ergebnisdatei gewählt.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Ergebnisdatei: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n Zeile des Dauerauslesens ist noch nicht in der Ergebnisdatei.</numerusform>
+            <numerusform>%n Zeilen des Dauerauslesens sind noch nicht in der Ergebnisdatei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Jetzt schreiben, ohne sie schließen oder das Programm offen lassen?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Jetzt schreiben</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Ohne sie schließen</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Die Zeilen konnten nicht in %1 geschrieben werden. Das Fenster bleibt offen, damit Sie eine andere Ergebnisdatei wählen können.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>die Ergebnisdatei</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Lesegerätstatus</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Lesegerät bereit</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Kein Lesegerät gefunden</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Lesegerät gefunden, lässt sich aber nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist; melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu im Abschnitt &quot;The reader status line&quot; der README.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Das Lesegerät ist angeschlossen, konnte aber nicht geöffnet werden: Ein anderes Programm, etwa ein Werkzeug für das Lesegerät, hat es für sich allein geöffnet, oder das Lesegerät wurde gerade abgezogen. Schließen Sie dieses Programm; hilft das nicht, stecken Sie das Lesegerät neu ein.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Rückgabewerte:
+  0  erledigt: das Lesegerät hat signalisiert (permanent: jede Zeile steht in der Datei)
+  1  nicht erledigt: keine Karte, Karte bewegt, eine Zelle ohne Bestätigung, Lesegerät weg
+     (permanent: einige Zeilen gingen in die Wiederherstellungsdatei)
+  2  Aufruffehler: nichts wurde an das Lesegerät gesendet
+  3  kein Lesegerät, oder eines, das sich nicht öffnen lässt
+  4  das Lesegerät blieb mit einem anderen Programm beschäftigt</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Die Befehle zeigt %1 --help.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>Das QTX-Tischlesegerät von der Kommandozeile.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Der auszuführende Befehl.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Formatiert die Karte auf dem Lesegerät als leere Karte mit der Nummer NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Die Kartennummer, 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format erwartet eine Kartennummer, eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Die Karte wurde nicht formatiert: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Die Ergebnisdatei %1 ist in einem anderen Programm geöffnet (einem Office-Paket oder einem anderen Schreiber); ihre Zeilen warten. Schließen Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Der Ordner %1 der Ergebnisdatei fehlt; die Zeilen warten. Legen Sie ihn an.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Keine Berechtigung, die Ergebnisdatei %1 zu schreiben; die Zeilen warten. Erlauben Sie diesem Benutzer das Schreiben.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Die Ergebnisdatei %1 lässt sich nicht öffnen; vielleicht hält ein anderes Programm sie. Die Zeilen warten.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Die Ergebnisdatei %1 konnte nicht geschrieben werden; der Datenträger ist vielleicht voll. Die Zeilen warten. Schaffen Sie Platz auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Der Computer konnte nicht wach gehalten werden und kann während des Dauerauslesens in den Ruhezustand gehen; schalten Sie den automatischen Ruhezustand in seinen Energieeinstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Liest ab jetzt jede vorgelegte Karte einmal aus und hängt ihre Zeilen an FILE an, bis ein Signal oder Strg+C es beendet.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Die Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (das Eventcenter-Format, Vorgabe) oder si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent erwartet eine Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format ist centre oder si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>%1 Zeilen konnten nicht in %2 geschrieben werden; sie stehen in %3. Fügen Sie sie von Hand der Ergebnisdatei hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>%1 Zeilen konnten weder in %2 noch in eine Wiederherstellungsdatei geschrieben werden; sie sind verloren. Lesen Sie diese Karten erneut aus.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Liest die Stempel der Karte auf dem Lesegerät: eine Zeile je Stempel, Bezeichnung TAB Zeit.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Gibt ein JSON-Array aus {&quot;label&quot;, &quot;time&quot;} aus.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read erwartet außer --json keine Argumente.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Die Karte konnte nicht ausgelesen werden: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Das Lesegerät ist mit einem anderen Programm beschäftigt. Führen Sie den Befehl erneut aus, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Schließen Sie das Lesegerät an und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Macht die Karte auf dem Lesegerät zur Einstellkarte und zählt dann bis zur Stationszeit herunter; bei 0 signalisiert das Lesegerät.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 bis %1), clear, start oder finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup erwartet control NUMBER, clear, start oder finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Die Postennummer ist eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Die Einstellkarte wurde nicht geschrieben: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Sagt, ob das Lesegerät bereit ist.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status erwartet keine Argumente.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Macht die Karte auf dem Lesegerät zur Befehlskarte: Stationen schalten sich ein oder aus oder prüfen ihre Batterie.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off oder battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command erwartet on, off oder battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Die Befehlskarte wurde nicht geschrieben: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>wartet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Finnish (fi).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="fi">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Alusta kortti</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Kasvata</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Lue kortti</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lue</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Kirjoita</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Rasti</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Rastinumero</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tyhjennys</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lähtö</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Maali</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Paristo</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Päälle</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Tulostiedosto</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Valitse tulostiedosto</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-lukijan muoto</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX-kilpailukeskuksen muoto </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Tulostiedostoa ei ole vielä valittu.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Tulostiedosto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>Jatkuvan luennan %n rivi ei ole vielä tulostiedostossa.</numerusform>
+            <numerusform>Jatkuvan luennan %n riviä ei ole vielä tulostiedostossa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Kirjoitetaanko ne nyt, suljetaanko ilman niitä vai pidetäänkö ohjelma auki?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Kirjoita nyt</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Sulje ilman niitä</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Rivejä ei voitu kirjoittaa tiedostoon %1. Ikkuna pysyy auki, jotta voit valita toisen tulostiedoston.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>tulostiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Käynnistä</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Lähtö</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Maali</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Käyttö: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[valitsimet]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Valitsimet:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentit:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Näyttää ohjeen komentorivin valitsimista.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Näyttää ohjeen myös Qt:n omista valitsimista.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Näyttää version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Tuntematon valitsin &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Tuntemattomat valitsimet: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Arvo puuttuu valitsimen &apos;%1&apos; jäljestä.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Odottamaton arvo valitsimen &apos;%1&apos; jäljessä.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Lukijan tila</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Lukija valmis</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Lukijaa ei löydy</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Lukija löytyi, mutta sitä ei voi avata</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Lukija on kytketty, mutta tämä käyttäjä ei saa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. README:n kohta &quot;The reader status line&quot; kertoo lisää.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Lukija on kytketty, mutta sitä ei voitu avata: jokin toinen ohjelma, esimerkiksi lukijaa käyttävä työkalu, on avannut sen yksin itselleen, tai lukija irrotettiin juuri silloin. Sulje se ohjelma; jos se ei auta, kytke lukija uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Leimaukset</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Paluukoodit:
+  0  valmis: lukija antoi merkin (permanent: jokainen rivi päätyi tiedostoon)
+  1  ei valmis: ei korttia, kortti liikkui, solu ei varmentunut, lukija katosi
+     (permanent: osa riveistä meni palautustiedostoon)
+  2  käyttövirhe: lukijalle ei lähetetty mitään
+  3  ei lukijaa, tai lukijaa ei voi avata
+  4  lukija pysyi toisen ohjelman varattuna</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Komennot:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Komennot näkyvät komennolla %1 --help.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>QTX-pöytälukija komentoriviltä.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Suoritettava komento.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Komentoa ei annettu.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Tuntematon komento &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Alustaa lukijalla olevan kortin tyhjäksi kortiksi, jonka numero on NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Kortin numero, 0–%1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format ottaa yhden kortin numeron, kokonaisluvun 0–%1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Korttia ei alustettu: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Tulostiedosto %1 on toisen ohjelman hallussa (toimisto-ohjelma tai muu kirjoittaja); sen rivit odottavat. Sulje se siellä.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Tulostiedoston kansio %1 puuttuu; rivit odottavat. Luo se.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Ei oikeutta kirjoittaa tulostiedostoa %1; rivit odottavat. Anna tälle käyttäjälle kirjoitusoikeus.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Tulostiedostoa %1 ei voi avata; jokin toinen ohjelma voi pitää sitä hallussaan. Rivit odottavat.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Tulostiedostoa %1 ei voitu kirjoittaa; levy voi olla täynnä. Rivit odottavat. Vapauta levytilaa.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Tietokonetta ei voitu pitää hereillä, ja se voi mennä lepotilaan jatkuvan luennan aikana; kytke automaattinen lepotila pois sen virta-asetuksista.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Lukee tästä lähtien jokaisen esitetyn kortin kerran ja lisää sen rivit tiedostoon FILE, kunnes signaali tai Ctrl+C lopettaa.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Tulostiedosto.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (kilpailukeskuksen muoto, oletus) tai si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent ottaa yhden tulostiedoston.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format on centre tai si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>%1 riviä ei voitu kirjoittaa tiedostoon %2; ne ovat tiedostossa %3. Lisää ne tulostiedostoon käsin.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>%1 riviä ei voitu kirjoittaa tiedostoon %2 eikä palautustiedostoon; ne menetettiin. Lue ne kortit uudelleen.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Lukee lukijalla olevan kortin leimaukset: yksi rivi leimausta kohden, nimike TAB aika.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Tulostaa JSON-taulukon {&quot;label&quot;, &quot;time&quot;}-olioista.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read ei ota muita argumentteja kuin --json.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Korttia ei voitu lukea: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Lukija on toisen ohjelman varattuna. Suorita komento uudelleen, kun se ohjelma on valmis.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Kytke lukija ja suorita komento uudelleen.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Tekee lukijalla olevasta kortista asetuskortin ja laskee sitten alas leimasimen aikaan; lukija antaa merkin nollassa.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0–%1), clear, start tai finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup ottaa control NUMBER, clear, start tai finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Rastinumero on kokonaisluku 0–%1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Asetuskorttia ei kirjoitettu: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Kertoo, onko lukija valmis.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status ei ota argumentteja.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Tekee lukijalla olevasta kortista komentokortin: leimasimet kytkeytyvät päälle tai pois tai tarkistavat paristonsa.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off tai battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command ottaa on, off tai battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Komentokorttia ei kirjoitettu: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>kirjoitettu</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>odottaa</translation>
+    </message>
+</context>
+</TS>

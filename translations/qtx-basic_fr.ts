@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in French (fr).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="fr">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Formater la puce</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incrémenter</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Lire la puce</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Numéro de poste</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Batt.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Fichier de résultats</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Choisir le fichier de résultats</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>Format lecteur SI</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>Format centre QTX </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Aucun fichier de résultats n&apos;est encore choisi.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Fichier de résultats : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n ligne de la lecture permanente n&apos;est pas encore dans le fichier de résultats.</numerusform>
+            <numerusform>%n lignes de la lecture permanente ne sont pas encore dans le fichier de résultats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Les écrire maintenant, fermer sans elles, ou garder le programme ouvert ?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Écrire maintenant</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Fermer sans elles</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Les lignes n&apos;ont pas pu être écrites dans %1. La fenêtre reste ouverte pour que vous puissiez choisir un autre fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>le fichier de résultats</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivée</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>État du lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Lecteur prêt</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Aucun lecteur trouvé</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Lecteur trouvé mais impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Le lecteur est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Vérifiez que la règle d&apos;accès 70-qtx-reader.rules est installée, puis déconnectez-vous et reconnectez-vous, ou rebranchez le lecteur. La section &quot;The reader status line&quot; du README en dit plus.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Le lecteur est branché, mais il n&apos;a pas pu être ouvert : un autre programme, par exemple un outil qui dialogue avec le lecteur, l&apos;a ouvert pour lui seul, ou le lecteur vient d&apos;être débranché. Fermez ce programme ; si cela ne suffit pas, rebranchez le lecteur.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Poinçons</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Codes de sortie :
+  0  fait : le lecteur a signalé (permanent : chaque ligne est dans le fichier)
+  1  pas fait : pas de puce, puce déplacée, une cellule non vérifiée, lecteur perdu
+     (permanent : des lignes sont allées dans le fichier de récupération)
+  2  erreur d&apos;usage : rien n&apos;a été envoyé au lecteur
+  3  pas de lecteur, ou un lecteur impossible à ouvrir
+  4  le lecteur est resté occupé par un autre programme</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Lancez %1 --help pour voir les commandes.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>Le lecteur de table QTX en ligne de commande.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>La commande à lancer.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Aucune commande donnée.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Commande inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Formate la puce posée sur le lecteur en puce vierge de numéro NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Le numéro de puce, de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format attend un numéro de puce, un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>La puce n&apos;a pas été formatée : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Le fichier de résultats %1 est tenu par un autre programme (une suite bureautique ou un autre rédacteur) ; ses lignes attendent. Fermez-le là-bas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Le dossier %1 du fichier de résultats manque ; les lignes attendent. Créez-le.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Pas le droit d&apos;écrire le fichier de résultats %1 ; les lignes attendent. Donnez ce droit à cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Le fichier de résultats %1 ne peut pas être ouvert ; un autre programme le tient peut-être. Les lignes attendent.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Le fichier de résultats %1 n&apos;a pas pu être écrit ; le disque est peut-être plein. Les lignes attendent. Libérez de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>L&apos;ordinateur n&apos;a pas pu être maintenu éveillé et peut se mettre en veille pendant la lecture permanente ; désactivez la mise en veille automatique dans ses réglages d&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Lit désormais une fois chaque puce présentée et ajoute ses lignes à FILE, jusqu&apos;à un signal ou Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (le format du centre de course, par défaut) ou si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent attend un fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format vaut centre ou si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>%1 lignes n&apos;ont pas pu être écrites dans %2 ; elles sont dans %3. Ajoutez-les à la main au fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>%1 lignes n&apos;ont pu être écrites ni dans %2 ni dans un fichier de récupération ; elles sont perdues. Relisez ces puces.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Lit les poinçons de la puce posée sur le lecteur : une ligne par poinçon, libellé TAB heure.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Affiche un tableau JSON de {&quot;label&quot;, &quot;time&quot;}.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read n&apos;attend aucun argument hormis --json.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>La puce n&apos;a pas pu être lue : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Le lecteur est occupé par un autre programme. Relancez la commande une fois ce programme terminé.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Branchez le lecteur et relancez la commande.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Fait de la puce posée sur le lecteur une puce de configuration, puis décompte jusqu&apos;à l&apos;heure du boîtier ; le lecteur signale à 0.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 à %1), clear, start ou finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup attend control NUMBER, clear, start ou finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Le numéro de poste est un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>La puce de configuration n&apos;a pas été écrite : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Indique si le lecteur est prêt.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status n&apos;attend aucun argument.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Fait de la puce posée sur le lecteur une puce de commande : les boîtiers s&apos;allument, s&apos;éteignent ou vérifient leur pile.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off ou battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command attend on, off ou battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>La puce de commande n&apos;a pas été écrite : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>écrit</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>en attente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Norwegian Bokmål (nb).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="nb">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Formater brikke</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Tell opp</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Les brikke</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Skriv</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Nullstill</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Resultatfil</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Velg resultatfil</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-leserformat</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX løpskontorformat </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Ingen resultatfil er valgt ennå.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Resultatfil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n linje fra den løpende avlesningen er ikke i resultatfilen ennå.</numerusform>
+            <numerusform>%n linjer fra den løpende avlesningen er ikke i resultatfilen ennå.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Skrive dem nå, lukke uten dem eller holde programmet åpent?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Skriv nå</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Lukk uten dem</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Linjene kunne ikke skrives til %1. Vinduet blir stående åpent, slik at du kan velge en annen resultatfil.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>resultatfilen</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Mål</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Bruk: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[valg]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Valg:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenter:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Viser hjelp om kommandolinjens valg.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Viser hjelp, også om Qts egne valg.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Viser versjonen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Ukjent valg &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Ukjente valg: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Verdi mangler etter &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Uventet verdi etter &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Leserens status</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Leseren er klar</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Fant ingen leser</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Fant leseren, men kan ikke åpne den</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Leseren er koblet til, men denne brukeren får ikke åpne den. Sjekk at tilgangsregelen 70-qtx-reader.rules er installert, logg så ut og inn igjen, eller koble til leseren på nytt. Avsnittet &quot;The reader status line&quot; i README forteller mer.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Leseren er koblet til, men kunne ikke åpnes: et annet program, for eksempel et verktøy som snakker med leseren, har åpnet den for seg selv, eller leseren ble nettopp koblet fra. Lukk det programmet; hjelper ikke det, koble til leseren på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stemplinger</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Avslutningskoder:
+  0  utført: leseren signaliserte (permanent: hver linje kom i filen)
+  1  ikke utført: ingen brikke, brikken flyttet, en celle som ikke ble bekreftet, leseren borte
+     (permanent: noen linjer gikk til gjenopprettingsfilen)
+  2  bruksfeil: ingenting ble sendt til leseren
+  3  ingen leser, eller en leser som ikke kan åpnes
+  4  leseren forble opptatt av et annet program</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Kommandoer:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Kjør %1 --help for å se kommandoene.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>QTX-bordleseren fra kommandolinjen.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Kommandoen som skal kjøres.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Ingen kommando gitt.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Ukjent kommando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Formaterer brikken på leseren som en tom brikke med nummeret NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Brikkenummeret, 0 til %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format tar ett brikkenummer, et heltall fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Brikken ble ikke formatert: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Resultatfilen %1 holdes av et annet program (en kontorpakke eller en annen skriver); linjene venter. Lukk den der.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Mappen %1 for resultatfilen mangler; linjene venter. Opprett den.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Ingen tillatelse til å skrive resultatfilen %1; linjene venter. La denne brukeren skrive den.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Resultatfilen %1 kan ikke åpnes; et annet program holder den kanskje. Linjene venter.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Resultatfilen %1 kunne ikke skrives; disken kan være full. Linjene venter. Frigjør plass på disken.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Datamaskinen kunne ikke holdes våken og kan gå i hvilemodus mens den løpende avlesningen pågår; slå av automatisk hvilemodus i strøminnstillingene.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Leser fra nå av hver brikke som vises fram én gang og legger linjene til i FILE, til et signal eller Ctrl+C avslutter.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Resultatfilen.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (løpskontorets format, standard) eller si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent tar én resultatfil.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format er centre eller si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>%1 linjer kunne ikke skrives til %2; de ligger i %3. Legg dem til i resultatfilen for hånd.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>%1 linjer kunne verken skrives til %2 eller til en gjenopprettingsfil; de er tapt. Les de brikkene på nytt.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Leser stemplingene på brikken på leseren: én linje per stempling, merke TAB tid.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Skriver ut en JSON-tabell av {&quot;label&quot;, &quot;time&quot;}.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read tar ingen argumenter utenom --json.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Brikken kunne ikke leses: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Leseren er opptatt av et annet program. Kjør kommandoen igjen når det programmet er ferdig.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Koble til leseren og kjør kommandoen igjen.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Gjør brikken på leseren til en oppsettbrikke og teller så ned til enhetens tid; leseren signaliserer ved 0.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 til %1), clear, start eller finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup tar control NUMBER, clear, start eller finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Postnummeret er et heltall fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Oppsettbrikken ble ikke skrevet: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Forteller om leseren er klar.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status tar ingen argumenter.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Gjør brikken på leseren til en kommandobrikke: enhetene slår seg på eller av, eller sjekker batteriet.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off eller battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command tar on, off eller battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Kommandobrikken ble ikke skrevet: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>skrevet</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>venter</translation>
+    </message>
+</context>
+</TS>

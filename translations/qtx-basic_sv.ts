@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Swedish (sv).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="sv">
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Formatera bricka</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Räkna upp</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Läs bricka</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Läs</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Skriv</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Kontroll</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Kontrollnummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Nollställ</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Resultatfil</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Välj resultatfil</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-läsarformat</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX tävlingscentralformat </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Ingen resultatfil är vald än.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Resultatfil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n rad från den löpande avläsningen finns inte i resultatfilen än.</numerusform>
+            <numerusform>%n rader från den löpande avläsningen finns inte i resultatfilen än.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Skriva dem nu, stänga utan dem eller låta programmet vara öppet?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Skriv nu</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Stäng utan dem</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Raderna kunde inte skrivas till %1. Fönstret förblir öppet så att du kan välja en annan resultatfil.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>resultatfilen</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+</context>
+<context>
+    <name>PunchList</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Mål</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Användning: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[flaggor]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Flaggor:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argument:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Visar hjälp om kommandoradens flaggor.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Visar hjälp, även Qt:s egna flaggor.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Visar versionen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Okända flaggor: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Värde saknas efter &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Oväntat värde efter &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Läsarens status</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Läsaren är redo</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Ingen läsare hittad</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Läsaren hittad men kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
+        <translation>Läsaren är ansluten, men den här användaren får inte öppna den. Kontrollera att åtkomstregeln 70-qtx-reader.rules är installerad, logga sedan ut och in igen, eller anslut läsaren på nytt. Avsnittet &quot;The reader status line&quot; i README berättar mer.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Läsaren är ansluten men kunde inte öppnas: ett annat program, till exempel ett verktyg som talar med läsaren, har öppnat den för sig själv, eller så kopplades läsaren just ur. Stäng det programmet; hjälper inte det, anslut läsaren på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stämplingar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+  0  done: the reader signalled (permanent: every line reached the file)
+  1  not done: no card, card moved, a cell that did not verify, reader lost
+     (permanent: some lines went to the recovery file)
+  2  usage error: nothing was sent to the reader
+  3  no reader, or a reader that cannot be opened
+  4  the reader stayed busy with another program</source>
+        <translation>Slutkoder:
+  0  klart: läsaren signalerade (permanent: varje rad nådde filen)
+  1  inte klart: ingen bricka, brickan flyttad, en cell som inte bekräftades, läsaren borta
+     (permanent: några rader hamnade i återställningsfilen)
+  2  användningsfel: inget skickades till läsaren
+  3  ingen läsare, eller en läsare som inte kan öppnas
+  4  läsaren förblev upptagen av ett annat program</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Kommandon:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Kör %1 --help för att se kommandona.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>QTX-bordsläsaren från kommandoraden.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Kommandot som ska köras.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Inget kommando angivet.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Okänt kommando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Formaterar brickan på läsaren som en tom bricka med numret NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Bricknumret, 0 till %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format tar ett bricknummer, ett heltal från 0 till %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Brickan formaterades inte: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
+        <translation>Resultatfilen %1 hålls av ett annat program (ett kontorsprogram eller en annan skrivare); dess rader väntar. Stäng den där.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Resultatfilens mapp %1 saknas; raderna väntar. Skapa den.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Ingen behörighet att skriva resultatfilen %1; raderna väntar. Låt den här användaren skriva den.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Resultatfilen %1 kan inte öppnas; ett annat program kanske håller den. Raderna väntar.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Resultatfilen %1 kunde inte skrivas; disken kan vara full. Raderna väntar. Frigör plats på disken.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Datorn kunde inte hållas vaken och kan gå i viloläge medan den löpande avläsningen pågår; stäng av automatiskt viloläge i dess energiinställningar.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Läser från och med nu varje bricka som visas upp en gång och lägger till dess rader i FILE, tills en signal eller Ctrl+C avslutar.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Resultatfilen.</translation>
+    </message>
+    <message>
+        <source>centre (the event-centre format, the default) or si.</source>
+        <translation>centre (tävlingscentralens format, standard) eller si.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent tar en resultatfil.</translation>
+    </message>
+    <message>
+        <source>--format is centre or si.</source>
+        <translation>--format är centre eller si.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
+        <translation>%1 rader kunde inte skrivas till %2; de finns i %3. Lägg till dem i resultatfilen för hand.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
+        <translation>%1 rader kunde varken skrivas till %2 eller till en återställningsfil; de är förlorade. Läs de brickorna igen.</translation>
+    </message>
+    <message>
+        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
+        <translation>Läser stämplingarna på brickan på läsaren: en rad per stämpling, etikett TAB tid.</translation>
+    </message>
+    <message>
+        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
+        <translation>Skriver ut en JSON-array av {&quot;label&quot;, &quot;time&quot;}.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read tar inga argument utöver --json.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Brickan kunde inte läsas: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Läsaren är upptagen av ett annat program. Kör kommandot igen när det programmet är klart.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Anslut läsaren och kör kommandot igen.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Gör brickan på läsaren till en inställningsbricka och räknar sedan ned till enhetens tid; läsaren signalerar vid 0.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 till %1), clear, start eller finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup tar control NUMBER, clear, start eller finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Kontrollnumret är ett heltal från 0 till %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Inställningsbrickan skrevs inte: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Talar om ifall läsaren är redo.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status tar inga argument.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Gör brickan på läsaren till en kommandobricka: enheterna slås på eller av, eller kontrollerar sitt batteri.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off eller battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command tar on, off eller battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Kommandobrickan skrevs inte: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <comment>a card&apos;s lines reached the result file</comment>
+        <translation>skriven</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <comment>a card&apos;s lines wait to be written</comment>
+        <translation>väntar</translation>
+    </message>
+</context>
+</TS>
