@@ -18,6 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from e2e_steps import changes, folder_tree  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
@@ -270,7 +271,13 @@ def permanent_alongside_a_format_loses_no_card():
         check("the file holds three cards", len(file.read().splitlines()) == 3)
 
 
+def configuration_left_as_it_was(before):
+    left = changes(before, folder_tree(ENV["XDG_CONFIG_HOME"]))
+    check("the runs left the configuration folder as they found it", not left, ", ".join(left))
+
+
 try:
+    config_before = folder_tree(ENV["XDG_CONFIG_HOME"])
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
         for scenario in (status_in_three_states, format_read_command, setup_counts_down,
@@ -279,6 +286,7 @@ try:
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before):
             print(f"--    {scenario.__name__}", flush=True)
             scenario()
+    configuration_left_as_it_was(config_before)
 finally:
     subprocess.run(["rm", "-rf", WORK])
 if failures:

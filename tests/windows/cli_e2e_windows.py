@@ -22,6 +22,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desk import Desk
+from e2e_steps import changes
+from wine_registry import user_software
 
 WAIT_S = 20.0
 POLL_S = 0.1
@@ -163,11 +165,14 @@ def main():
     args = parser.parse_args()
     desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
     cli = Cli(args.cli, desk)
+    registry_before = user_software()
     for scenario in (status_in_three_states, operations):
         print(f"--    {scenario.__name__}", flush=True)
         scenario(cli, desk)
     print("--    permanent_then_ctrl_c_with_held_file", flush=True)
     permanent_then_ctrl_c_with_held_file(cli, desk, args.hold_file, args.work)
+    left = changes(registry_before, user_software())
+    check("the runs left HKEY_CURRENT_USER\\Software as they found it", not left, ", ".join(left))
     if failures:
         print(f"cli-e2e-windows: {len(failures)} checks failed", file=sys.stderr)
         return 1
