@@ -9,7 +9,10 @@ import tempfile
 
 def user_software():
     """Every key below HKEY_CURRENT_USER\\Software, with its values as regedit
-    exports them."""
+    exports them. Wine is ended first, so that this is what it keeps: volatile
+    keys (wine's own temporary system parameters among them) end with it."""
+    subprocess.run(["wineserver", "-k"], capture_output=True)
+    subprocess.run(["wineserver", "-w"], capture_output=True, timeout=120)
     with tempfile.TemporaryDirectory(prefix="qtx-registry.") as folder:
         path = os.path.join(folder, "software.reg")
         subprocess.run(
