@@ -4,6 +4,7 @@
 #include "digit_validators.h"
 #include "reader_status_line.h"
 #include "system/native_dialogs.h"
+#include "system/shared_qt_settings.h"
 #include "widget_builders.h"
 
 #include "service/card_format.h"
@@ -216,6 +217,9 @@ void MainWindowLayout::buildTimers(MainWindowControls& c, QWidget& window)
 
 void MainWindowLayout::buildResultFileDialog(MainWindowControls& c, QWidget& window)
 {
+    // Qt's dialog reads the settings all Qt programs share as it is made and as it
+    // makes its own widgets; on Windows reading them creates their registry key.
+    const SharedQtSettingsGuard sharedSettings;
     c.OpenCSV = new QFileDialog(&window);
     c.OpenCSV->setObjectName("OpenCSV");
     c.OpenCSV->setNameFilter(tr("CSV files (*.csv)"));

@@ -1,5 +1,7 @@
 #include "result_file_choice.h"
 
+#include "system/shared_qt_settings.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,6 +48,9 @@ QString ResultFileStartFolder(const QString& currentFile, const QString& documen
 
 QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile)
 {
+    // Where the system's dialog cannot be shown, Qt makes its own widgets as the
+    // dialog opens, reading the settings all Qt programs share.
+    const SharedQtSettingsGuard sharedSettings;
     dialog.setDirectory(ResultFileStartFolder(
         currentFile, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {

@@ -93,6 +93,11 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/qtx-basic.ico)
 # A 64-bit installer for a 64-bit program; it also runs under a 64-bit-only wine.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
+# Signing, when scripts/build-windows is given a code-signing certificate:
+# cpack-signing.cmake decides as each package is made.
+set(CPACK_QTX_SIGN ${CMAKE_CURRENT_LIST_DIR}/sign)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-signing.cmake)
+
 include(CPack)
 
 # The MSI's description; scripts/build-windows makes it from the zip (make-msi).

@@ -20,6 +20,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 from cli_steps import CommandLine, check, failures  # noqa: E402
 from languages import Texts, environment, languages  # noqa: E402
+from e2e_steps import changes, folder_tree  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
 EMULATOR = sys.argv[4:]
@@ -396,9 +397,13 @@ def every_language():
         check(f"{language}: the result file is the C.UTF-8 one but for the date",
               without_date_and_clock(data) == without_date_and_clock(english) and b"DATE;CLOCK;" in
               without_date_and_clock(data), (data, english))
+def configuration_left_as_it_was(before):
+    left = changes(before, folder_tree(ENV["XDG_CONFIG_HOME"]))
+    check("the runs left the configuration folder as they found it", not left, ", ".join(left))
 
 
 try:
+    config_before = folder_tree(ENV["XDG_CONFIG_HOME"])
     with PrivateSystemBus() as LOGIND:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
         for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states,
@@ -410,6 +415,7 @@ try:
                          every_language):
             print(f"--    {scenario.__name__}", flush=True)
             scenario()
+    configuration_left_as_it_was(config_before)
 finally:
     subprocess.run(["rm", "-rf", WORK])
 if failures:

@@ -21,7 +21,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import e2e_steps
 from desk import Desk
-from e2e_steps import StepFailed, read_bytes
+from e2e_steps import StepFailed, changes, folder_tree, read_bytes
 from languages import Texts, environment, languages
 
 try:
@@ -39,6 +39,8 @@ except (ImportError, ValueError) as error:
 WAIT_S = 10.0  # long enough for a loaded machine, short enough to fail within the test's timeout
 STATUS_S = 3.0  # the reader status line follows a change on the desk within this
 POLL_S = 0.05
+# What another Qt program's file dialog left in the settings all Qt programs share.
+OTHER_PROGRAMS_QT_SETTINGS = b"[FileDialog]\nhistory=file:///tmp\nlastVisited=file:///tmp\nviewMode=Detail\n"
 CLOCK_PATTERN = re.compile(r"^\d\d:\d\d:\d\d$")
 
 PUNCHED_CARD = ["--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30"]
@@ -656,6 +658,10 @@ def main():
     for name in os.listdir(args.output):
         if name.startswith("e2e-failure-"):
             os.remove(os.path.join(args.output, name))  # from an earlier run
+    config = os.environ["XDG_CONFIG_HOME"]
+    with open(os.path.join(config, "QtProject.conf"), "wb") as file:
+        file.write(OTHER_PROGRAMS_QT_SETTINGS)
+    config_before = folder_tree(config)
     program = Program([*emulator, args.program], args.preload, args.work, program_log)
     try:
         with step("start the program", args.output, program_log):
@@ -684,6 +690,10 @@ def main():
             program = killed_program_loses_no_line(program, desk, args.work, args.preload, program_log + ".2")
         with step("SIGTERM keeps a pending line in a recovery file", args.output, program_log):
             signal_keeps_pending_lines(program, desk, args.work)
+        with step("the configuration folder is as the program found it", args.output, program_log):
+            left = changes(config_before, folder_tree(config))
+            if left:
+                raise StepFailed(f"in {config}: {', '.join(left)}")
         program.stop()
         with step("each language's buttons", args.output, program_log):
             every_language(args, emulator, program_log)

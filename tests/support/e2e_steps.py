@@ -1,8 +1,10 @@
 """What the end-to-end runs on Linux and under wine share: waiting for a condition,
 named steps that leave a screenshot and the program's last output when they fail,
-and reading files and the clipboard without failing on their absence."""
+reading files and the clipboard without failing on their absence, and what a run
+changed in a folder or the registry."""
 
 import contextlib
+import os
 import re
 import subprocess
 import time
@@ -36,6 +38,27 @@ def read_bytes(path):
             return file.read()
     except FileNotFoundError:
         return b"<no file>"
+
+
+def folder_tree(path):
+    """Every folder and file below path, a file with what it holds."""
+    tree = {}
+    for folder, folders, files in os.walk(path):
+        for name in folders:
+            tree[os.path.relpath(os.path.join(folder, name), path) + "/"] = None
+        for name in files:
+            tree[os.path.relpath(os.path.join(folder, name), path)] = read_bytes(os.path.join(folder, name))
+    return tree
+
+
+def changes(before, after):
+    """What differs between two trees (name -> content): names that came, went or
+    hold something else, one line each."""
+    return (
+        [f"new {name}" for name in sorted(after.keys() - before.keys())]
+        + [f"gone {name}" for name in sorted(before.keys() - after.keys())]
+        + [f"changed {name}" for name in sorted(before.keys() & after.keys()) if before[name] != after[name]]
+    )
 
 
 def clipboard(timeout):

@@ -23,6 +23,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from cli_steps import CommandLine, check, failures, held_by_hold_file  # noqa: E402
 from desk import Desk  # noqa: E402
 from languages import Texts, environment  # noqa: E402
+from e2e_steps import changes  # noqa: E402
+from wine_registry import user_software  # noqa: E402
 
 WAIT_S = 20.0
 POLL_S = 0.1
@@ -152,11 +154,14 @@ def main():
     args = parser.parse_args()
     desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
     cli = windows_cli(args.cli, desk, args.hold_file)
+    registry_before = user_software()
     for scenario in (status_in_three_states, operations, german):
         print(f"--    {scenario.__name__}", flush=True)
         scenario(cli, desk)
     print("--    permanent_then_ctrl_c_with_held_file", flush=True)
     permanent_then_ctrl_c_with_held_file(cli, desk, args.work)
+    left = changes(registry_before, user_software())
+    check("the runs left HKEY_CURRENT_USER\\Software as they found it", not left, ", ".join(left))
     if failures:
         print(f"cli-e2e-windows: {len(failures)} checks failed", file=sys.stderr)
         return 1

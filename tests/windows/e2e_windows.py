@@ -22,7 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e_steps
 from desk import Desk
 from languages import Texts
-from e2e_steps import StepFailed, read_bytes
+from e2e_steps import StepFailed, changes, read_bytes
+from wine_registry import user_software
 
 WAIT_S = 20.0  # wine starts programs slowly on a loaded machine
 POLL_S = 0.1
@@ -322,6 +323,8 @@ def main():
     desk = Desk(["wine", args.desk_tool], WAIT_S, POLL_S, call_timeout_s=WAIT_S * 3)
     program = None
     try:
+        with step("read the registry as the program finds it", args.output, log_path):
+            registry_before = user_software()
         with step("find the controls", args.output, log_path):
             layout = Layout(args.layout_probe)
             desk.run("reset")
@@ -341,6 +344,10 @@ def main():
             permanent_reader(program, desk, args.work, args.hold_file)
         with step("end the session with a line waiting", args.output, log_path):
             session_end_keeps_pending_lines(program, desk, args.work, args.hold_file)
+        with step("the registry is as the program found it", args.output, log_path):
+            left = changes(registry_before, user_software())
+            if left:
+                raise StepFailed(f"in HKEY_CURRENT_USER\\Software: {', '.join(left)}")
     except Exception:
         return 1
     finally:
