@@ -227,12 +227,12 @@
         <translation>Čtečka nalezena, ale nejde otevřít</translation>
     </message>
     <message>
-        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
-        <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Ověřte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl &quot;The reader status line&quot; v README.</translation>
-    </message>
-    <message>
         <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
         <translation>Čtečka je připojena, ale nešlo ji otevřít: jiný program, například nástroj, který se čtečkou komunikuje, ji otevřel jen pro sebe, nebo byla čtečka právě odpojena. Zavřete ten program; pokud to nepomůže, připojte čtečku znovu.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -252,22 +252,6 @@
 </context>
 <context>
     <name>cli</name>
-    <message>
-        <source>Exit codes:
-  0  done: the reader signalled (permanent: every line reached the file)
-  1  not done: no card, card moved, a cell that did not verify, reader lost
-     (permanent: some lines went to the recovery file)
-  2  usage error: nothing was sent to the reader
-  3  no reader, or a reader that cannot be opened
-  4  the reader stayed busy with another program</source>
-        <translation>Návratové kódy:
-  0  hotovo: čtečka dala signál (permanent: každý řádek je v souboru)
-  1  nehotovo: žádný čip, čip posunut, buňka se neověřila, čtečka ztracena
-     (permanent: některé řádky šly do záchranného souboru)
-  2  chyba použití: do čtečky nebylo nic posláno
-  3  žádná čtečka, nebo čtečka, kterou nejde otevřít
-  4  čtečka zůstala obsazena jiným programem</translation>
-    </message>
     <message>
         <source>
 Commands:
@@ -345,16 +329,8 @@ Příkazy:
         <translation>Soubor výsledků.</translation>
     </message>
     <message>
-        <source>centre (the event-centre format, the default) or si.</source>
-        <translation>centre (formát centra závodu, výchozí) nebo si.</translation>
-    </message>
-    <message>
         <source>permanent takes one result file.</source>
         <translation>permanent bere jeden soubor výsledků.</translation>
-    </message>
-    <message>
-        <source>--format is centre or si.</source>
-        <translation>--format je centre nebo si.</translation>
     </message>
     <message>
         <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
@@ -363,14 +339,6 @@ Příkazy:
     <message>
         <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
         <translation>Řádky (%1) nešlo zapsat do %2 ani do záchranného souboru; jsou ztraceny. Vyčtěte ty čipy znovu.</translation>
-    </message>
-    <message>
-        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
-        <translation>Vyčte ražení čipu na čtečce: jeden řádek na ražení, označení TAB čas.</translation>
-    </message>
-    <message>
-        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
-        <translation>Vypíše pole JSON z {&quot;label&quot;, &quot;time&quot;}.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -441,6 +409,104 @@ Příkazy:
         <source>waiting</source>
         <comment>a card&apos;s lines wait to be written</comment>
         <translation>čeká</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every line reached the file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reader, or a reader that cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader stayed busy with another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card number %1 is out of range: a card holds 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format is event-centre or si-reader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every line reached the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some lines went to the recovery file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a setup card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (battery check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a punch card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader is ready</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

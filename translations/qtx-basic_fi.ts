@@ -226,12 +226,12 @@
         <translation>Lukija löytyi, mutta sitä ei voi avata</translation>
     </message>
     <message>
-        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
-        <translation>Lukija on kytketty, mutta tämä käyttäjä ei saa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. README:n kohta &quot;The reader status line&quot; kertoo lisää.</translation>
-    </message>
-    <message>
         <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
         <translation>Lukija on kytketty, mutta sitä ei voitu avata: jokin toinen ohjelma, esimerkiksi lukijaa käyttävä työkalu, on avannut sen yksin itselleen, tai lukija irrotettiin juuri silloin. Sulje se ohjelma; jos se ei auta, kytke lukija uudelleen.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,6 @@
 </context>
 <context>
     <name>cli</name>
-    <message>
-        <source>Exit codes:
-  0  done: the reader signalled (permanent: every line reached the file)
-  1  not done: no card, card moved, a cell that did not verify, reader lost
-     (permanent: some lines went to the recovery file)
-  2  usage error: nothing was sent to the reader
-  3  no reader, or a reader that cannot be opened
-  4  the reader stayed busy with another program</source>
-        <translation>Paluukoodit:
-  0  valmis: lukija antoi merkin (permanent: jokainen rivi päätyi tiedostoon)
-  1  ei valmis: ei korttia, kortti liikkui, solu ei varmentunut, lukija katosi
-     (permanent: osa riveistä meni palautustiedostoon)
-  2  käyttövirhe: lukijalle ei lähetetty mitään
-  3  ei lukijaa, tai lukijaa ei voi avata
-  4  lukija pysyi toisen ohjelman varattuna</translation>
-    </message>
     <message>
         <source>
 Commands:
@@ -344,16 +328,8 @@ Komennot:
         <translation>Tulostiedosto.</translation>
     </message>
     <message>
-        <source>centre (the event-centre format, the default) or si.</source>
-        <translation>centre (kilpailukeskuksen muoto, oletus) tai si.</translation>
-    </message>
-    <message>
         <source>permanent takes one result file.</source>
         <translation>permanent ottaa yhden tulostiedoston.</translation>
-    </message>
-    <message>
-        <source>--format is centre or si.</source>
-        <translation>--format on centre tai si.</translation>
     </message>
     <message>
         <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
@@ -362,14 +338,6 @@ Komennot:
     <message>
         <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
         <translation>%1 riviä ei voitu kirjoittaa tiedostoon %2 eikä palautustiedostoon; ne menetettiin. Lue ne kortit uudelleen.</translation>
-    </message>
-    <message>
-        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
-        <translation>Lukee lukijalla olevan kortin leimaukset: yksi rivi leimausta kohden, nimike TAB aika.</translation>
-    </message>
-    <message>
-        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
-        <translation>Tulostaa JSON-taulukon {&quot;label&quot;, &quot;time&quot;}-olioista.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -440,6 +408,104 @@ Komennot:
         <source>waiting</source>
         <comment>a card&apos;s lines wait to be written</comment>
         <translation>odottaa</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every line reached the file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reader, or a reader that cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader stayed busy with another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card number %1 is out of range: a card holds 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format is event-centre or si-reader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every line reached the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some lines went to the recovery file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a setup card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (battery check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a punch card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader is ready</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

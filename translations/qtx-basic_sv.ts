@@ -226,12 +226,12 @@
         <translation>Läsaren hittad men kan inte öppnas</translation>
     </message>
     <message>
-        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The README&apos;s section &quot;The reader status line&quot; tells more.</source>
-        <translation>Läsaren är ansluten, men den här användaren får inte öppna den. Kontrollera att åtkomstregeln 70-qtx-reader.rules är installerad, logga sedan ut och in igen, eller anslut läsaren på nytt. Avsnittet &quot;The reader status line&quot; i README berättar mer.</translation>
-    </message>
-    <message>
         <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
         <translation>Läsaren är ansluten men kunde inte öppnas: ett annat program, till exempel ett verktyg som talar med läsaren, har öppnat den för sig själv, eller så kopplades läsaren just ur. Stäng det programmet; hjälper inte det, anslut läsaren på nytt.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,6 @@
 </context>
 <context>
     <name>cli</name>
-    <message>
-        <source>Exit codes:
-  0  done: the reader signalled (permanent: every line reached the file)
-  1  not done: no card, card moved, a cell that did not verify, reader lost
-     (permanent: some lines went to the recovery file)
-  2  usage error: nothing was sent to the reader
-  3  no reader, or a reader that cannot be opened
-  4  the reader stayed busy with another program</source>
-        <translation>Slutkoder:
-  0  klart: läsaren signalerade (permanent: varje rad nådde filen)
-  1  inte klart: ingen bricka, brickan flyttad, en cell som inte bekräftades, läsaren borta
-     (permanent: några rader hamnade i återställningsfilen)
-  2  användningsfel: inget skickades till läsaren
-  3  ingen läsare, eller en läsare som inte kan öppnas
-  4  läsaren förblev upptagen av ett annat program</translation>
-    </message>
     <message>
         <source>
 Commands:
@@ -344,16 +328,8 @@ Kommandon:
         <translation>Resultatfilen.</translation>
     </message>
     <message>
-        <source>centre (the event-centre format, the default) or si.</source>
-        <translation>centre (tävlingscentralens format, standard) eller si.</translation>
-    </message>
-    <message>
         <source>permanent takes one result file.</source>
         <translation>permanent tar en resultatfil.</translation>
-    </message>
-    <message>
-        <source>--format is centre or si.</source>
-        <translation>--format är centre eller si.</translation>
     </message>
     <message>
         <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
@@ -362,14 +338,6 @@ Kommandon:
     <message>
         <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
         <translation>%1 rader kunde varken skrivas till %2 eller till en återställningsfil; de är förlorade. Läs de brickorna igen.</translation>
-    </message>
-    <message>
-        <source>Reads the punches of the card on the reader: one line a punch, label TAB time.</source>
-        <translation>Läser stämplingarna på brickan på läsaren: en rad per stämpling, etikett TAB tid.</translation>
-    </message>
-    <message>
-        <source>Prints a JSON array of {&quot;label&quot;, &quot;time&quot;}.</source>
-        <translation>Skriver ut en JSON-array av {&quot;label&quot;, &quot;time&quot;}.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -440,6 +408,104 @@ Kommandon:
         <source>waiting</source>
         <comment>a card&apos;s lines wait to be written</comment>
         <translation>väntar</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every line reached the file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reader, or a reader that cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader stayed busy with another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done: the reader signalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card number %1 is out of range: a card holds 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format is event-centre or si-reader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every line reached the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some lines went to the recovery file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a setup card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (switch off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command card (battery check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a punch card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader is ready</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
