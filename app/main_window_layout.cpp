@@ -219,7 +219,7 @@ void MainWindowLayout::buildResultFileDialog(MainWindowControls& c, QWidget& win
 {
     // Qt's dialog reads the settings all Qt programs share as it is made and as it
     // makes its own widgets; on Windows reading them creates their registry key.
-    const SharedQtSettingsGuard sharedSettings;
+    const qtx::SharedQtSettingsGuard sharedSettings;
     c.OpenCSV = new QFileDialog(&window);
     c.OpenCSV->setObjectName("OpenCSV");
     c.OpenCSV->setNameFilter(tr("CSV files (*.csv)"));

@@ -50,7 +50,7 @@ QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile)
 {
     // Where the system's dialog cannot be shown, Qt makes its own widgets as the
     // dialog opens, reading the settings all Qt programs share.
-    const SharedQtSettingsGuard sharedSettings;
+    const qtx::SharedQtSettingsGuard sharedSettings;
     dialog.setDirectory(ResultFileStartFolder(
         currentFile, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {

@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Zkontrolujte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl &quot;Access to the reader (Linux)&quot; uživatelské příručky.</translation>
     </message>
 </context>
 <context>
@@ -413,100 +413,102 @@ Příkazy:
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Návratové kódy:
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>hotovo: čtečka dala signál (permanent: každý řádek se dostal do souboru)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno
+     (read: nastavovací nebo příkazový čip; permanent: některé řádky šly do záchranného souboru)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba použití: do čtečky se nic neodeslalo</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná čtečka, nebo čtečka, kterou nejde otevřít</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>čtečka zůstala obsazena jiným programem</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí tuto nápovědu.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>hotovo: čtečka dala signál</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo čipu %1 je mimo rozsah: čip nese číslo 0 až %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (jeden řádek na čip, výchozí) nebo si-reader (jeden řádek na ražení).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format bere event-centre nebo si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>každý řádek se dostal do souboru</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>některé řádky šly do záchranného souboru</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavovací čip</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>příkazový čip (zapnout)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>příkazový čip (vypnout)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>příkazový čip (kontrola baterie)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>závodní čip</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyčte čip na čtečce: řádek Card TAB číslo, pak jeden řádek na ražení, popisek TAB čas.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše jeden objekt JSON: {&quot;card&quot;: číslo, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čip %1 je %2, ne závodní čip: nenese žádná ražení. Čtečka nedala signál.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>nehotovo: žádný čip, čip se posunul, spojení se čtečkou ztraceno, nebo nastavovací či příkazový čip, který nenese žádná ražení</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>čtečka je připravena</translation>
     </message>
 </context>
 </TS>

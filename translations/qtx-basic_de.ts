@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist, melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu steht im Abschnitt &quot;Access to the reader (Linux)&quot; des Benutzerhandbuchs.</translation>
     </message>
 </context>
 <context>
@@ -412,100 +412,102 @@ Befehle:
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Codes:
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt: das Lesegerät hat signalisiert (permanent: jede Zeile ist in der Datei angekommen)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren
+     (read: eine Einstell- oder Befehlskarte; permanent: einige Zeilen landeten in der Wiederherstellungsdatei)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruffehler: an das Lesegerät wurde nichts gesendet</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Lesegerät, oder ein Lesegerät, das sich nicht öffnen lässt</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesegerät blieb mit einem anderen Programm beschäftigt</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt: das Lesegerät hat signalisiert</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kartennummer %1 liegt außerhalb des Bereichs: Eine Karte trägt 0 bis %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (eine Zeile je Karte, Standard) oder si-reader (eine Zeile je Stempel).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format erwartet event-centre oder si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Zeile ist in der Datei angekommen</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>einige Zeilen landeten in der Wiederherstellungsdatei</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einstellkarte</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Befehlskarte (Einschalten)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Befehlskarte (Ausschalten)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Befehlskarte (Batterieprüfung)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Stempelkarte</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Karte auf dem Lesegerät aus: eine Zeile Card TAB Nummer, dann eine Zeile je Stempel, Bezeichnung TAB Zeit.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt ein JSON-Objekt aus: {&quot;card&quot;: Nummer, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1 ist %2, keine Stempelkarte: Sie enthält keine Stempel. Das Lesegerät hat nicht signalisiert.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt: keine Karte, Karte bewegt, Verbindung zum Lesegerät verloren, oder eine Einstell- oder Befehlskarte, die keine Stempel enthält</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesegerät ist bereit</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukija on kytketty, mutta tällä käyttäjällä ei ole lupaa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. Käyttöoppaan osio &quot;Access to the reader (Linux)&quot; kertoo lisää.</translation>
     </message>
 </context>
 <context>
@@ -412,100 +412,102 @@ Komennot:
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Paluukoodit:
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>valmis: lukija antoi merkin (permanent: jokainen rivi päätyi tiedostoon)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi
+     (read: asetus- tai komentokortti; permanent: osa riveistä meni palautustiedostoon)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>käyttövirhe: lukijalle ei lähetetty mitään</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ei lukijaa, tai lukijaa ei voi avata</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>lukija pysyi toisen ohjelman varattuna</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttää tämän ohjeen.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>valmis: lukija antoi merkin</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortin numero %1 on sallitun alueen ulkopuolella: kortin numero on 0–%2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (yksi rivi korttia kohden, oletus) tai si-reader (yksi rivi leimausta kohden).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format ottaa event-centre tai si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>jokainen rivi päätyi tiedostoon</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>osa riveistä meni palautustiedostoon</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>asetuskortti</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>komentokortti (päälle)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>komentokortti (pois)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>komentokortti (paristotarkistus)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>kilpailukortti</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukee lukijalla olevan kortin: rivi Card TAB numero, sitten yksi rivi leimausta kohden, tunniste TAB aika.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostaa yhden JSON-olion: {&quot;card&quot;: numero, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortti %1 on %2, ei kilpailukortti: siinä ei ole leimauksia. Lukija ei antanut merkkiä.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, yhteys lukijaan katkesi, tai asetus- tai komentokortti, jossa ei ole leimauksia</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>lukija on valmis</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Vérifiez que la règle d&apos;accès 70-qtx-reader.rules est installée, puis déconnectez-vous et reconnectez-vous, ou rebranchez le lecteur. La section « Access to the reader (Linux) » du guide de l&apos;utilisateur en dit plus.</translation>
     </message>
 </context>
 <context>
@@ -412,100 +412,102 @@ Commandes :
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de sortie :
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>réussi : le lecteur a signalé (permanent : toutes les lignes sont arrivées dans le fichier)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue
+     (read : une puce de configuration ou de commande ; permanent : des lignes sont allées dans le fichier de récupération)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d&apos;utilisation : rien n&apos;a été envoyé au lecteur</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun lecteur, ou un lecteur impossible à ouvrir</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>le lecteur est resté occupé par un autre programme</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>réussi : le lecteur a signalé</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de puce %1 est hors limites : une puce porte un numéro de 0 à %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (une ligne par puce, par défaut) ou si-reader (une ligne par poinçon).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format attend event-centre ou si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les lignes sont arrivées dans le fichier</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>des lignes sont allées dans le fichier de récupération</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>une puce de configuration</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>une puce de commande (allumage)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>une puce de commande (extinction)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>une puce de commande (contrôle de pile)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>une puce de course</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit la puce posée sur le lecteur : une ligne Card TAB numéro, puis une ligne par poinçon, libellé TAB heure.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un objet JSON : {&quot;card&quot;: numéro, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puce %1 est %2, pas une puce de course : elle ne contient aucun poinçon. Le lecteur n&apos;a pas signalé.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : pas de puce, puce déplacée, connexion au lecteur perdue, ou une puce de configuration ou de commande, qui ne contient aucun poinçon</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>le lecteur est prêt</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leseren er koblet til, men denne brukeren får ikke åpne den. Sjekk at tilgangsregelen 70-qtx-reader.rules er installert, logg så ut og inn igjen, eller koble til leseren på nytt. Avsnittet &quot;Access to the reader (Linux)&quot; i brukerveiledningen forteller mer.</translation>
     </message>
 </context>
 <context>
@@ -412,100 +412,102 @@ Kommandoer:
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutningskoder:
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ferdig: leseren signaliserte (permanent: hver linje kom fram til filen)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt
+     (read: en oppsett- eller kommandobrikke; permanent: noen linjer havnet i gjenopprettingsfilen)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>bruksfeil: ingenting ble sendt til leseren</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen leser, eller en leser som ikke kan åpnes</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>leseren forble opptatt av et annet program</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser denne hjelpen.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ferdig: leseren signaliserte</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brikkenummeret %1 er utenfor området: en brikke har 0 til %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (én linje per brikke, standard) eller si-reader (én linje per stempling).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format tar event-centre eller si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>hver linje kom fram til filen</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>noen linjer havnet i gjenopprettingsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>en oppsettbrikke</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobrikke (slå på)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobrikke (slå av)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobrikke (batterisjekk)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>en løperbrikke</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser brikken på leseren: en linje Card TAB nummer, så én linje per stempling, etikett TAB tid.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver ut ett JSON-objekt: {&quot;card&quot;: nummer, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brikke %1 er %2, ikke en løperbrikke: den har ingen stemplinger. Leseren signaliserte ikke.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, forbindelsen til leseren ble brutt, eller en oppsett- eller kommandobrikke, som ikke har stemplinger</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>leseren er klar</translation>
     </message>
 </context>
 </TS>

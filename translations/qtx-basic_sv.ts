@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läsaren är ansluten, men den här användaren får inte öppna den. Kontrollera att åtkomstregeln 70-qtx-reader.rules är installerad, logga sedan ut och in igen, eller anslut läsaren på nytt. Avsnittet &quot;Access to the reader (Linux)&quot; i användarhandboken berättar mer.</translation>
     </message>
 </context>
 <context>
@@ -412,100 +412,102 @@ Kommandon:
     <message>
         <source>Exit codes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutningskoder:
+</translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>klart: läsaren signalerade (permanent: varje rad kom fram till filen)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation type="unfinished"></translation>
+        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts
+     (read: en inställnings- eller kommandobricka; permanent: några rader hamnade i återställningsfilen)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>användningsfel: ingenting skickades till läsaren</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen läsare, eller en läsare som inte kan öppnas</translation>
     </message>
     <message>
         <source>the reader stayed busy with another program</source>
-        <translation type="unfinished"></translation>
+        <translation>läsaren förblev upptagen av ett annat program</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visar den här hjälpen.</translation>
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation type="unfinished"></translation>
+        <translation>klart: läsaren signalerade</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation type="unfinished"></translation>
+        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bricknumret %1 ligger utanför intervallet: en bricka har 0 till %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation type="unfinished"></translation>
+        <translation>event-centre (en rad per bricka, standard) eller si-reader (en rad per stämpling).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format tar event-centre eller si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
-        <translation type="unfinished"></translation>
+        <translation>varje rad kom fram till filen</translation>
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>några rader hamnade i återställningsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation type="unfinished"></translation>
+        <translation>en inställningsbricka</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobricka (slå på)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobricka (slå av)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommandobricka (batterikontroll)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation type="unfinished"></translation>
+        <translation>en tävlingsbricka</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser brickan på läsaren: en rad Card TAB nummer, sedan en rad per stämpling, etikett TAB tid.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver ut ett JSON-objekt: {&quot;card&quot;: nummer, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bricka %1 är %2, inte en tävlingsbricka: den har inga stämplingar. Läsaren signalerade inte.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation type="unfinished"></translation>
+        <translation>inte klart: ingen bricka, brickan flyttades, kontakten med läsaren bröts, eller en inställnings- eller kommandobricka, som inte har några stämplingar</translation>
     </message>
     <message>
         <source>the reader is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>läsaren är redo</translation>
     </message>
 </context>
 </TS>
