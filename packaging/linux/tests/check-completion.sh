@@ -41,7 +41,7 @@ cases=(
     'qtx-basic-cli|permanent|results/d'               'results/day1.csv results/day2.csv'
     'qtx-basic-cli|permanent|--'                      '--format --help'
     'qtx-basic-cli|permanent|--format|'               'event-centre si-reader'
-    'qtx-basic-cli|permanent|--format|s'              'si'
+    'qtx-basic-cli|permanent|--format|s'              'si-reader'
     'qtx-basic-cli|permanent|results/day1.csv|'       '--format --help'
     'qtx-basic-cli|permanent|--format|si|results/d'   'results/day1.csv results/day2.csv'
     'qtx-basic-cli|permanent|results/day1.csv|--format|' 'event-centre si-reader'
