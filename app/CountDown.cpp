@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "CountDown.h"
 #include "app_resources.h"
 #include "window_placement.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "digit_validators.h"
 
 DigitsValidator::DigitsValidator(int maximum, QObject* parent) : QValidator(parent), maximum_(maximum) {}

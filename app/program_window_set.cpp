@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "program_window_set.h"
 
 // The main window only keeps references to the other two, which are built after it.

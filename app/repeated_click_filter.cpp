@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "repeated_click_filter.h"
 
 #include <utility>

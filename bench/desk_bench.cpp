@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The reader operations against the simulated desk, answering at once and
 // answering a set delay after each command (2 ms unless told). Prints a table:
 // the time of each operation, its floor (exchanges x delay) and the ratio to it,

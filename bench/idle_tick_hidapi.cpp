@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // What an idle tick of the permanent reader costs over the system's own hidapi,
 // with this machine's HID devices as they are (and its reader, if one is plugged
 // in): the poll of cell 04 with the reader opened and closed for it. Then the same

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Cross-compiles for 64-bit ARM Linux (a Raspberry Pi on Debian arm64) with
 # Debian's cross compilers. The arm64 libraries are Debian's own, installed beside
 # the host's through multiarch (qt6-base-dev:arm64), so they lie in

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Debian's hardening flags (what dpkg-buildflags gives with hardening=+all), for
 # every build on Linux: position-independent programs, read-only relocations
 # bound at start, a stack protector and glibc's checked string and memory

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 compilers. The
 # -posix variants carry std::thread and std::mutex, which Qt and the tests use.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The operator's texts in other languages. translations/qtx-basic_<language>.ts
 # holds one language (scripts/update-translations refreshes them from the
 # sources); lrelease, from Debian's qt6-l10n-tools, compiles each into a .qm file

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # What the Windows build takes from outside the tree.
 #
 # hidapi's header is the same for every back end, so the core and its tests use

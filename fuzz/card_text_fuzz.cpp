@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // Whatever the texts and numbers: the time texts, the card memory decoders, the
 // hex helpers, the record formats and the codeset conversion of the result file.
 #include "fuzz_check.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // Whatever the reader sends back and whatever the cell fields hold: the reply
 // text, the frames, and reading and writing a cell against the simulated desk.
 #include "fuzz_check.h"

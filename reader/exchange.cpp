@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "reader/exchange.h"
 
 #include "reader/reader_frame.h"

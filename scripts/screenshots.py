@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """Takes the pictures in docs/ of the running program (see scripts/screenshots)."""
 import subprocess
 import sys

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The hidapi functions the program calls, answered by the simulated desk: linked
 // into the tests and benchmarks in place of the real library, and preloaded in
 // front of it by libqtx-desk.so.

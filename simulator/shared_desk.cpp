@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // libqtx-desk.so: the simulated desk, loaded in front of the system's hidapi with
 // LD_PRELOAD; on Windows hidapi.dll, put in the real one's place. Before every hidapi call it takes the desk
 // folder's lock and re-reads the state when another process (qtx-desk) has changed it; after the call it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // A logind "sleep:idle" inhibitor: logind holds sleep off for as long as the
 // file descriptor it hands out stays open anywhere.
 #include "system/keep_awake.h"

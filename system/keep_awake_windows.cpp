@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The thread's execution state: the system stays awake while the thread that
 // asked keeps ES_SYSTEM_REQUIRED set; the display may still turn off.
 #include "system/keep_awake.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // A named mutex in the global namespace, open to every user.
 #include "system/reader_lock.h"
 

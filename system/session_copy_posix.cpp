@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // A lock file decides which copy is first; the first copy listens on a local
 // socket beside it, where a later copy asks it to come forward.
 #include "system/session_copy.h"

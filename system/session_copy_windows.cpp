@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // A named mutex in the session's own namespace decides which copy is first; the
 // first copy leaves its window's handle in a small shared memory of the same
 // namespace, and a later copy, which the user has just started and so may set

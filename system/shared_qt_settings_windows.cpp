@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The registry key is taken whole, every value with its type and bytes and every
 // key below it, and put back the same way.
 #include "system/shared_qt_settings.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Installs the build into a staging folder and checks what a desktop needs:
 # the program, its menu entry, icon and metadata, and the reader's udev rule;
 # and beside them the manual pages, the completion and the readout station.

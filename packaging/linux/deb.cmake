@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The Debian package: `cpack -G DEB` in the build folder.
 set(QTX_PACKAGE_MAINTAINER "qtx-basic developers <qtx-basic@example.org>"
     CACHE STRING "Maintainer named in the Debian package")

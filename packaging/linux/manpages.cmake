@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The manual pages, dated from the build (SOURCE_DATE_EPOCH when it is set, so
 # that a rebuild of the same source gives the same pages) and compressed as
 # Debian installs them: gzip -9n, so that the same page gives the same bytes (no

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Makes the software centres' metadata: the template with its addresses, and
 # the releases with their notes from NEWS.md, through appstreamcli.
 #   cmake -DAPPSTREAMCLI=... -DTEMPLATE=... -DNEWS=... -DOUTPUT=...

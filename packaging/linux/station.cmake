@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The unattended readout station: a systemd service running
 # `qtx-basic-cli permanent` as the system user qtx-basic, installed disabled.
 # Its settings file lives in /etc whatever the prefix, as the unit names it

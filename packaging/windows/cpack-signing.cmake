@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # cpack includes this before it makes each package. Given a code-signing
 # certificate (QTX_SIGN_PFX and QTX_SIGN_PASSWORD_FILE, packaging/windows/sign),
 # the programs and hidapi.dll are signed once they are staged, before they are

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The Windows program: its icon and version resource, and the button icons.
 # app/CMakeLists.txt includes this for the program's targets.
 #

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Run by cpack once the package's files are staged (cpack-signing.cmake): signs
 # the programs and hidapi.dll that go into it.
 set(files)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # The Windows program as one folder that runs on a bare Windows: the exe, the Qt
 # DLLs and plugins it loads, hidapi.dll and the compiler's run-time DLLs. CPack
 # makes the portable zip and the NSIS installer from it:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """qtx-basic-cli end to end: the built program with the simulated desk preloaded,
 in a home, runtime folder, desk, reader lock and system bus (with a mock logind)
 of the run's own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // How the program learns whether the reader is there: from every ConnectReader,
 // and from the idle check, which lists only the reader's IDs and opens and closes
 // it without a word to it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "card/time_text.h"
 #include "settable_clock.h"
 #include "text/decimal_text.h"

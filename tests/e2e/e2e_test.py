@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """The built qtx-basic on the simulated desk, driven as an operator drives it.
 
 Every click and every keystroke goes through the program's accessibility interface

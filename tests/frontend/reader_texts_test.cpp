@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // What the operator reads about the reader: each status in its own words, and
 // for a reader that cannot be opened the remedy of its cause. Both causes are
 // checked whichever system builds the test, so that neither advice goes unread.

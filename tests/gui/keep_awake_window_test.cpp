@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The permanent reader's Start and Stop keep the computer awake through the
 // system's own logind inhibitor, on a system bus of the test's own with a mock
 // logind on it; logind's list tells what is held.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The result file's dialog: the folder it opens in, what a name typed into it
 // chooses, and the settings it leaves behind, which must be none.
 #include "gui_fixture.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // Every caption and label of the windows fits its widget in each language: the
 // layout is fixed, so a longer word is cut, never given room.
 #include "gui_fixture.h"

@@ -1,5 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # apt_source_entries (scripts/apt-sources) on sample apt configurations: the
 # deb-src entries it makes name the machine's own mirrors, suites and keys, and
 # apt reads them (apt-get --print-uris update lists the Sources indexes it would

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // A program that makes the core operations over whatever hidapi it is given: the
 // system's, or the simulated desk preloaded in front of it. Prints what the
 // window would have shown.

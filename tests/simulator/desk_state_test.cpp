@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The shared state file's text, and what the desk does with a state: the reader
 // unplugged under an open handle, replies that come in real time.
 #include "desk_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // qtx-desk and libqtx-desk.so end to end: the tool run as a process on a
 // temporary desk folder, and a program over hidapi with the library preloaded.
 #include "desk_state.h"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """What both end-to-end runs of qtx-basic-cli share (on Linux with the desk
 preloaded, and the Windows program under wine): named checks, and the program run
 with its exit code, output and the reader's signals checked. What differs is

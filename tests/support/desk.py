@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """The simulated desk as both end-to-end runs see it: changed and shown through its
 qtx-desk tool, run natively on Linux and under wine for the Windows build."""
 

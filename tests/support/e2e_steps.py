@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """What the end-to-end runs on Linux and under wine share: waiting for a condition,
 named steps that leave a screenshot and the program's last output when they fail,
 reading files and the clipboard without failing on their absence, and what a run

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """The operator's languages for the end-to-end runs: which the tree holds, the
 locale a user of each would have, and the texts its translation file gives, so
 that a run expects what the file says."""

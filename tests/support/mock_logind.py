@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """A system bus of the test's own, with python-dbusmock's logind on it or not, so
 that no test takes an inhibitor of the machine's logind.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 #include "../service/permanent_reader_fakes.h"
 
 #include "system/held_files.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The thread's execution state while the computer is kept awake, and after.
 #include "system/keep_awake.h"
 

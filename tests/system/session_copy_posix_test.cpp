@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // One copy of the program a user and desktop session: which copy is first, and
 // how a later one reaches it. Each test has a runtime folder of its own.
 #include "row_name.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """The Windows qtx-basic-cli, unpacked from the zip, under wine on the simulated
 desk: status in its three states, format, read in both outputs, a setup card's
 countdown, the command cards, bad input refused before any reader traffic, and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """The Windows qtx-basic, unpacked from its zip, under wine on the simulated desk.
 
 The program runs from a folder where the simulated hidapi.dll has taken the real

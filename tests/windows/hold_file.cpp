@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // hold-file PATH: holds an existing file open without sharing, as a spreadsheet
 // or editor on Windows may, until a line (or the end) comes on its input. Says
 // "holding" once the file is held. Wine enforces share modes only among its own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // layout-probe: builds the program's windows as the program does, shows them and
 // prints where each named control lies, one line each:
 //   WINDOW CONTROL X Y

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // Reads the manifest back out of a built program, as Windows does when it starts
 // it, and checks what the program relies on: Windows 10/11 behaviour, themed
 // controls, long paths, sharp text on every monitor, no elevation, and no code

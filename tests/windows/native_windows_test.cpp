@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // The windows as Windows itself sees them, on its own platform (real window
 // handles, not the offscreen platform's): the punch list and the countdown monitor
 // are owned by the main window, and the file dialog leaves the settings every Qt

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """Prints the Add/Remove Programs entries named NAME in a wine prefix's machine
 registry: for each a line "entry KEY", then a line "  name=value" a value.
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 """HKEY_CURRENT_USER\\Software of the wine prefix in WINEPREFIX, to compare before
 and after a run (e2e_steps.changes)."""
 

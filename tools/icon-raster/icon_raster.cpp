@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
 // qtx-icon-raster png SVG SIZE OUT.png       the SVG rendered SIZE pixels square
 // qtx-icon-raster ico SVG OUT.ico SIZE...    an icon file with one image per size
 #include <QBuffer>

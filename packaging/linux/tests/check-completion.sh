@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Checks the bash completion of qtx-basic-cli: for each partial command line
 # (the cursor after its last word, "" for a new word) the words it offers.
 # Usage: check-completion.sh COMPLETION_FILE WORK_DIR

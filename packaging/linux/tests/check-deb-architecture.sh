@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Checks that a Debian package fits the architecture it names: every program in
 # it is built for that machine, and its dependencies, found by dpkg-shlibdeps,
 # name the program's libraries as that architecture's packages. A cross build

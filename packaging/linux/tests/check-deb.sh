@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Builds the Debian package and checks it: every file in its place, the settings
 # file a conffile, the manual pages compressed as Debian wants, a machine-readable
 # copyright file and a changelog of the package's version, maintainer scripts

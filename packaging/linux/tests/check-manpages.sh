@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Checks the manual pages as the build made them: man renders each without a
 # warning, mandb can read its NAME line, each is dated from the build and covers
 # what a user of either program meets (the journal, the reader lock and its

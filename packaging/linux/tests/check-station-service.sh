@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The qtx-basic developers
 # Checks the unattended readout station's files: systemd accepts the unit, its
 # sandbox keeps a low exposure, the unit, its settings file, the sysusers and
 # tmpfiles files and the udev rule agree on the user, the group, the defaults
