@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LaidAtThePath{"LinkToAFile",
                       [](const std::string& path, const std::string& target) {
-                          ::symlink(target.c_str(), path.c_str());
+                          ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
                       },
                       "symbolic link"},
         LaidAtThePath{"DanglingLink",
                       [](const std::string& path, const std::string& target) {
-                          ::symlink(target.c_str(), path.c_str());
+                          ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
                       },
                       "symbolic link"},
         LaidAtThePath{"Fifo",
