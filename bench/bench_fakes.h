@@ -23,7 +23,6 @@ public:
     std::string cardNumberText() const override { return text; }
     void setCardNumberText(const std::string& t) override { text = t; }
     bool incrementChecked() const override { return true; }
-    void selectAndFocusCardNumber() override {}
 
     std::string text = "12345";
 };
@@ -40,7 +39,7 @@ public:
     {
         rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
     }
-    void showPunchList() override { shown = true; }
+    void punchesRead() override { shown = true; }
 
     bool shown = false;
 
@@ -50,11 +49,8 @@ private:
 
 class PermanentReaderWindow final : public qtx::PermanentReaderUi {
 public:
-    void setPermanentReaderCaption(std::string_view) override {}
-    void startPermReaderTimer() override {}
-    void stopPermReaderTimer() override {}
     std::string clockText() const override { return "10:20:05"; }
-    bool qtxecFormatSelected() const override { return true; }
+    qtx::RecordFormat chosenFormat() const override { return qtx::RecordFormat::EventCentre; }
     std::string readerFileName() const override { return fileName; }
 
     std::string fileName;

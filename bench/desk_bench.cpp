@@ -17,6 +17,8 @@
 #include "the_desk.h"
 
 #include "card/card_memory.h"
+#include "gate/gated_operations.h"
+#include "gate/operation_gate.h"
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
 #include "system/file_access.h"
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
     bench::NumberField field;
     bench::PunchList list;
     qtx::ReaderConnection session;
+    qtx::OperationGate gate{session};
 
     char folder[] = "/tmp/qtx-bench-XXXXXX";
     if (!mkdtemp(folder))
@@ -195,11 +198,11 @@ int main(int argc, char** argv)
          [&] {
              freshDesk(std::nullopt);
              permanent = std::make_unique<bench::PermanentReaderBench>(); // no file: the line waits
-             permanent->reader.tick(); // the reader is empty: the next card is new
+             permanent->reader.poll(); // the reader is empty: the next card is new
              theDesk().putCard(card);
          },
          [&] {
-             permanent->reader.tick();
+             permanent->reader.poll();
              return theDesk().signals == 1 && permanent->reader.pendingLineCount() == 1;
          }},
         {"Permanent reader: idle tick, the card read already", 1,
@@ -208,13 +211,13 @@ int main(int argc, char** argv)
                  return; // from the run before
              freshDesk(std::nullopt);
              idle = std::make_unique<bench::PermanentReaderBench>(resultFile);
-             idle->reader.tick();
+             idle->reader.poll();
              theDesk().putCard(card);
-             idle->reader.tick();
+             idle->reader.poll();
          },
          [&] {
              const int signals = theDesk().signals;
-             idle->reader.tick();
+             idle->reader.poll();
              return theDesk().signals == signals && idle->reader.pendingLineCount() == 0;
          }},
         {"ConnectReader, 20 other HID devices listed first", 0,
@@ -312,7 +315,7 @@ int main(int argc, char** argv)
                                   freshDesk(std::nullopt);
                               },
                               [&] {
-                                  permanent->reader.tick();
+                                  permanent->reader.poll();
                                   return permanent->reader.cardMarker() == qtx::CardMarker::White;
                               }};
     // Each poll times out, is retried over a reopened reader and times out again.
@@ -333,25 +336,25 @@ int main(int argc, char** argv)
     }
     permanent = std::make_unique<bench::PermanentReaderBench>(resultFile);
     freshDesk(std::nullopt);
-    permanent->reader.tick();
+    permanent->reader.poll();
     for (int n = 0; n < 1000; ++n) {
         desk::Card numbered = card;
         numbered.setCell(qtx::CardKindCell, "05000000");
         numbered.setCell(qtx::CardNumberCell, qtx::CardNumberCellText(n));
         theDesk().putCard(numbered);
-        permanent->reader.tick();
+        permanent->reader.poll();
         theDesk().takeCard();
-        permanent->reader.tick();
+        permanent->reader.poll();
     }
     const Operation pending = {"idle tick, 1000 lines pending", 1,
                                [&] {
                                    if (!theDesk().card) {
                                        theDesk().putCard(card);
-                                       permanent->reader.tick(); // marked; no line while held
+                                       permanent->reader.poll(); // marked; no line while held
                                    }
                                },
                                [&] {
-                                   permanent->reader.tick();
+                                   permanent->reader.poll();
                                    return permanent->reader.pendingLineCount() >= 1000;
                                }};
     const auto pendingAtOnce = measure(pending, std::chrono::microseconds(0), options->budgetSeconds);
@@ -391,7 +394,7 @@ int main(int argc, char** argv)
                 freshDesk(std::nullopt);
                 check.arrange();
             },
-            [&] { return qtx::CheckReaderStatus(session) && session.readerStatus.status() == check.status; }};
+            [&] { return qtx::CheckReaderStatus(gate) && session.readerStatus.status() == check.status; }};
         const auto timing = measure(op, std::chrono::microseconds(0), options->budgetSeconds);
         if (!timing)
             return 1;

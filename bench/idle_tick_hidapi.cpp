@@ -15,6 +15,8 @@
 #include "bench_fakes.h"
 #include "status_words.h"
 
+#include "gate/gated_operations.h"
+#include "gate/operation_gate.h"
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
 
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
 
     bench::PermanentReaderBench bench;
     qtx::ReaderConnection checkSession;
+    qtx::OperationGate checkGate{checkSession};
     constexpr int tickMs = qtx::PermanentReader::IntervalMs;
     constexpr int checkMs = qtx::ReaderStatusCheckIntervalMs;
     if (realtime) {
@@ -112,9 +115,9 @@ int main(int argc, char** argv)
         for (auto next = begin; next < begin + std::chrono::seconds(amount);
              next += std::chrono::milliseconds(tickMs), ++ticks) {
             std::this_thread::sleep_until(next);
-            bench.reader.tick();
+            bench.reader.poll();
             if (ticks % (checkMs / tickMs) == 0)
-                qtx::CheckReaderStatus(checkSession);
+                qtx::CheckReaderStatus(checkGate);
         }
         const double cpu = cpuSeconds() - cpuBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -124,8 +127,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.tick(); });
-    const double checkCpuMs = cpuMsPerCall(amount, [&] { qtx::CheckReaderStatus(checkSession); });
+    const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.poll(); });
+    const double checkCpuMs = cpuMsPerCall(amount, [&] { qtx::CheckReaderStatus(checkGate); });
     const double tickShare = tickCpuMs / tickMs;
     const double checkShare = checkCpuMs / checkMs;
     std::printf("System hidapi, this machine's HID devices: %d ticks, %.4f ms of processor time a tick, "
