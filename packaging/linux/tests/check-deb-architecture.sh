@@ -61,8 +61,14 @@ names=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//' | tr -d ' ' | sort -u)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libhidapi-hidraw0; do
     echo "$names" | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
+native=$(dpkg --print-architecture)
 for name in $names; do
-    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$name:$arch" 2>/dev/null || true)
+    # systemd, which the maintainer scripts call, cannot be installed for a second
+    # architecture beside the machine's own: a tool, not a library, it is checked
+    # as the machine has it.
+    query_arch=$arch
+    [ "$name" = systemd ] && query_arch=$native
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$name:$query_arch" 2>/dev/null || true)
     case $status in
         ii*) ;;
         *) fail "Depends names $name, which is not installed for $arch here" ;;
