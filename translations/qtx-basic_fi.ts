@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>QTX event centre format </source>
-        <translation>QTX-kilpailukeskuksen muoto </translation>
+        <translation>QTX-kilpailukeskusmuoto </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
