@@ -17,8 +17,10 @@ import argparse
 import glob
 import json
 import os
+import queue
 import signal
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -86,13 +88,24 @@ def operations(cli, desk):
     cli.expect(["setup", "control", "256"], 2, signalled=0)
 
 
-def wait_for_line(stream, timeout=WAIT_S):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        line = stream.readline()
-        if line:
-            return line.replace("\r\n", "\n")
-    return ""
+class Lines:
+    """The lines of a running program's output, read as they come by a thread of
+    their own, so that waiting for one never outlasts its timeout."""
+
+    def __init__(self, stream):
+        self.queue = queue.Queue()
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            self.queue.put(line.replace("\r\n", "\n"))
+
+    def next(self, timeout=WAIT_S):
+        """The next line, or "" when none came in time."""
+        try:
+            return self.queue.get(timeout=timeout)
+        except queue.Empty:
+            return ""
 
 
 def permanent_then_ctrl_c_with_held_file(cli, desk, work):
@@ -101,20 +114,24 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, work):
     os.makedirs(folder)
     result = os.path.join(folder, "results.csv")
     reader = cli.start("permanent", windows_path(result))
+    out, err = Lines(reader.stdout), Lines(reader.stderr)
     try:
-        time.sleep(3)  # wine starts it; a poll finds the reader empty
+        # The simulated desk says where it is once wine has started the program
+        # and it has looked for the reader; a card already there at the start is
+        # not a newly presented one, so the next poll must find the reader empty.
+        started = err.next(timeout=120)
+        check("the permanent reader starts", started.startswith("libqtx-desk"), repr(started))
+        time.sleep(1.5)
         desk.run("put", "--number", "7", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
-        line = wait_for_line(reader.stdout)
+        line = out.next()
         check("card 7 is written", line == "7\t2\twritten\n", repr(line))
         desk.run("take")
         time.sleep(1.5)
         with cli.hold(result):
             desk.run("put", "--number", "9", "--punch", "31@10:05:12")
-            line = wait_for_line(reader.stdout)
+            line = out.next()
             check("card 9 waits", line == "9\t1\twaiting\n", repr(line))
-            warning = wait_for_line(reader.stderr)
-            while warning.startswith("libqtx-desk"):  # the simulated desk says where it is
-                warning = wait_for_line(reader.stderr)
+            warning = err.next()
             check("the warning names the other program", "another program" in warning, repr(warning))
             reader.send_signal(signal.SIGINT)
             code = reader.wait(timeout=WAIT_S)
