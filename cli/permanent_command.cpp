@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
+#include "permanent_claim.h"
 #include "reader_run.h"
 
 #include "card/time_text.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
 
 namespace qtx::cli {
 
@@ -131,9 +131,8 @@ public:
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QCoreApplication::translate("cli", "The result file."));
         parser.addOption({QStringLiteral("format"),
-                          QCoreApplication::translate("cli",
-                                                      "event-centre (one line a card, the default) or "
-                                                      "si-reader (one line a punch)."),
+                          QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
+                                                             "si-reader (one line a punch)."),
                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
     }
     QString check(const QCommandLineParser& parser) override
@@ -150,6 +149,9 @@ public:
     }
     int run(CommandContext& context) override
     {
+        const auto owner = ClaimPermanentReading(context, file_);
+        if (!owner)
+            return ReaderBusy;
         SayWhenReaderLockIsUnusable(context);
         TerminalPermanentReader ui(context, file_, format_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
@@ -179,6 +181,8 @@ public:
             {Done, QCoreApplication::translate("cli", "every line reached the file")},
             {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
             {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+            {ReaderBusy,
+             QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
         };
     }
 
