@@ -29,9 +29,7 @@ RunningPermanentReaderNote::~RunningPermanentReaderNote()
     const std::optional<OwnerDescription> running = RunningPermanentReader();
     if (!running)
         return;
-    QString text = RunningPermanentReaderText(*running);
-    text[0] = text[0].toUpper();
-    context_.out << text << u'.' << Qt::endl;
+    context_.out << PermanentReaderLineText(*running) << Qt::endl;
 }
 
 } // namespace qtx::cli

@@ -46,6 +46,12 @@ QString RunningPermanentReaderText(const OwnerDescription& owner)
         .arg(whoText(owner, false), QString::fromStdString(owner.resultFile));
 }
 
+QString PermanentReaderLineText(const OwnerDescription& owner)
+{
+    return QCoreApplication::translate("owner", "Permanent reader: %1.")
+        .arg(RunningPermanentReaderText(owner));
+}
+
 QString SecondPermanentReaderText(const OwnerDescription& owner)
 {
     const QString running =

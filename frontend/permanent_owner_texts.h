@@ -14,6 +14,9 @@ namespace qtx {
 // "the station (user qtx-basic) reads cards into /var/lib/qtx-basic/results.csv".
 QString RunningPermanentReaderText(const OwnerDescription& owner);
 
+// The same as a line of its own, for the command line's status.
+QString PermanentReaderLineText(const OwnerDescription& owner);
+
 // Why a second permanent reader does not start, in one line naming the running
 // one's program, user, process id and result file.
 QString SecondPermanentReaderText(const OwnerDescription& owner);

@@ -30,6 +30,7 @@ class PermanentOwnerTexts : public ::testing::TestWithParam<OwnerCase> {};
 TEST_P(PermanentOwnerTexts, NameTheRunningReader)
 {
     EXPECT_EQ(RunningPermanentReaderText(GetParam().owner), GetParam().running);
+    EXPECT_EQ(PermanentReaderLineText(GetParam().owner), "Permanent reader: " + GetParam().running + '.');
     EXPECT_EQ(SecondPermanentReaderText(GetParam().owner),
               "A permanent reader already runs: " + GetParam().refused +
                   ". A second one does not start, so that no card is read twice.");
