@@ -12,15 +12,15 @@ QString programText(OwnerProgram program)
 {
     switch (program) {
     case OwnerProgram::Window:
-        return QCoreApplication::translate("owner", "the window of qtx-basic");
+        return QCoreApplication::translate("PermanentOwnerTexts", "the window of qtx-basic");
     case OwnerProgram::Station:
-        return QCoreApplication::translate("owner", "the station");
+        return QCoreApplication::translate("PermanentOwnerTexts", "the station");
     case OwnerProgram::CommandLine:
-        return QCoreApplication::translate("owner", "qtx-basic-cli permanent");
+        return QCoreApplication::translate("PermanentOwnerTexts", "qtx-basic-cli permanent");
     case OwnerProgram::Unknown:
         break;
     }
-    return QCoreApplication::translate("owner", "another program");
+    return QCoreApplication::translate("PermanentOwnerTexts", "another program");
 }
 
 // "the station (user qtx-basic)", with the process id when asked for.
@@ -28,9 +28,9 @@ QString whoText(const OwnerDescription& owner, bool withProcess)
 {
     QStringList details;
     if (!owner.user.empty())
-        details << QCoreApplication::translate("owner", "user %1").arg(QString::fromStdString(owner.user));
+        details << QCoreApplication::translate("PermanentOwnerTexts", "user %1").arg(QString::fromStdString(owner.user));
     if (withProcess && owner.processId > 0)
-        details << QCoreApplication::translate("owner", "process %1").arg(owner.processId);
+        details << QCoreApplication::translate("PermanentOwnerTexts", "process %1").arg(owner.processId);
     if (details.isEmpty())
         return programText(owner.program);
     return programText(owner.program) + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
@@ -41,14 +41,14 @@ QString whoText(const OwnerDescription& owner, bool withProcess)
 QString RunningPermanentReaderText(const OwnerDescription& owner)
 {
     if (owner.resultFile.empty())
-        return QCoreApplication::translate("owner", "%1 reads cards permanently").arg(whoText(owner, false));
-    return QCoreApplication::translate("owner", "%1 reads cards into %2")
+        return QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently").arg(whoText(owner, false));
+    return QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards into %2")
         .arg(whoText(owner, false), QString::fromStdString(owner.resultFile));
 }
 
 QString PermanentReaderLineText(const OwnerDescription& owner)
 {
-    return QCoreApplication::translate("owner", "Permanent reader: %1.")
+    return QCoreApplication::translate("PermanentOwnerTexts", "Permanent reader: %1.")
         .arg(RunningPermanentReaderText(owner));
 }
 
@@ -56,17 +56,17 @@ QString SecondPermanentReaderText(const OwnerDescription& owner)
 {
     const QString running =
         owner.resultFile.empty()
-            ? QCoreApplication::translate("owner", "%1 reads cards permanently").arg(whoText(owner, true))
-            : QCoreApplication::translate("owner", "%1 reads cards into %2")
+            ? QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently").arg(whoText(owner, true))
+            : QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards into %2")
                   .arg(whoText(owner, true), QString::fromStdString(owner.resultFile));
-    return QCoreApplication::translate("owner", "A permanent reader already runs: %1. A second one does not "
+    return QCoreApplication::translate("PermanentOwnerTexts", "A permanent reader already runs: %1. A second one does not "
                                                 "start, so that no card is read twice.")
         .arg(running);
 }
 
 QString ClickNotCarriedOutText(const std::optional<OwnerDescription>& owner)
 {
-    return QCoreApplication::translate("owner", "%1 kept the reader busy; the click was not carried out")
+    return QCoreApplication::translate("PermanentOwnerTexts", "%1 kept the reader busy; the click was not carried out")
         .arg(owner ? whoText(*owner, false) : programText(OwnerProgram::Unknown));
 }
 
