@@ -28,7 +28,8 @@ QString whoText(const OwnerDescription& owner, bool withProcess)
 {
     QStringList details;
     if (!owner.user.empty())
-        details << QCoreApplication::translate("PermanentOwnerTexts", "user %1").arg(QString::fromStdString(owner.user));
+        details << QCoreApplication::translate("PermanentOwnerTexts", "user %1")
+                       .arg(QString::fromStdString(owner.user));
     if (withProcess && owner.processId > 0)
         details << QCoreApplication::translate("PermanentOwnerTexts", "process %1").arg(owner.processId);
     if (details.isEmpty())
@@ -41,7 +42,8 @@ QString whoText(const OwnerDescription& owner, bool withProcess)
 QString RunningPermanentReaderText(const OwnerDescription& owner)
 {
     if (owner.resultFile.empty())
-        return QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently").arg(whoText(owner, false));
+        return QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently")
+            .arg(whoText(owner, false));
     return QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards into %2")
         .arg(whoText(owner, false), QString::fromStdString(owner.resultFile));
 }
@@ -56,17 +58,20 @@ QString SecondPermanentReaderText(const OwnerDescription& owner)
 {
     const QString running =
         owner.resultFile.empty()
-            ? QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently").arg(whoText(owner, true))
+            ? QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards permanently")
+                  .arg(whoText(owner, true))
             : QCoreApplication::translate("PermanentOwnerTexts", "%1 reads cards into %2")
                   .arg(whoText(owner, true), QString::fromStdString(owner.resultFile));
-    return QCoreApplication::translate("PermanentOwnerTexts", "A permanent reader already runs: %1. A second one does not "
-                                                "start, so that no card is read twice.")
+    return QCoreApplication::translate("PermanentOwnerTexts",
+                                       "A permanent reader already runs: %1. A second one does not "
+                                       "start, so that no card is read twice.")
         .arg(running);
 }
 
 QString ClickNotCarriedOutText(const std::optional<OwnerDescription>& owner)
 {
-    return QCoreApplication::translate("PermanentOwnerTexts", "%1 kept the reader busy; the click was not carried out")
+    return QCoreApplication::translate("PermanentOwnerTexts",
+                                       "%1 kept the reader busy; the click was not carried out")
         .arg(owner ? whoText(*owner, false) : programText(OwnerProgram::Unknown));
 }
 
