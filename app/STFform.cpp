@@ -31,9 +31,9 @@ TQTXst* QTXst = nullptr;
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      gate_(session_, services.letEventsRun, services.readerLock),
-      resultFile_(services.files, services.codePage), ui_(BuildMainWindowLayout(*this)),
-      pendingLinesQuestion_(*this), formatCardPort_(*ui_.FCnum, *ui_.FCinc),
+      gate_(session_, services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
+      ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
+      formatCardPort_(*ui_.FCnum, *ui_.FCinc),
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB), monitorPort_(monitor, *ui_.SetUnitGB),
       clockPort_(*ui_.ClockPanel), clockTicker_(*ui_.MainTimer), pollTicker_(*ui_.PermReader),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.ClockPanel, *ui_.QTXecFormat, *ui_.ReaderFileName,

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+
 namespace qtx::cli {
 
 namespace {
@@ -131,8 +132,9 @@ public:
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QCoreApplication::translate("cli", "The result file."));
         parser.addOption({QStringLiteral("format"),
-                          QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
-                                                             "si-reader (one line a punch)."),
+                          QCoreApplication::translate("cli",
+                                                      "event-centre (one line a card, the default) or "
+                                                      "si-reader (one line a punch)."),
                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
     }
     QString check(const QCommandLineParser& parser) override

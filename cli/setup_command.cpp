@@ -71,9 +71,7 @@ public:
         TerminalCountdown countdown(context.out, context.outIsTerminal);
         const int code = RunReaderOperation(
             context,
-            [&] {
-                return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_));
-            },
+            [&] { return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_)); },
             QCoreApplication::translate("cli",
                                         "The setup card was not written: no card on the reader, or it "
                                         "was moved. Lay it flat on the reader and run the command again."));

@@ -75,8 +75,7 @@ bool LoopTicker::waitForTick(const std::function<bool()>& ended)
         if (ended())
             return false;
         const auto now = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(due_ ? std::min<std::chrono::steady_clock::duration>(Step, *due_ - now)
-                                         : Step);
+        std::this_thread::sleep_for(due_ ? std::min<std::chrono::steady_clock::duration>(Step, *due_ - now) : Step);
     } while (due_);
     return false;
 }
