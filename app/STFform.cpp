@@ -4,6 +4,7 @@
 
 #include "CountDown.h"
 #include "Unit1.h"
+#include "permanent_reading_claim.h"
 #include "reader_status_watch.h"
 #include "result_file_choice.h"
 
@@ -41,7 +42,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
                        services.keepAwake),
       permanentReaderRun_(permanentReader_, gate_, pollTicker_),
       readerStatusWatch_(std::make_unique<ReaderStatusWatch>(gate_, *ui_.ReaderStatus)),
-      dataFolder_(services.dataFolder)
+      permanentClaim_(new PermanentReadingClaim(*this, *ui_.ReaderStatus)), dataFolder_(services.dataFolder)
 {
     connectControls();
     // The first tick comes as soon as the event loop runs: the clock text is the
@@ -128,10 +129,14 @@ bool TQTXst::settlePendingLines()
 
 void TQTXst::runReaderOperation(std::function<void()> operation)
 {
-    gate_.runIfIdle([this, operation = std::move(operation)] {
+    const qtx::RunOutcome outcome = gate_.runIfIdleWithOutcome([this, operation = std::move(operation)] {
         operation();
         showCellRegisters();
     });
+    if (outcome == qtx::RunOutcome::ReaderBusyElsewhere)
+        permanentClaim_->clickDropped();
+    else if (outcome == qtx::RunOutcome::Ran)
+        permanentClaim_->clickCarriedOut();
 }
 
 void TQTXst::showCellRegisters()
@@ -213,7 +218,11 @@ void TQTXst::MainTimerTimer()
 
 void TQTXst::PermanentReaderClick()
 {
+    if (!permanentReader_.running() && !permanentClaim_->take(ui_.ReaderFileName->text()))
+        return;
     permanentReaderRun_.startOrStop();
+    if (!permanentReader_.running())
+        permanentClaim_->release();
 }
 
 // A confirmed file replaces the result file; a cancelled dialog changes nothing.
@@ -224,6 +233,7 @@ void TQTXst::OpenReaderOutClick()
         return;
     ui_.ReaderFileName->setText(chosen);
     permanentReader_.resultFileChosen();
+    permanentClaim_->describe(chosen);
 }
 
 void TQTXst::endAtSystemRequest()

@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+class PermanentReadingClaim;
 class QAbstractButton;
 class ReaderStatusWatch;
 class TForm1;
@@ -116,6 +117,8 @@ private:
     qtx::PermanentReaderRun permanentReaderRun_;
     // Declared after the session it listens to, so that it goes first.
     std::unique_ptr<ReaderStatusWatch> readerStatusWatch_;
+    // Permanent reading of the machine: Start takes it, Stop lets it go.
+    PermanentReadingClaim* permanentClaim_;
     std::string dataFolder_;
     // The system asked the program to end: nobody is there to answer a question.
     bool endingAtSystemRequest_ = false;

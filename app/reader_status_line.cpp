@@ -99,13 +99,29 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
 {
     if (status == status_)
         return;
-    const QString before = text_;
     status_ = status;
-    text_ = qtx::ReaderStatusText(status);
     mark_ = markColour(status);
-    setToolTip(status == qtx::ReaderStatus::CannotOpen
+    showText();
+}
+
+void ReaderStatusLine::showNote(const QString& note)
+{
+    if (note == note_)
+        return;
+    note_ = note;
+    showText();
+}
+
+void ReaderStatusLine::showText()
+{
+    const QString before = text_;
+    text_ = qtx::ReaderStatusText(status_);
+    if (!note_.isEmpty())
+        text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + note_;
+    // A long note may not fit the line's two lines; the tooltip holds it whole.
+    setToolTip(status_ == qtx::ReaderStatus::CannotOpen
                    ? qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())
-                   : QString());
+                   : (note_.isEmpty() ? QString() : text_));
     setAccessibleDescription(text_);
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);

@@ -16,6 +16,9 @@ public:
     explicit ReaderStatusLine(QWidget* parent = nullptr);
 
     void showStatus(qtx::ReaderStatus status);
+    // Said after the status, empty for nothing: the program that reads cards
+    // permanently, or a click that was not carried out.
+    void showNote(const QString& note);
     qtx::ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
 
@@ -30,8 +33,10 @@ protected:
 
 private:
     QRect textRect() const;
+    void showText();
 
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
+    QString note_;
     QColor mark_;
 };

@@ -12,7 +12,8 @@ enum ExitCode : int {
                     // for permanent: some lines went to the recovery file
     UsageError = 2, // nothing was sent to the reader
     NoReader = 3,   // no reader, or one that cannot be opened
-    ReaderBusy = 4, // another program kept the reader
+    ReaderBusy = 4, // another program kept the reader; for permanent: another
+                    // permanent reader runs on the machine
 };
 
 } // namespace qtx::cli

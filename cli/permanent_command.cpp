@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
+#include "permanent_claim.h"
 #include "reader_run.h"
 
 #include "card/time_text.h"
@@ -150,6 +151,9 @@ public:
     }
     int run(CommandContext& context) override
     {
+        const auto owner = ClaimPermanentReading(context, file_);
+        if (!owner)
+            return ReaderBusy;
         SayWhenReaderLockIsUnusable(context);
         TerminalPermanentReader ui(context, file_, format_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
@@ -179,6 +183,8 @@ public:
             {Done, QCoreApplication::translate("cli", "every line reached the file")},
             {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
             {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+            {ReaderBusy,
+             QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
         };
     }
 

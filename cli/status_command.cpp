@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
+#include "permanent_claim.h"
 #include "reader_run.h"
 
 #include "frontend/reader_texts.h"
@@ -32,6 +33,7 @@ public:
     // The window's idle check, once.
     int run(CommandContext& context) override
     {
+        const RunningPermanentReaderNote note(context);
         SayWhenReaderLockIsUnusable(context);
         if (!CheckReaderStatus(context.gate)) {
             context.err << ReaderBusyText() << Qt::endl;

@@ -126,6 +126,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>okno qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>stanice</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>jiný program</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>uživatel %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 trvale vyčítá čipy</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 vyčítá čipy do %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Trvalé vyčítání: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Trvalé vyčítání už běží: %1. Druhé se nespustí, aby se žádný čip nepřečetl dvakrát.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 držel(a) čtečku obsazenou; kliknutí nebylo provedeno</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -509,6 +556,10 @@ Příkazy:
     <message>
         <source>the reader is ready</source>
         <translation>čtečka je připravena</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>na tomto počítači už běží jiné trvalé vyčítání</translation>
     </message>
 </context>
 </TS>

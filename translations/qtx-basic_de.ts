@@ -125,6 +125,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>das Fenster von qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>die Station</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 liest dauerhaft Karten aus</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 liest Karten in %2 aus</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Dauerauslesen: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Es läuft bereits ein Dauerauslesen: %1. Ein zweites startet nicht, damit keine Karte doppelt gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 hielt das Lesegerät belegt; der Klick wurde nicht ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -508,6 +555,10 @@ Befehle:
     <message>
         <source>the reader is ready</source>
         <translation>das Lesegerät ist bereit</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>auf diesem Computer läuft bereits ein anderes Dauerauslesen</translation>
     </message>
 </context>
 </TS>

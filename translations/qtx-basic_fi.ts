@@ -125,6 +125,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>qtx-basicin ikkuna</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>asema</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>jokin toinen ohjelma</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>käyttäjä %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>prosessi %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 lukee kortteja jatkuvasti</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 lukee kortteja tiedostoon %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Jatkuva luenta: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Jatkuva luenta on jo käynnissä: %1. Toinen ei käynnisty, jottei mitään korttia luettaisi kahdesti.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 piti lukijan varattuna; napsautusta ei suoritettu</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -508,6 +555,10 @@ Komennot:
     <message>
         <source>the reader is ready</source>
         <translation>lukija on valmis</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>tällä tietokoneella on jo käynnissä toinen jatkuva luenta</translation>
     </message>
 </context>
 </TS>

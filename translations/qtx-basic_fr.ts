@@ -125,6 +125,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>la fenêtre de qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>la station</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>utilisateur %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 lit les puces en permanence</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 lit les puces dans %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Lecture permanente : %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Une lecture permanente tourne déjà : %1. Une seconde ne démarre pas, afin qu&apos;aucune puce ne soit lue deux fois.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 a gardé le lecteur occupé ; le clic n&apos;a pas été exécuté</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -508,6 +555,10 @@ Commandes :
     <message>
         <source>the reader is ready</source>
         <translation>le lecteur est prêt</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>une autre lecture permanente tourne sur cet ordinateur</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>vinduet i qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>stasjonen</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>et annet program</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>bruker %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>prosess %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 leser brikker løpende</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 leser brikker inn i %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Løpende avlesning: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>En løpende avlesning kjører allerede: %1. En andre starter ikke, slik at ingen brikke leses to ganger.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 holdt leseren opptatt; klikket ble ikke utført</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -508,6 +555,10 @@ Kommandoer:
     <message>
         <source>the reader is ready</source>
         <translation>leseren er klar</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>en annen løpende avlesning kjører på denne datamaskinen</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,53 @@
     </message>
 </context>
 <context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>fönstret i qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>stationen</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ett annat program</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>användare %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 läser brickor löpande</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 läser brickor till %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Löpande avläsning: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>En löpande avläsning körs redan: %1. En andra startar inte, så att ingen bricka läses två gånger.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 höll läsaren upptagen; klicket utfördes inte</translation>
+    </message>
+</context>
+<context>
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
@@ -508,6 +555,10 @@ Kommandon:
     <message>
         <source>the reader is ready</source>
         <translation>läsaren är redo</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>en annan löpande avläsning körs på den här datorn</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@ preload goes to the program it starts."""
 import glob
 import json
 import os
+import pwd
+import shutil
 import re
 import signal
 import subprocess
@@ -341,6 +343,143 @@ def permanent_alongside_a_format_loses_no_card():
         check("the file holds three cards", len(file.read().splitlines()) == 3)
 
 
+def wait_for_owner(env=None, timeout=15):
+    """status's output once it names a permanent reader."""
+    deadline = time.monotonic() + timeout
+    out = ""
+    while time.monotonic() < deadline and "reads cards" not in out:
+        out = cli("status", env=env)[1]
+        time.sleep(0.2)
+    return out
+
+
+def end_permanent(reader):
+    if reader.poll() is None:
+        reader.send_signal(signal.SIGTERM)
+        try:
+            reader.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            reader.kill()
+            reader.wait()
+    return reader.returncode
+
+
+def lines_of(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8-sig") as file:
+        return file.read().splitlines()
+
+
+def said_lines(text):
+    return [line for line in text.splitlines() if not line.startswith("libqtx-desk")]
+
+
+def a_second_permanent_is_refused():
+    """Two permanent readers on one machine: the second ends at once, names the
+    first, and each card goes into the first one's file once."""
+    desk("reset")
+    first_file, second_file = os.path.join(WORK, "first.csv"), os.path.join(WORK, "second.csv")
+    first = PROGRAM.start("permanent", first_file)
+    try:
+        user = pwd.getpwuid(os.geteuid()).pw_name
+        out = wait_for_owner()
+        check("status names the running permanent reader",
+              out == f"Reader ready\nPermanent reader: qtx-basic-cli permanent (user {user}) reads cards into "
+              f"{first_file}.\n", repr(out))
+        check("status exits 0 beside it", cli("status")[0] == 0)
+        started = time.monotonic()
+        code, out, err = cli("permanent", second_file)
+        check("the second permanent exits 4 at once", code == 4 and time.monotonic() - started < 5, (code, err))
+        said = said_lines(err)
+        check("it says in one line which reader runs: program, user, process, file",
+              len(said) == 1 and f"qtx-basic-cli permanent (user {user}, process {first.pid}) reads cards into "
+              f"{first_file}" in said[0], said)
+        check("the second made no result file", not os.path.exists(second_file))
+        time.sleep(1.2)
+        for number in (61, 62):
+            desk("put", "--number", str(number), "--punch", "31@10:05:12")
+            line = wait_for_line(first.stdout)
+            check(f"the first reads card {number}", line == f"{number}\t1\twritten\n", repr(line))
+            desk("take")
+            time.sleep(1.2)
+        # One-off operations still take their turn at the reader.
+        expect_run(["read"], 1, signalled=0)
+    finally:
+        code = end_permanent(first)
+    check("the first ends with 0", code == 0, code)
+    lines = lines_of(first_file)
+    check("each card is in the first one's file once",
+          len(lines) == 2 and all(sum(f";{n};" in text for text in lines) == 1 for n in (61, 62)), lines)
+    code, out, _ = cli("status")
+    check("once it has ended, status names none", code == 0 and out == "Reader ready\n", repr(out))
+
+
+def a_killed_owner_owns_nothing():
+    """kill -9 of the permanent reader: a new one starts at once and reads."""
+    desk("reset")
+    killed = PROGRAM.start("permanent", os.path.join(WORK, "killed.csv"))
+    check("the first owns permanent reading", "reads cards" in wait_for_owner())
+    killed.kill()
+    killed.wait()
+    after = PROGRAM.start("permanent", os.path.join(WORK, "after-kill.csv"))
+    try:
+        time.sleep(1.2)
+        desk("put", "--number", "71", "--punch", "31@10:05:12")
+        line = wait_for_line(after.stdout)
+        check("the new permanent reader reads the card", line == "71\t1\twritten\n", (line, after.poll()))
+    finally:
+        code = end_permanent(after)
+    check("the new permanent reader ends with 0", code == 0, (code, after.stderr.read()))
+
+
+def the_station_of_another_user_refuses_a_desktop_permanent():
+    """The station as a user of its own, the desktop user (root here) beside it."""
+    if os.geteuid() != 0:
+        print("skip  the station as a user of its own: only as root, which can make a throwaway user", flush=True)
+        return
+    user = f"qtxowner{os.getpid()}"
+    subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", user], check=True)
+    station = None
+    try:
+        desk("reset")
+        # A shared, sticky place for the locks, as /run/lock is.
+        shared = os.path.join(WORK, "shared")
+        os.makedirs(shared)
+        os.chmod(shared, 0o1777)
+        home = os.path.join(WORK, "station-home")
+        os.makedirs(home)
+        shutil.chown(home, user, user)
+        os.chmod(WORK, 0o755)
+        subprocess.run(["chmod", "-R", "a+rwX", ENV["QTX_DESK_DIR"]], check=True)
+        lock = os.path.join(shared, "reader.lock")
+        result = os.path.join(home, "results.csv")
+        station_env = dict(CLI_ENV, HOME=home, XDG_RUNTIME_DIR=home, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home,
+                           XDG_CACHE_HOME=home, QTX_READER_LOCK=lock, QTX_STATION="1",
+                           DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
+        station = PROGRAM.start("permanent", result, env=station_env, user=user, group=user, extra_groups=[])
+        desktop_env = dict(CLI_ENV, QTX_READER_LOCK=lock)
+        out = wait_for_owner(desktop_env)
+        check("the desktop user's status names the station",
+              f"Permanent reader: the station (user {user}) reads cards into {result}." in out, repr(out))
+        code, _, err = cli("permanent", os.path.join(WORK, "desktop.csv"), env=desktop_env)
+        check("the desktop user's permanent exits 4", code == 4, (code, err))
+        check("and names the station, its user, process and file",
+              f"the station (user {user}, process {station.pid}) reads cards into {result}" in err, repr(err))
+        time.sleep(1.2)
+        desk("put", "--number", "81", "--punch", "31@10:05:12")
+        line = wait_for_line(station.stdout)
+        check("the station reads the card", line == "81\t1\twritten\n", (line, station.poll()))
+        desk("take")
+    finally:
+        if station:
+            end_permanent(station)
+        subprocess.run(["userdel", user], check=False)
+    lines = lines_of(result)
+    check("the card is in the station's file once", len(lines) == 1 and ";81;" in lines[0], lines)
+    check("the desktop user made no result file", not os.path.exists(os.path.join(WORK, "desktop.csv")))
+
+
 def station_run(env, result):
     """permanent under env for one card: its line on standard output and the result file's bytes."""
     desk("reset")
@@ -414,7 +553,8 @@ try:
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,
-                         every_language):
+                         a_second_permanent_is_refused, a_killed_owner_owns_nothing,
+                         the_station_of_another_user_refuses_a_desktop_permanent, every_language):
             print(f"--    {scenario.__name__}", flush=True)
             scenario()
     configuration_left_as_it_was(config_before)

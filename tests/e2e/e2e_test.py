@@ -13,7 +13,9 @@ exits with 1.
 """
 
 import argparse
+import fcntl
 import os
+import pwd
 import re
 import signal
 import subprocess
@@ -638,6 +640,58 @@ def every_language(args, emulator, log_path):
             program.stop()
 
 
+def a_station_keeps_start_from_starting(program, desk, folder, cli, preload):
+    """The station reads cards: the window's Start does not start a second reader,
+    the status line names the station, a click dropped for the reader kept busy
+    says so, and each card goes into the station's file once."""
+    path = os.path.join(folder, "station.csv")
+    desk.run("take")
+    env = dict(os.environ, LD_PRELOAD=preload, QTX_STATION="1")
+    station = subprocess.Popen([*cli, "permanent", path], cwd=folder, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    try:
+        user = pwd.getpwuid(os.geteuid()).pw_name
+        running = f"the station (user {user}) reads cards into {path}"
+        line = wait_for_control(program.main, pyatspi.ROLE_LABEL, "Reader status")
+        wait_for("the status line to name the station", lambda: text_of(line),
+                 lambda t: t == "Reader ready; " + running)
+
+        reader_box = program.button("Choose result file").parent.parent
+        start = wait_for_control(reader_box, pyatspi.ROLE_PUSH_BUTTON, "Start")
+        press(start)
+        refused = re.compile(re.escape(f"A permanent reader already runs: the station (user {user}, process "
+                                       f"{station.pid}) reads cards into {path}."))
+        message = wait_for("the message naming the station",
+                           lambda: program.window_with(pyatspi.ROLE_LABEL, refused))
+        if start.name != "Start":
+            raise StepFailed(f"the reader button reads {start.name!r} beside the station")
+        press(wait_for_control(message, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for("the message to close", lambda: showing(message), lambda shown: not shown)
+
+        # Another program keeps the reader past the wait: the click is dropped, and said.
+        with open(os.environ["QTX_READER_LOCK"], "a") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            # With the pointer: the press action would answer only once the click has waited.
+            click_with_pointer(program.button("Format Card"))
+            wait_for("the status line to say the click was not carried out", lambda: text_of(line),
+                     lambda t: t == f"Reader ready; the station (user {user}) kept the reader busy; "
+                                   "the click was not carried out")
+
+        time.sleep(1.2)  # a poll of the station finds the reader empty
+        before = desk.present_and_wait(["--number", "4567", *PUNCHED_CARD])
+        wait_for("the card's line in the station's file", lambda: read_bytes(path) if os.path.exists(path) else b"",
+                 lambda data: card_line(4567).fullmatch(data))
+        time.sleep(1.2)  # the card still lies there: read by nobody again
+        if desk.signals() != before + 1 or not card_line(4567).fullmatch(read_bytes(path)):
+            raise StepFailed(f"the card was read again: {read_bytes(path)!r}")
+        desk.run("take")
+    finally:
+        station.send_signal(signal.SIGTERM)
+        station.wait(timeout=15)
+    wait_for("the status line to name nobody once the station has ended", lambda: text_of(line),
+             lambda t: t == "Reader ready")
+
+
 def step(name, output, program_log):
     return e2e_steps.step("e2e", name, output, program_log, WAIT_S)
 
@@ -649,6 +703,7 @@ def main():
     parser.add_argument("--desk-tool", required=True, help="qtx-desk")
     parser.add_argument("--work", required=True, help="an empty folder for the result file")
     parser.add_argument("--output", required=True, help="where screenshots and the program's output go")
+    parser.add_argument("--cli", required=True, help="qtx-basic-cli")
     parser.add_argument("--emulator", help="runs the program and qtx-desk of a cross build (qemu-aarch64-static)")
     args = parser.parse_args()
     emulator = [args.emulator] if args.emulator else []
@@ -684,6 +739,8 @@ def main():
             control_countdown(program, desk)
         with step("run the permanent reader into a new CSV file", args.output, program_log):
             permanent_reader(program, desk, args.work)
+        with step("the station reads cards: the window's Start does not start", args.output, program_log):
+            a_station_keeps_start_from_starting(program, desk, args.work, [*emulator, args.cli], args.preload)
         with step("a reader dropout: a card lying there is read once", args.output, program_log):
             reader_dropout_reads_a_lying_card_once(program, desk, args.work)
         with step("a vanished result folder is not filled again", args.output, program_log):

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "gui_fixture.h"
+#include "reader_status_line.h"
 #include "test_cards.h"
+
+#include "system/permanent_reading_owner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +12,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -65,6 +72,7 @@ private Q_SLOTS:
     void dialogChoosesTheResultFile();
     void cancelledDialogChangesNothing();
     void startReadsANewCardIntoTheFile();
+    void anotherPermanentReaderKeepsStartFromStarting();
     void closingWithPendingLinesAsks_data();
     void closingWithPendingLinesAsks();
     void questionOnCloseHoldsThePoll();
@@ -130,6 +138,48 @@ void PermanentReaderWindowTest::startReadsANewCardIntoTheFile()
     w.click("PermanentReader");
     QCOMPARE(w.control<QAbstractButton>("PermanentReader")->text(), QString("Start"));
     QVERIFY(!timer->isActive());
+}
+
+// Another program of the machine reads cards permanently; here a thread of the
+// test's own, for a Windows mutex belongs to the thread that holds it.
+void PermanentReaderWindowTest::anotherPermanentReaderKeepsStartFromStarting()
+{
+    std::promise<void> taken;
+    std::promise<void> done;
+    std::thread station([&] {
+        qtx::PermanentReadingOwner owner;
+        owner.take({qtx::OwnerProgram::Station, "qtx-basic", 4242, "/srv/results.csv"});
+        taken.set_value();
+        done.get_future().wait();
+    });
+    taken.get_future().wait();
+    const auto running = qtx::RunningPermanentReader();
+    QVERIFY(running);
+    const QString user = QString::fromStdString(running->user);
+
+    Windows w;
+    QTemporaryDir folder;
+    w.control<QLineEdit>("ReaderFileName")->setText(folder.filePath("out.csv"));
+    w.click("PermanentReader");
+    QCOMPARE(w.control<QAbstractButton>("PermanentReader")->text(), QString("Start"));
+    QVERIFY(!w.main.findChild<QTimer*>("PermReader")->isActive());
+    auto* box = w.main.findChild<QMessageBox*>("SecondPermanentReader");
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains("the station (user " + user +
+                                  ", process 4242) reads cards into /srv/results.csv"),
+             qPrintable(box->text()));
+    const QString named = "the station (user " + user + ") reads cards into /srv/results.csv";
+    QVERIFY2(w.control<ReaderStatusLine>("ReaderStatus")->text().endsWith(named),
+             qPrintable(w.control<ReaderStatusLine>("ReaderStatus")->text()));
+    box->accept();
+
+    // Once it has ended, Start starts, and the status line names nobody.
+    done.set_value();
+    station.join();
+    w.click("PermanentReader");
+    QCOMPARE(w.control<QAbstractButton>("PermanentReader")->text(), QString("Stop"));
+    QVERIFY(!w.control<ReaderStatusLine>("ReaderStatus")->text().contains("reads cards"));
+    w.click("PermanentReader");
 }
 
 void PermanentReaderWindowTest::closingWithPendingLinesAsks_data()

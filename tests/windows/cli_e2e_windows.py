@@ -4,7 +4,8 @@
 desk: status in its three states, format, read in both outputs, a setup card's
 countdown, the command cards, bad input refused before any reader traffic, and
 the permanent reader ended by Ctrl+C (wine passes SIGINT on as the console's
-Ctrl+C event) while another program holds the result file.
+Ctrl+C event) while another program holds the result file, and a second
+permanent reader refused beside the first.
 
 usage: cli_e2e_windows.py --cli FOLDER\\qtx-basic-cli.exe --desk-tool qtx-desk.exe
                           --hold-file hold-file.exe --work FOLDER
@@ -148,6 +149,52 @@ def permanent_then_ctrl_c_with_held_file(cli, desk, work):
         check("the recovery file holds card 9", b";9;" in text and text.count(b"\r\n") == 1, repr(text))
 
 
+def a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, work):
+    """One permanent reader a machine, through the global mutex: the second exits 4
+    naming the first; each card goes into the first one's file once; after a kill
+    the next one starts at once."""
+    desk.run("reset")
+    first_file, second_file = os.path.join(work, "first.csv"), os.path.join(work, "second.csv")
+    first = cli.start("permanent", windows_path(first_file))
+    try:
+        time.sleep(3)  # wine starts it; a poll finds the reader empty
+        stdout, _ = cli.expect(["status"], 0, out="Reader ready\n")
+        check("status names the running permanent reader",
+              "Permanent reader: qtx-basic-cli permanent (user " in stdout
+              and f"reads cards into {windows_path(first_file)}." in stdout, repr(stdout))
+        code, _, err = cli.run("permanent", windows_path(second_file))
+        check("the second permanent exits 4", code == 4, (code, err))
+        check("it names the first: program, user, process, file",
+              "qtx-basic-cli permanent (user " in err and ", process " in err
+              and f"reads cards into {windows_path(first_file)}" in err, repr(err))
+        desk.run("put", "--number", "17", "--punch", "31@10:05:12")
+        line = wait_for_line(first.stdout)
+        check("the first reads the card", line == "17\t1\twritten\n", repr(line))
+        desk.run("take")
+        time.sleep(1.5)
+    finally:
+        first.kill()
+        first.wait()
+    with open(first_file, "rb") as file:
+        text = file.read()
+    check("the card is in the first one's file once", text.count(b";17;") == 1, repr(text))
+    check("the second made no file", not os.path.exists(second_file))
+
+    after = cli.start("permanent", windows_path(os.path.join(work, "after-kill.csv")))
+    try:
+        time.sleep(3)
+        desk.run("put", "--number", "18", "--punch", "31@10:05:12")
+        line = wait_for_line(after.stdout)
+        check("after a kill the next permanent reader reads", line == "18\t1\twritten\n", repr(line))
+        desk.run("take")
+        after.send_signal(signal.SIGINT)
+        check("it ends with 0", after.wait(timeout=WAIT_S) == 0)
+    finally:
+        if after.poll() is None:
+            after.kill()
+            after.wait()
+
+
 def german(cli, desk):
     """A German user's language: the help, a usage error and the reader's status in
     German, from the translations beside the exe (Qt's own among them)."""
@@ -179,6 +226,8 @@ def main():
         scenario(cli, desk)
     print("--    permanent_then_ctrl_c_with_held_file", flush=True)
     permanent_then_ctrl_c_with_held_file(cli, desk, args.work)
+    print("--    a_second_permanent_is_refused_and_a_killed_one_replaced", flush=True)
+    a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, args.work)
     left = changes(registry_before, user_software())
     check("the runs left HKEY_CURRENT_USER\\Software as they found it", not left, ", ".join(left))
     if failures:

@@ -84,14 +84,20 @@ stop=$(unit_value TimeoutStopSec | sed 's/s$//')
 unit_value Environment | grep -qx 'XDG_DATA_HOME=%S' ||
     fail "the data folder (the journal's place) is not the state folder"
 # The reader lock: tmpfiles.d makes it, the unit names it and may write it and
-# nothing else in /run/lock, and every user may take it.
+# the permanent reader's folder and nothing else in /run/lock, and every user
+# may take both.
 lock=/run/lock/qtx-basic-reader.lock
-[ "$(unit_value ReadWritePaths)" = "$lock" ] || fail "ReadWritePaths= is not the reader lock alone: $(unit_value ReadWritePaths)"
+permanent=/run/lock/qtx-basic-reader-permanent
+[ "$(unit_value ReadWritePaths)" = "$lock $permanent" ] ||
+    fail "ReadWritePaths= is not the reader lock and the permanent reader's folder alone: $(unit_value ReadWritePaths)"
+unit_value Environment | grep -qx "QTX_STATION=1" || fail "the unit does not name the program the station"
 unit_value Environment | grep -qx "QTX_READER_LOCK=$lock" || fail "the unit does not name the reader lock $lock"
 mkdir -p "$work/tmproot/run/lock"
 if systemd-tmpfiles --root="$work/tmproot" --create "$tmpfiles" >/dev/null 2>&1; then
     made=$(stat -c '%a %F' "$work/tmproot$lock" 2>/dev/null)
     [ "$made" = "666 regular empty file" ] || fail "tmpfiles.d does not make $lock open to all: '$made'"
+    made=$(stat -c '%a %F %U' "$work/tmproot$permanent" 2>/dev/null)
+    [ "$made" = "1777 directory root" ] || fail "tmpfiles.d does not make $permanent a sticky folder for all: '$made'"
 else
     fail "systemd-tmpfiles rejects $tmpfiles"
 fi
