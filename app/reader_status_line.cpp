@@ -99,13 +99,30 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
 {
     if (status == status_)
         return;
-    const QString before = text_;
     status_ = status;
-    text_ = qtx::ReaderStatusText(status);
     mark_ = markColour(status);
-    setToolTip(status == qtx::ReaderStatus::CannotOpen
-                   ? qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())
-                   : QString());
+    showText();
+}
+
+void ReaderStatusLine::showLockUnusable(const QString& reason)
+{
+    lockUnusable_ = reason;
+    showText();
+}
+
+void ReaderStatusLine::showText()
+{
+    const QString before = text_;
+    text_ = qtx::ReaderStatusText(status_);
+    QStringList tips;
+    if (status_ == qtx::ReaderStatus::CannotOpen)
+        tips << qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem());
+    if (!lockUnusable_.isEmpty()) {
+        text_ += u'\n' + tr("Reader lock unusable");
+        tips << lockUnusable_;
+    }
+    setToolTip(tips.join(u'\n'));
+    updateGeometry();
     setAccessibleDescription(text_);
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);
@@ -119,7 +136,9 @@ QSize ReaderStatusLine::sizeHint() const
 
 QSize ReaderStatusLine::minimumSizeHint() const
 {
-    return {MarkSize + MarkGap, Lines * fontMetrics().lineSpacing()};
+    // The lock's note gets two lines of its own.
+    const int lines = lockUnusable_.isEmpty() ? Lines : Lines + 2;
+    return {MarkSize + MarkGap, lines * fontMetrics().lineSpacing()};
 }
 
 QRect ReaderStatusLine::markRect() const

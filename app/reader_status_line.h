@@ -16,6 +16,9 @@ public:
     explicit ReaderStatusLine(QWidget* parent = nullptr);
 
     void showStatus(qtx::ReaderStatus status);
+    // The machine's reader lock cannot be used, for reason: said under the status
+    // for as long as the program runs, the reason in the tooltip.
+    void showLockUnusable(const QString& reason);
     qtx::ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
 
@@ -30,8 +33,10 @@ protected:
 
 private:
     QRect textRect() const;
+    void showText();
 
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
+    QString lockUnusable_;
     QColor mark_;
 };
