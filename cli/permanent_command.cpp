@@ -208,7 +208,7 @@ private:
     {
         if (reader.pendingLineCount() == 0)
             return Done;
-        const std::size_t count = reader.pendingLineCount();
+        const int count = static_cast<int>(reader.pendingLineCount());
         const std::string recovery = reader.rescuePendingLines(
             RecoveryPlacesNow(context.services.clock, file_.toStdString(), context.services.dataFolder));
         if (reader.pendingLineCount() == 0 && recovery.empty())
@@ -221,28 +221,28 @@ private:
     }
 
     // "1 line" has a text of its own: the program's English has no plural forms.
-    static QString notWritten(std::size_t count)
+    static QString notWritten(int lines)
     {
-        if (count == 1)
+        if (lines == 1)
             return QCoreApplication::translate("cli",
                                                "1 line could not be written to %1; it is in %2. Add it to "
                                                "the result file by hand.");
         return QCoreApplication::translate("cli",
                                            "%n lines could not be written to %1; they are in %2. Add them "
                                            "to the result file by hand.",
-                                           nullptr, static_cast<int>(count));
+                                           "the lines left when permanent ends", lines);
     }
     // Lines no file takes stay in the journal.
-    static QString notWrittenAnywhere(std::size_t count)
+    static QString notWrittenAnywhere(int lines)
     {
-        if (count == 1)
+        if (lines == 1)
             return QCoreApplication::translate("cli", "1 line could not be written to %1, nor to a recovery "
                                                       "file; it stays in the journal, and the next start "
                                                       "writes it.");
         return QCoreApplication::translate("cli",
                                            "%n lines could not be written to %1, nor to a recovery file; "
                                            "they stay in the journal, and the next start writes them.",
-                                           nullptr, static_cast<int>(count));
+                                           "the lines left when permanent ends", lines);
     }
 
     QString file_;
