@@ -99,6 +99,16 @@ public:
         return Done;
     }
 
+    std::vector<ExitCodeMeaning> exitCodes() const override
+    {
+        std::vector<ExitCodeMeaning> codes = Command::exitCodes();
+        codes.at(1).meaning =
+            QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did "
+                                               "not verify, reader lost, or the countdown ended "
+                                               "before 0");
+        return codes;
+    }
+
 private:
     std::optional<UnitButton> unit_;
     std::string controlNumber_ = "0";

@@ -592,5 +592,9 @@ Příkazy:
             <numerusform>%n řádků nešlo zapsat do %1 ani do záchranného souboru; zůstávají v deníku a příští spuštění je zapíše.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno, nebo odpočet skončil před 0</translation>
+    </message>
 </context>
 </TS>

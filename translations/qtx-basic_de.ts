@@ -589,5 +589,9 @@ Befehle:
             <numerusform>%n Zeilen konnten weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleiben im Journal, und der nächste Start schreibt sie.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
+    </message>
 </context>
 </TS>

@@ -589,5 +589,9 @@ Komennot:
             <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; ne jäävät journaaliin, ja seuraava käynnistys kirjoittaa ne.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi tai lähtölaskenta päättyi ennen nollaa</translation>
+    </message>
 </context>
 </TS>

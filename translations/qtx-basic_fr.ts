@@ -589,5 +589,9 @@ Commandes :
             <numerusform>%n lignes n&apos;ont pu être écrites ni dans %1 ni dans un fichier de secours ; elles restent dans le journal, et le prochain démarrage les écrit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue, ou le compte à rebours s&apos;est arrêté avant 0</translation>
+    </message>
 </context>
 </TS>

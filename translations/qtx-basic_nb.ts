@@ -589,5 +589,9 @@ Kommandoer:
             <numerusform>%n linjer kunne verken skrives til %1 eller til en redningsfil; de blir i journalen, og neste start skriver dem.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt, eller nedtellingen ble avbrutt før 0</translation>
+    </message>
 </context>
 </TS>

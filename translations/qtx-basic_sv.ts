@@ -589,5 +589,9 @@ Kommandon:
             <numerusform>%n rader kunde inte skrivas till %1 och inte heller till en räddningsfil; de stannar i journalen, och nästa start skriver dem.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts, eller nedräkningen avbröts före 0</translation>
+    </message>
 </context>
 </TS>
