@@ -170,6 +170,16 @@ class SaidLines:
             self.buffer += chunk
 
 
+    def until(self, text, timeout=15):
+        """The first line that holds text; empty when none comes in time."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            line = self.next(deadline - time.monotonic())
+            if text in line:
+                return line
+        return ""
+
+
 def wait_for_line(stream, timeout=15):
     """The next line of a running program's output."""
     deadline = time.monotonic() + timeout
@@ -219,6 +229,7 @@ def permanent_then_sigterm_with_held_file():
                 text = file.read()
             check("the recovery file holds card 9", ";9;" in text and text.count("\n") == 1, repr(text))
             check("the message names the recovery file", recovery[0] in rest, repr(rest))
+            check("the message counts one line as one", "1 line could not be written" in rest, repr(rest))
     finally:
         if reader.poll() is None:
             reader.kill()
@@ -356,6 +367,51 @@ def a_relative_result_path_keeps_its_folder():
         cards = [line.split(";")[3] for line in file.read().splitlines()]
     check("the waiting card went to the first folder's file", cards == ["91", "92"], cards)
     check("no file of that name elsewhere", not os.path.exists(os.path.join(elsewhere, "relative.csv")))
+
+
+def waiting_lines_say_what_became_of_the_file():
+    """The result file goes, then a folder and a pipe take its place: each card's
+    waiting line says which, and the lines go into the file once it is back."""
+    desk("reset")
+    folder = os.path.join(WORK, "become")
+    os.makedirs(folder)
+    result = os.path.join(folder, "results.csv")
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, bufsize=0)
+    out, said = SaidLines(reader.stdout), SaidLines(reader.stderr)
+    try:
+        steps = ((101, lambda: None, None), (102, lambda: os.remove(result), "has gone"),
+                 (103, lambda: os.mkdir(result), "is a folder"),
+                 (104, lambda: (os.rmdir(result), os.mkfifo(result)), "is not a regular file"))
+        for number, become, text in steps:
+            become()
+            time.sleep(1.2)  # a poll that finds the reader empty
+            desk("put", "--number", str(number), "--punch", "31@10:05:12")
+            line = out.next()
+            check(f"card {number} is {'waiting' if text else 'written'}",
+                  line == f"{number}\t1\t{'waiting' if text else 'written'}", line)
+            if text:
+                line = said.until(text)
+                check(f"the waiting line says the file {text}", "The lines wait." in line or "lines wait" in line,
+                      line)
+                check(f"and not that another program may hold it, nor a full disk ({number})",
+                      "may hold" not in line and "disk may be full" not in line, line)
+            desk("take")
+        os.remove(result)
+        open(result, "w").close()
+        deadline = time.monotonic() + 15
+        cards = []
+        while cards != ["102", "103", "104"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+            with open(result, encoding="utf-8-sig") as file:
+                cards = [line.split(";")[3] for line in file.read().splitlines()]
+        check("the waiting lines went into the file once it was back", cards == ["102", "103", "104"], cards)
+        reader.send_signal(signal.SIGTERM)
+        check("the station ends with 0", reader.wait(timeout=15) == 0)
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
 
 
 def result_paths_that_keep_no_lines_are_refused():
@@ -540,7 +596,7 @@ try:
                          format_read_command, setup_counts_down, permanent_then_sigterm_with_held_file,
                          permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
                          permanent_says_what_keeps_it_from_the_reader, a_relative_result_path_keeps_its_folder,
-                         result_paths_that_keep_no_lines_are_refused,
+                         result_paths_that_keep_no_lines_are_refused, waiting_lines_say_what_became_of_the_file,
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,
