@@ -28,6 +28,23 @@ bool endsInSeparator(const QString& named)
     return named.endsWith(u'/') || named.endsWith(QDir::separator());
 }
 
+// The mount point of such a file system that file lies in, or on Linux /dev,
+// /proc or /sys whatever is mounted there (a container's /dev is a tmpfs);
+// empty for a file anywhere else.
+QString systemFolderOf(const QFileInfo& file)
+{
+    const QStorageInfo storage(file.exists() ? file.absoluteFilePath() : file.absolutePath());
+    if (storage.isValid() && isSystemFileSystem(storage.fileSystemType()))
+        return storage.rootPath();
+#ifdef Q_OS_LINUX
+    for (const QString& folder : {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys")}) {
+        if (file.absoluteFilePath().startsWith(folder + u'/'))
+            return folder;
+    }
+#endif
+    return {};
+}
+
 ResultPathChoice refused(const QString& refusal)
 {
     return {{}, refusal};
@@ -55,12 +72,13 @@ ResultPathChoice ChooseResultPath(const QString& named)
                                                    "%1 is not a regular file (a device, a pipe or "
                                                    "a socket) and keeps no lines. Choose a file.")
                            .arg(path));
-    const QStorageInfo storage(info.exists() ? info.absoluteFilePath() : info.absolutePath());
-    if (storage.isValid() && isSystemFileSystem(storage.fileSystemType()))
+    const QString systemFolder = systemFolderOf(info);
+    if (!systemFolder.isEmpty())
         return refused(QCoreApplication::translate("ResultPath",
-                                                   "%1 lies in the system's %2 file system, which "
-                                                   "keeps no files. Choose a file on a disk.")
-                           .arg(path, QString::fromLatin1(storage.fileSystemType())));
+                                                   "%1 lies in %2, where the system shows its "
+                                                   "devices and its own state; it keeps no files. "
+                                                   "Choose a file on a disk.")
+                           .arg(path, systemFolder));
     return {path, {}};
 }
 

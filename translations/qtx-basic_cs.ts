@@ -250,8 +250,8 @@
         <translation>%1 není obyčejný soubor (zařízení, roura nebo soket) a žádné řádky neuchová. Zvolte soubor.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 leží v systémovém souborovém systému %2, který žádné soubory neuchová. Zvolte soubor na disku.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 leží v %2, kde systém ukazuje svá zařízení a svůj vlastní stav; žádné soubory se tam neuchovají. Zvolte soubor na disku.</translation>
     </message>
 </context>
 <context>

@@ -249,8 +249,8 @@
         <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und behält keine Zeilen. Wählen Sie eine Datei.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 liegt im Dateisystem %2 des Systems, das keine Dateien behält. Wählen Sie eine Datei auf einem Datenträger.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 liegt in %2, wo das System seine Geräte und seinen eigenen Zustand zeigt; dort bleiben keine Dateien. Wählen Sie eine Datei auf einem Datenträger.</translation>
     </message>
 </context>
 <context>

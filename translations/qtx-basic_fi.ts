@@ -249,8 +249,8 @@
         <translation>%1 ei ole tavallinen tiedosto (laite, putki tai pistoke) eikä säilytä rivejä. Valitse tiedosto.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 on järjestelmän tiedostojärjestelmässä %2, joka ei säilytä tiedostoja. Valitse tiedosto levyltä.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 on kansiossa %2, jossa järjestelmä näyttää laitteensa ja oman tilansa; siellä ei säily tiedostoja. Valitse tiedosto levyltä.</translation>
     </message>
 </context>
 <context>

@@ -249,8 +249,8 @@
         <translation>%1 n&apos;est pas un fichier ordinaire (un périphérique, un tube ou une socket) et ne garde aucune ligne. Choisissez un fichier.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 se trouve dans le système de fichiers %2 du système, qui ne garde aucun fichier. Choisissez un fichier sur un disque.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 se trouve dans %2, où le système montre ses périphériques et son propre état ; aucun fichier n&apos;y est gardé. Choisissez un fichier sur un disque.</translation>
     </message>
 </context>
 <context>

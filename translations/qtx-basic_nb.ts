@@ -249,8 +249,8 @@
         <translation>%1 er ingen vanlig fil (en enhet, et rør eller en socket) og tar ikke vare på linjer. Velg en fil.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 ligger i systemets filsystem %2, som ikke tar vare på filer. Velg en fil på en disk.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 ligger i %2, der systemet viser enhetene og sin egen tilstand; der lagres ingen filer. Velg en fil på en disk.</translation>
     </message>
 </context>
 <context>

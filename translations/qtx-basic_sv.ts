@@ -249,8 +249,8 @@
         <translation>%1 är ingen vanlig fil (en enhet, ett rör eller en socket) och behåller inga rader. Välj en fil.</translation>
     </message>
     <message>
-        <source>%1 lies in the system&apos;s %2 file system, which keeps no files. Choose a file on a disk.</source>
-        <translation>%1 ligger i systemets filsystem %2, som inte behåller några filer. Välj en fil på en disk.</translation>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 ligger i %2, där systemet visar sina enheter och sitt eget tillstånd; där sparas inga filer. Välj en fil på en disk.</translation>
     </message>
 </context>
 <context>

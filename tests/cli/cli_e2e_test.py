@@ -420,7 +420,7 @@ def result_paths_that_keep_no_lines_are_refused():
     os.mkfifo(fifo)
     for path, said in (("/dev/null", "is not a regular file"), (fifo, "is not a regular file"),
                        (WORK, "is a folder"), ("results/", "is a folder"),
-                       ("/proc/self/results.csv", "the system's proc file system")):
+                       ("/proc/self/results.csv", "lies in /proc, where the system shows its devices")):
         expect_run(["permanent", path], 2, err=said, signalled=0)
 
 
