@@ -21,16 +21,23 @@ namespace qtx::cli {
 
 namespace {
 
-// Why lines wait, in one line that says what to do. What the file has become
-// is looked at first: a folder, a device or a pipe laid at its path, a file that
-// has gone, a file system mounted read-only.
+// Why lines wait, in one line that says what to do. What became of the file is
+// looked at first: a folder, a device or a pipe laid in its place, a file system
+// mounted read-only, a file that has gone.
 QString waitingText(ResultFileFailure failure, const QString& file)
 {
     const QFileInfo info(file);
     const QFileInfo folder(info.absolutePath());
-    const QString refusal = ChooseResultPath(file).refusal;
-    if (!refusal.isEmpty() && failure != ResultFileFailure::HeldByOtherProgram)
-        return refusal + u' ' + QCoreApplication::translate("cli", "The lines wait.");
+    if (info.isDir())
+        return QCoreApplication::translate("cli",
+                                           "A folder lies at the result file's place %1; the lines wait. "
+                                           "Move it away.")
+            .arg(file);
+    if (info.exists() && !info.isFile())
+        return QCoreApplication::translate(
+                   "cli", "Something other than a file (a device, a pipe or a socket) lies at "
+                          "the result file's place %1; the lines wait. Put the file back.")
+            .arg(file);
     if (failure != ResultFileFailure::HeldByOtherProgram && folder.isDir() &&
         QStorageInfo(folder.absoluteFilePath()).isReadOnly())
         return QCoreApplication::translate("cli", "The result file %1 lies on a file system that is mounted "

@@ -522,10 +522,6 @@ Příkazy:
         <translation>čtečka je připravena</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Řádky čekají.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Soubor výsledků %1 leží na souborovém systému připojeném jen pro čtení; řádky čekají. Připojte ho pro zápis.</translation>
     </message>
@@ -595,6 +591,14 @@ Příkazy:
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno, nebo odpočet skončil před 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Na místě souboru výsledků %1 leží složka; řádky čekají. Přesuňte ji jinam.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Na místě souboru výsledků %1 leží něco jiného než soubor (zařízení, roura nebo soket); řádky čekají. Vraťte soubor na místo.</translation>
     </message>
 </context>
 </TS>

@@ -521,10 +521,6 @@ Befehle:
         <translation>das Lesegerät ist bereit</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Die Zeilen warten.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Die Ergebnisdatei %1 liegt auf einem schreibgeschützt eingehängten Dateisystem; die Zeilen warten. Hängen Sie es beschreibbar ein.</translation>
     </message>
@@ -592,6 +588,14 @@ Befehle:
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt ein Ordner; die Zeilen warten. Entfernen Sie ihn dort.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt etwas anderes als eine Datei (ein Gerät, eine Pipe oder ein Socket); die Zeilen warten. Stellen Sie die Datei wieder her.</translation>
     </message>
 </context>
 </TS>

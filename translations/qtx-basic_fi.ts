@@ -521,10 +521,6 @@ Komennot:
         <translation>lukija on valmis</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Rivit odottavat.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Tulostiedosto %1 on vain luku -tilaan liitetyssä tiedostojärjestelmässä; rivit odottavat. Liitä se kirjoitettavaksi.</translation>
     </message>
@@ -592,6 +588,14 @@ Komennot:
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi tai lähtölaskenta päättyi ennen nollaa</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Tulostiedoston paikalla %1 on kansio; rivit odottavat. Siirrä se pois.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Tulostiedoston paikalla %1 on jokin muu kuin tiedosto (laite, putki tai pistoke); rivit odottavat. Palauta tiedosto.</translation>
     </message>
 </context>
 </TS>

@@ -521,10 +521,6 @@ Commandes :
         <translation>le lecteur est prêt</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Les lignes attendent.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Le fichier de résultats %1 se trouve sur un système de fichiers monté en lecture seule ; les lignes attendent. Montez-le en écriture.</translation>
     </message>
@@ -592,6 +588,14 @@ Commandes :
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue, ou le compte à rebours s&apos;est arrêté avant 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Un dossier se trouve à la place du fichier de résultats %1 ; les lignes attendent. Déplacez-le.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Autre chose qu&apos;un fichier (un périphérique, un tube ou une socket) se trouve à la place du fichier de résultats %1 ; les lignes attendent. Remettez le fichier en place.</translation>
     </message>
 </context>
 </TS>

@@ -521,10 +521,6 @@ Kommandoer:
         <translation>leseren er klar</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Linjene venter.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Resultatfilen %1 ligger på et filsystem som er montert skrivebeskyttet; linjene venter. Monter det skrivbart.</translation>
     </message>
@@ -592,6 +588,14 @@ Kommandoer:
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt, eller nedtellingen ble avbrutt før 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>En mappe ligger på resultatfilens plass %1; linjene venter. Flytt den bort.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Noe annet enn en fil (en enhet, et rør eller en socket) ligger på resultatfilens plass %1; linjene venter. Legg filen tilbake.</translation>
     </message>
 </context>
 </TS>

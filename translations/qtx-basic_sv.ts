@@ -521,10 +521,6 @@ Kommandon:
         <translation>läsaren är redo</translation>
     </message>
     <message>
-        <source>The lines wait.</source>
-        <translation>Raderna väntar.</translation>
-    </message>
-    <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
         <translation>Resultatfilen %1 ligger på ett filsystem som är monterat skrivskyddat; raderna väntar. Montera det skrivbart.</translation>
     </message>
@@ -592,6 +588,14 @@ Kommandon:
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
         <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts, eller nedräkningen avbröts före 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>En mapp ligger på resultatfilens plats %1; raderna väntar. Flytta bort den.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Något annat än en fil (en enhet, ett rör eller en socket) ligger på resultatfilens plats %1; raderna väntar. Lägg tillbaka filen.</translation>
     </message>
 </context>
 </TS>

@@ -381,8 +381,8 @@ def waiting_lines_say_what_became_of_the_file():
     out, said = SaidLines(reader.stdout), SaidLines(reader.stderr)
     try:
         steps = ((101, lambda: None, None), (102, lambda: os.remove(result), "has gone"),
-                 (103, lambda: os.mkdir(result), "is a folder"),
-                 (104, lambda: (os.rmdir(result), os.mkfifo(result)), "is not a regular file"))
+                 (103, lambda: os.mkdir(result), "A folder lies at the result file's place"),
+                 (104, lambda: (os.rmdir(result), os.mkfifo(result)), "Something other than a file"))
         for number, become, text in steps:
             become()
             time.sleep(1.2)  # a poll that finds the reader empty
@@ -392,8 +392,7 @@ def waiting_lines_say_what_became_of_the_file():
                   line == f"{number}\t1\t{'waiting' if text else 'written'}", line)
             if text:
                 line = said.until(text)
-                check(f"the waiting line says the file {text}", "The lines wait." in line or "lines wait" in line,
-                      line)
+                check(f"the waiting line says: {text}", "lines wait" in line, line)
                 check(f"and not that another program may hold it, nor a full disk ({number})",
                       "may hold" not in line and "disk may be full" not in line, line)
             desk("take")
