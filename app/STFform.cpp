@@ -5,10 +5,12 @@
 #include "CountDown.h"
 #include "Unit1.h"
 #include "permanent_reading_claim.h"
+#include "reader_status_line.h"
 #include "reader_status_watch.h"
 #include "result_file_choice.h"
 
 #include "card/cell_access.h"
+#include "frontend/result_path.h"
 #include "service/card_readout.h"
 #include "service/recovery.h"
 #include "system/shared_qt_settings.h"
@@ -25,15 +27,16 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <cstdio>
 
 TQTXst* QTXst = nullptr;
 
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      gate_(session_, services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
-      ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
-      formatCardPort_(*ui_.FCnum, *ui_.FCinc),
+      gate_(session_, services.letEventsRun, services.readerLock),
+      resultFile_(services.files, services.codePage), ui_(BuildMainWindowLayout(*this)),
+      pendingLinesQuestion_(*this), formatCardPort_(*ui_.FCnum, *ui_.FCinc),
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB), monitorPort_(monitor, *ui_.SetUnitGB),
       clockPort_(*ui_.ClockPanel), clockTicker_(*ui_.MainTimer), pollTicker_(*ui_.PermReader),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.ClockPanel, *ui_.QTXecFormat, *ui_.ReaderFileName,
@@ -45,6 +48,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       permanentClaim_(new PermanentReadingClaim(*this, *ui_.ReaderStatus)), dataFolder_(services.dataFolder)
 {
     connectControls();
+    sayWhenReaderLockIsUnusable(services.readerLock);
     // The first tick comes as soon as the event loop runs: the clock text is the
     // time base of every setup card, and "00:00:00" would program a unit wrongly.
     ui_.MainTimer->start(0);
@@ -56,6 +60,17 @@ TQTXst::~TQTXst()
     // destroyed; this program keeps none.
     const qtx::SharedQtSettingsGuard sharedSettings;
     delete ui_.OpenCSV;
+}
+
+// Once, where the operator looks (the status line, for as long as the program
+// runs) and where a log does (standard error).
+void TQTXst::sayWhenReaderLockIsUnusable(const qtx::ReaderLock* lock)
+{
+    const std::string reason = lock ? lock->unusableReason() : std::string();
+    if (reason.empty())
+        return;
+    ui_.ReaderStatus->showLockUnusable(QString::fromStdString(reason));
+    std::fprintf(stderr, "%s\n", reason.c_str());
 }
 
 void TQTXst::connectControls()
@@ -120,8 +135,10 @@ bool TQTXst::settlePendingLines()
         return false;
     if (ui_.ReaderFileName->text().isEmpty())
         OpenReaderOutClick();
+    // Writing the lines needs no reader: another program that holds it does not
+    // keep them from the file.
     bool written = false;
-    gate_.runIfIdle([&] { written = permanentReader_.writePendingLinesNow(); });
+    gate_.runIfIdleWithoutReader([&] { written = permanentReader_.writePendingLinesNow(); });
     if (!written)
         pendingLinesQuestion_.warnNotWritten(ui_.ReaderFileName->text());
     return written;
@@ -225,15 +242,21 @@ void TQTXst::PermanentReaderClick()
         permanentClaim_->release();
 }
 
-// A confirmed file replaces the result file; a cancelled dialog changes nothing.
+// A confirmed file replaces the result file; a cancelled dialog changes nothing,
+// and so does a name that cannot be a result file, which is said.
 void TQTXst::OpenReaderOutClick()
 {
-    const QString chosen = ChooseResultFile(*ui_.OpenCSV, ui_.ReaderFileName->text());
-    if (chosen.isEmpty())
+    const QString named = ChooseResultFile(*ui_.OpenCSV, ui_.ReaderFileName->text());
+    if (named.isEmpty())
         return;
-    ui_.ReaderFileName->setText(chosen);
+    const qtx::ResultPathChoice chosen = qtx::ChooseResultPath(named);
+    if (!chosen.refusal.isEmpty()) {
+        pendingLinesQuestion_.warnRefused(chosen.refusal);
+        return;
+    }
+    ui_.ReaderFileName->setText(chosen.path);
     permanentReader_.resultFileChosen();
-    permanentClaim_->describe(chosen);
+    permanentClaim_->describe(chosen.path);
 }
 
 void TQTXst::endAtSystemRequest()

@@ -83,6 +83,7 @@ protected:
 
 private:
     void connectControls();
+    void sayWhenReaderLockIsUnusable(const qtx::ReaderLock* lock);
     // A button that starts a reader operation: the second click of a double-click
     // on it is dropped, so that one double-click is one operation.
     void connectOperationButton(QAbstractButton* button, std::function<void()> handler);

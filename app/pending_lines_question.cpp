@@ -44,6 +44,12 @@ void PendingLinesQuestion::warnNotWritten(const QString& file)
     answerOf(box);
 }
 
+void PendingLinesQuestion::warnRefused(const QString& refusal)
+{
+    QMessageBox box(QMessageBox::Warning, window_.windowTitle(), refusal, QMessageBox::Ok, &window_);
+    answerOf(box);
+}
+
 QMessageBox::StandardButton PendingLinesQuestion::answerOf(QMessageBox& box)
 {
     if (operatorAnswer_)

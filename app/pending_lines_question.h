@@ -14,8 +14,9 @@ class QWidget;
 
 // The main window's questions about the permanent reader's lines that are not yet
 // in the result file: on close, whether to write them (Save), close without them
-// (Discard) or keep the window open (Cancel); and the warning that they could not
-// be written. Tests answer instead of the operator; by default the box is shown.
+// (Discard) or keep the window open (Cancel); the warning that they could not
+// be written; and the warning that a result file chosen cannot take them. Tests answer instead of the
+// operator; by default the box is shown.
 class PendingLinesQuestion {
     Q_DECLARE_TR_FUNCTIONS(PendingLinesQuestion)
 public:
@@ -29,6 +30,8 @@ public:
     // file is the chosen result file, empty when there is none yet.
     QMessageBox::StandardButton ask(std::size_t count, const QString& file);
     void warnNotWritten(const QString& file);
+    // refusal says why the file chosen cannot be the result file.
+    void warnRefused(const QString& refusal);
 
 private:
     QMessageBox::StandardButton answerOf(QMessageBox& box);

@@ -112,16 +112,30 @@ void ReaderStatusLine::showNote(const QString& note)
     showText();
 }
 
+void ReaderStatusLine::showLockUnusable(const QString& reason)
+{
+    lockUnusable_ = reason;
+    showText();
+}
+
 void ReaderStatusLine::showText()
 {
     const QString before = text_;
     text_ = qtx::ReaderStatusText(status_);
-    if (!note_.isEmpty())
+    QStringList tips;
+    if (status_ == qtx::ReaderStatus::CannotOpen)
+        tips << qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem());
+    if (!note_.isEmpty()) {
         text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + note_;
-    // A long note may not fit the line's two lines; the tooltip holds it whole.
-    setToolTip(status_ == qtx::ReaderStatus::CannotOpen
-                   ? qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())
-                   : (note_.isEmpty() ? QString() : text_));
+        // A long note may not fit the line; the tooltip holds it whole.
+        tips << text_;
+    }
+    if (!lockUnusable_.isEmpty()) {
+        text_ += u'\n' + tr("Reader lock unusable");
+        tips << lockUnusable_;
+    }
+    setToolTip(tips.join(u'\n'));
+    updateGeometry();
     setAccessibleDescription(text_);
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);
@@ -135,7 +149,9 @@ QSize ReaderStatusLine::sizeHint() const
 
 QSize ReaderStatusLine::minimumSizeHint() const
 {
-    return {MarkSize + MarkGap, Lines * fontMetrics().lineSpacing()};
+    // The lock's note gets two lines of its own.
+    const int lines = lockUnusable_.isEmpty() ? Lines : Lines + 2;
+    return {MarkSize + MarkGap, lines * fontMetrics().lineSpacing()};
 }
 
 QRect ReaderStatusLine::markRect() const

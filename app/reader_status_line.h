@@ -19,6 +19,9 @@ public:
     // Said after the status, empty for nothing: the program that reads cards
     // permanently, or a click that was not carried out.
     void showNote(const QString& note);
+    // The machine's reader lock cannot be used, for reason: said under the status
+    // for as long as the program runs, the reason in the tooltip.
+    void showLockUnusable(const QString& reason);
     qtx::ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
 
@@ -38,5 +41,6 @@ private:
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
     QString note_;
+    QString lockUnusable_;
     QColor mark_;
 };

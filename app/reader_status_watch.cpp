@@ -36,9 +36,10 @@ void ReaderStatusWatch::check()
 {
     // A check skipped for a running operation is made up by that operation's own
     // look at the reader, which arms the timer again; this covers one that does
-    // not look.
+    // not look. One skipped while another program holds the reader is tried again
+    // at the next interval: the window never stands still waiting for it.
     armTimer();
-    qtx::CheckReaderStatus(gate_);
+    qtx::CheckReaderStatusIfFree(gate_);
 }
 
 // Every look at the reader puts the next check off by a whole interval, so no

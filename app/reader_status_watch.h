@@ -24,7 +24,8 @@ public:
     void setCheckIntervalMs(int ms);
 
 public Q_SLOTS:
-    // The idle check: skipped while a reader operation runs.
+    // The idle check: skipped while a reader operation runs, here or in another
+    // program.
     void check();
 
 private:

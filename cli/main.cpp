@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
         qtx::cli::CommandContext context{system.services(), session, gate, out, err, qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
+        // Lives until the command has ended, its lines saved: a closed console on
+        // Windows waits for it.
         qtx::ShutdownRequests shutdownRequests;
         QObject::connect(&shutdownRequests, &qtx::ShutdownRequests::requested, [&endRequested, &context] {
             endRequested = true;

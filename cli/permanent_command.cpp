@@ -4,8 +4,10 @@
 #include "exit_codes.h"
 #include "permanent_claim.h"
 #include "reader_run.h"
+#include "station_watch.h"
 
 #include "card/time_text.h"
+#include "frontend/result_path.h"
 #include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
@@ -14,17 +16,34 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
+#include <QStorageInfo>
 
 namespace qtx::cli {
 
 namespace {
 
-// Why lines wait, in one line that says what to do.
+// Why lines wait, in one line that says what to do. What became of the file is
+// looked at first: a folder, a device or a pipe laid in its place, a file system
+// mounted read-only, a file that has gone.
 QString waitingText(ResultFileFailure failure, const QString& file)
 {
     const QFileInfo info(file);
     const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return QCoreApplication::translate("cli",
+                                           "A folder lies at the result file's place %1; the lines wait. "
+                                           "Move it away.")
+            .arg(file);
+    if (info.exists() && !info.isFile())
+        return QCoreApplication::translate(
+                   "cli", "Something other than a file (a device, a pipe or a socket) lies at "
+                          "the result file's place %1; the lines wait. Put the file back.")
+            .arg(file);
+    if (failure != ResultFileFailure::HeldByOtherProgram && folder.isDir() &&
+        QStorageInfo(folder.absoluteFilePath()).isReadOnly())
+        return QCoreApplication::translate("cli", "The result file %1 lies on a file system that is mounted "
+                                                  "read-only; the lines wait. Mount it for writing.")
+            .arg(file);
     switch (failure) {
     case ResultFileFailure::HeldByOtherProgram:
         return QCoreApplication::translate("cli",
@@ -37,6 +56,11 @@ QString waitingText(ResultFileFailure failure, const QString& file)
                                                "The folder %1 of the result file is missing; the lines "
                                                "wait. Create it.")
                 .arg(QDir::toNativeSeparators(folder.filePath()));
+        if (!info.exists() && folder.isWritable())
+            return QCoreApplication::translate("cli",
+                                               "The result file %1 has gone since the lines before went into "
+                                               "it; the lines wait for it to come back. Put it back.")
+                .arg(file);
         if (info.exists() ? !info.isWritable() : !folder.isWritable())
             return QCoreApplication::translate("cli",
                                                "No permission to write the result file %1; the lines wait. "
@@ -132,9 +156,8 @@ public:
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QCoreApplication::translate("cli", "The result file."));
         parser.addOption({QStringLiteral("format"),
-                          QCoreApplication::translate("cli",
-                                                      "event-centre (one line a card, the default) or "
-                                                      "si-reader (one line a punch)."),
+                          QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
+                                                             "si-reader (one line a punch)."),
                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
     }
     QString check(const QCommandLineParser& parser) override
@@ -145,7 +168,10 @@ public:
         const std::optional<RecordFormat> format = formatNamed(parser.value(QStringLiteral("format")));
         if (!format)
             return QCoreApplication::translate("cli", "--format is event-centre or si-reader.");
-        file_ = arguments.first();
+        const ResultPathChoice chosen = ChooseResultPath(arguments.first());
+        if (!chosen.refusal.isEmpty())
+            return chosen.refusal;
+        file_ = chosen.path;
         format_ = *format;
         return {};
     }
@@ -161,6 +187,7 @@ public:
                                context.services.journal, context.services.keepAwake);
         LoopTicker ticker(context.gate);
         PermanentReaderRun run(reader, context.gate, ticker);
+        const StationWatch watch(context, run);
         run.startOrStop();
         // The lines are saved on the request itself, as soon as a running poll
         // has ended: a closed console leaves no time for another one.
@@ -194,26 +221,41 @@ private:
     {
         if (reader.pendingLineCount() == 0)
             return Done;
-        const std::size_t count = reader.pendingLineCount();
+        const int count = static_cast<int>(reader.pendingLineCount());
         const std::string recovery = reader.rescuePendingLines(
             RecoveryPlacesNow(context.services.clock, file_.toStdString(), context.services.dataFolder));
         if (reader.pendingLineCount() == 0 && recovery.empty())
             return Done;
         if (!recovery.empty())
-            context.err << QCoreApplication::translate("cli",
-                                                       "%1 lines could not be written to %2; they are in %3. "
-                                                       "Add them to the result file by hand.")
-                               .arg(count)
-                               .arg(file_, QString::fromStdString(recovery))
-                        << Qt::endl;
+            context.err << notWritten(count).arg(file_, QString::fromStdString(recovery)) << Qt::endl;
         else
-            context.err << QCoreApplication::translate(
-                               "cli", "%1 lines could not be written to %2, nor to a "
-                                      "recovery file; they are lost. Read those cards again.")
-                               .arg(count)
-                               .arg(file_)
-                        << Qt::endl;
+            context.err << notWrittenAnywhere(count).arg(file_) << Qt::endl;
         return NotDone;
+    }
+
+    // "1 line" has a text of its own: the program's English has no plural forms.
+    static QString notWritten(int lines)
+    {
+        if (lines == 1)
+            return QCoreApplication::translate("cli",
+                                               "1 line could not be written to %1; it is in %2. Add it to "
+                                               "the result file by hand.");
+        return QCoreApplication::translate("cli",
+                                           "%n lines could not be written to %1; they are in %2. Add them "
+                                           "to the result file by hand.",
+                                           "the lines left when permanent ends", lines);
+    }
+    // Lines no file takes stay in the journal.
+    static QString notWrittenAnywhere(int lines)
+    {
+        if (lines == 1)
+            return QCoreApplication::translate("cli", "1 line could not be written to %1, nor to a recovery "
+                                                      "file; it stays in the journal, and the next start "
+                                                      "writes it.");
+        return QCoreApplication::translate("cli",
+                                           "%n lines could not be written to %1, nor to a recovery file; "
+                                           "they stay in the journal, and the next start writes them.",
+                                           "the lines left when permanent ends", lines);
     }
 
     QString file_;

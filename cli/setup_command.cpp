@@ -67,11 +67,13 @@ public:
     int run(CommandContext& context) override
     {
         const Clock& clock = context.services.clock;
-        TerminalUnitSetup ui(MsToTimeText(CurrentTimeOfDayMs(clock)), controlNumber_);
+        TerminalUnitSetup ui(clock, controlNumber_);
         TerminalCountdown countdown(context.out, context.outIsTerminal);
         const int code = RunReaderOperation(
             context,
-            [&] { return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_)); },
+            [&] {
+                return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_));
+            },
             QCoreApplication::translate("cli",
                                         "The setup card was not written: no card on the reader, or it "
                                         "was moved. Lay it flat on the reader and run the command again."));
@@ -85,7 +87,26 @@ public:
             if (ticker.waitForTick(context.endRequested))
                 RunClockTick(context.gate, ticker, countdown, countdown, clock);
         }
+        // Ended by a signal before 0: the unit was never cued and the reader never
+        // signalled.
+        if (!countdown.reachedZero()) {
+            context.err << QCoreApplication::translate("cli",
+                                                       "The countdown was ended before 0; the reader did not "
+                                                       "signal. Run the command again to set the unit up.")
+                        << Qt::endl;
+            return NotDone;
+        }
         return Done;
+    }
+
+    std::vector<ExitCodeMeaning> exitCodes() const override
+    {
+        std::vector<ExitCodeMeaning> codes = Command::exitCodes();
+        codes.at(1).meaning =
+            QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did "
+                                               "not verify, reader lost, or the countdown ended "
+                                               "before 0");
+        return codes;
     }
 
 private:

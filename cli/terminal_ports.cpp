@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "terminal_ports.h"
 
+#include "card/time_text.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -22,6 +24,11 @@ std::string UnitLabel(UnitButton button)
         break;
     }
     return "Finish";
+}
+
+std::string TerminalUnitSetup::clockText() const
+{
+    return MsToTimeText(CurrentTimeOfDayMs(clock_));
 }
 
 void TerminalCountdown::countdownStarted(const std::string&, const std::string& unitTime)
@@ -75,7 +82,8 @@ bool LoopTicker::waitForTick(const std::function<bool()>& ended)
         if (ended())
             return false;
         const auto now = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(due_ ? std::min<std::chrono::steady_clock::duration>(Step, *due_ - now) : Step);
+        std::this_thread::sleep_for(due_ ? std::min<std::chrono::steady_clock::duration>(Step, *due_ - now)
+                                         : Step);
     } while (due_);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "gate/ticker.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
+#include "system/clock.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
@@ -48,18 +49,20 @@ private:
     std::vector<std::array<std::string, PunchListColumns>> rows_;
 };
 
+// The clock is read when the setup asks for it: once it has the reader, after any
+// wait for another program, so that the wait does not come off the countdown.
 class TerminalUnitSetup : public UnitSetupUi {
 public:
-    TerminalUnitSetup(std::string clockText, std::string controlNumber)
-        : clock_(std::move(clockText)), controlNumber_(std::move(controlNumber))
+    TerminalUnitSetup(const Clock& clock, std::string controlNumber)
+        : clock_(clock), controlNumber_(std::move(controlNumber))
     {}
-    std::string clockText() const override { return clock_; }
+    std::string clockText() const override;
     std::string controlNumberText() const override { return controlNumber_; }
     void setControlNumberText(const std::string& text) override { controlNumber_ = text; }
     bool incrementChecked() const override { return false; }
 
 private:
-    std::string clock_;
+    const Clock& clock_;
     std::string controlNumber_;
 };
 
@@ -74,9 +77,12 @@ public:
 
     void countdownStarted(const std::string& unitName, const std::string& unitTime) override;
     void countdownAt(int seconds) override;
+    void zeroReached() override { zeroReached_ = true; }
     void countdownOver() override;
     std::string unitTimeText() const override { return unitTime_; }
     bool monitorVisible() const override { return visible_; }
+    // Whether the count reached 0, where the reader signals.
+    bool reachedZero() const { return zeroReached_; }
 
 private:
     void showCount(const std::string& text);
@@ -86,6 +92,7 @@ private:
     std::string unitTime_;
     std::string lastCount_;
     bool visible_ = false;
+    bool zeroReached_ = false;
 };
 
 // The command line's ticker: a loop that waits for the next tick, letting the

@@ -31,8 +31,9 @@ void RunClockTick(OperationGate& gate, Ticker& ticker, ClockUi& ui, CountdownMon
     ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
 }
 
-OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                                             UnitButton sender, std::string_view unitLabel)
+OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui,
+                                             CountdownMonitorUi& monitor, UnitButton sender,
+                                             std::string_view unitLabel)
 {
     const OperationOutcome outcome = SetUpUnit(gate.connection(), ui, monitor, sender, unitLabel);
     if (outcome == OperationOutcome::Done)
@@ -44,6 +45,12 @@ bool CheckReaderStatus(OperationGate& gate)
 {
     ReaderConnection& connection = gate.connection();
     return gate.runIfIdle([&connection] { connection.readerStatus.note(LookForReader()); });
+}
+
+bool CheckReaderStatusIfFree(OperationGate& gate)
+{
+    ReaderConnection& connection = gate.connection();
+    return gate.runIfIdleAndFree([&connection] { connection.readerStatus.note(LookForReader()); });
 }
 
 PermanentReaderRun::PermanentReaderRun(PermanentReader& reader, OperationGate& gate, Ticker& ticker)
@@ -69,8 +76,27 @@ void PermanentReaderRun::tick()
     }
     if (reader_.polling() || reader_.paused())
         return; // the running poll, or resume, asks for the next tick
-    if (!gate_.runIfIdle([this] { poll(); }))
+    switch (gate_.runIfIdleWithOutcome([this] { poll(); })) {
+    case RunOutcome::Ran:
+        noteBusyElsewhere(false);
+        break;
+    case RunOutcome::ReaderBusyElsewhere:
+        noteBusyElsewhere(true);
         ticker_.start(PollInterval);
+        break;
+    case RunOutcome::OperationRunning:
+        ticker_.start(PollInterval);
+        break;
+    }
+}
+
+void PermanentReaderRun::noteBusyElsewhere(bool busy)
+{
+    if (!busy && !busyElsewhere_)
+        return;
+    busyElsewhere_ = busy;
+    if (busyListener_)
+        busyListener_(busy);
 }
 
 void PermanentReaderRun::pause()

@@ -10,6 +10,7 @@
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
+#include <functional>
 #include <string_view>
 
 namespace qtx {
@@ -28,19 +29,29 @@ void RunClockTick(OperationGate& gate, Ticker& ticker, ClockUi& ui, CountdownMon
 // zero signal of the one it replaces, if that still waits for a reader operation
 // to end, is dropped. Given now, it would come while the monitor counts down
 // from 3 and look like the new cue.
-OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                                             UnitButton sender, std::string_view unitLabel);
+OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui,
+                                             CountdownMonitorUi& monitor, UnitButton sender,
+                                             std::string_view unitLabel);
 
 // The idle check: looks for the reader and notes what it found on the
 // connection, unless a reader operation runs, which is never interrupted.
 // Returns whether it looked.
 bool CheckReaderStatus(OperationGate& gate);
+// The same for a window that is idle: skipped at once, not waited for, while
+// another program holds the reader lock.
+bool CheckReaderStatusIfFree(OperationGate& gate);
 
 // The permanent reader on a ticker: one poll a tick while it runs, each a full
 // interval after the last one ended.
 class PermanentReaderRun {
 public:
     PermanentReaderRun(PermanentReader& reader, OperationGate& gate, Ticker& ticker);
+
+    // Told at every tick whose poll could not run for another program that kept
+    // the reader lock past the wait (true), and once at the first poll that runs
+    // after such ticks (false). The reader keeps trying at every tick.
+    using BusyListener = std::function<void(bool busyElsewhere)>;
+    void setBusyListener(BusyListener listener) { busyListener_ = std::move(listener); }
 
     // Start or stop. Within a poll, the poll's end decides the next tick.
     void startOrStop();
@@ -53,10 +64,13 @@ public:
 
 private:
     void poll();
+    void noteBusyElsewhere(bool busy);
 
     PermanentReader& reader_;
     OperationGate& gate_;
     Ticker& ticker_;
+    BusyListener busyListener_;
+    bool busyElsewhere_ = false;
 };
 
 } // namespace qtx

@@ -28,7 +28,7 @@ void OperationGate::runOrQueue(Operation op, std::string tag)
         queued_.push_back({std::move(tag), std::move(op), true});
         return;
     }
-    runThenQueued(op, true);
+    runThenQueued(op, true, lockWait_);
 }
 
 void OperationGate::runAfterOperation(Operation op)
@@ -37,7 +37,7 @@ void OperationGate::runAfterOperation(Operation op)
         queued_.push_back({{}, std::move(op), false});
         return;
     }
-    runThenQueued(op, false);
+    runThenQueued(op, false, lockWait_);
 }
 
 bool OperationGate::runIfIdle(const Operation& op)
@@ -49,7 +49,17 @@ RunOutcome OperationGate::runIfIdleWithOutcome(const Operation& op)
 {
     if (running_)
         return RunOutcome::OperationRunning;
-    return runThenQueued(op, true) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
+    return runThenQueued(op, true, lockWait_) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
+}
+
+bool OperationGate::runIfIdleAndFree(const Operation& op)
+{
+    return !running_ && runThenQueued(op, true, std::chrono::milliseconds(0));
+}
+
+bool OperationGate::runIfIdleWithoutReader(const Operation& op)
+{
+    return !running_ && runThenQueued(op, false, lockWait_);
 }
 
 void OperationGate::dropQueued(std::string_view tag)
@@ -59,9 +69,9 @@ void OperationGate::dropQueued(std::string_view tag)
 
 // Runs while the operation counts as running, so that a click in the meantime is
 // dropped as during the operation itself.
-bool OperationGate::waitForReaderLock()
+bool OperationGate::waitForReaderLock(std::chrono::milliseconds wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!readerLock_->tryLock()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
@@ -71,7 +81,7 @@ bool OperationGate::waitForReaderLock()
     return true;
 }
 
-bool OperationGate::runExclusive(const Operation& op, bool usesReader)
+bool OperationGate::runExclusive(const Operation& op, bool usesReader, std::chrono::milliseconds wait)
 {
     struct RunningFlag {
         bool& flag;
@@ -82,7 +92,7 @@ bool OperationGate::runExclusive(const Operation& op, bool usesReader)
         op();
         return true;
     }
-    if (!waitForReaderLock())
+    if (!waitForReaderLock(wait))
         return false;
     struct HeldLock {
         ReaderLock& lock;
@@ -95,12 +105,12 @@ bool OperationGate::runExclusive(const Operation& op, bool usesReader)
 // Every queued operation runs, even when one before it throws; the first error is
 // passed on once the queue is empty so the user still gets to see it. Returns
 // whether op itself ran.
-bool OperationGate::runThenQueued(const Operation& op, bool usesReader)
+bool OperationGate::runThenQueued(const Operation& op, bool usesReader, std::chrono::milliseconds wait)
 {
     std::exception_ptr firstError;
     bool ran = true;
     try {
-        ran = runExclusive(op, usesReader);
+        ran = runExclusive(op, usesReader, wait);
     } catch (...) {
         firstError = std::current_exception();
     }
@@ -108,7 +118,7 @@ bool OperationGate::runThenQueued(const Operation& op, bool usesReader)
         Queued next = std::move(queued_.front());
         queued_.pop_front();
         try {
-            runExclusive(next.op, next.usesReader);
+            runExclusive(next.op, next.usesReader, lockWait_);
         } catch (...) {
             if (!firstError)
                 firstError = std::current_exception();

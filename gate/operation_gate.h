@@ -52,6 +52,12 @@ public:
     // Runs op now when no reader operation runs or waits; returns whether it ran.
     bool runIfIdle(const Operation& op);
     RunOutcome runIfIdleWithOutcome(const Operation& op);
+    // Runs op now when no reader operation runs or waits and the reader lock is
+    // free at once: never waits for another program. Returns whether it ran.
+    bool runIfIdleAndFree(const Operation& op);
+    // Runs op, which does not use the reader and takes no lock, now when no reader
+    // operation runs or waits; returns whether it ran.
+    bool runIfIdleWithoutReader(const Operation& op);
     // Runs op, which does not use the reader and takes no lock, now or right after
     // the running reader operation and those queued before it have ended.
     void runAfterOperation(Operation op);
@@ -70,9 +76,9 @@ private:
         Operation op;
         bool usesReader = true;
     };
-    bool waitForReaderLock();
-    bool runExclusive(const Operation& op, bool usesReader);
-    bool runThenQueued(const Operation& op, bool usesReader);
+    bool waitForReaderLock(std::chrono::milliseconds wait);
+    bool runExclusive(const Operation& op, bool usesReader, std::chrono::milliseconds wait);
+    bool runThenQueued(const Operation& op, bool usesReader, std::chrono::milliseconds wait);
 
     ReaderConnection& connection_;
     ReaderLock* readerLock_;

@@ -3,9 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qtx {
+
+// The program that holds the reader lock, as far as the system tells.
+struct LockHolder {
+    int processId = 0;
+    std::string name; // empty when the system does not say
+};
 
 // One lock for the reader, shared by every program on the machine and every user
 // of it (the station service and the desktop user alike), so that two programs
@@ -23,6 +30,10 @@ public:
     // when it works. Such a lock takes every tryLock, so that the reader still
     // works, but two programs may then mix their exchanges: the front end says so.
     virtual std::string unusableReason() const { return {}; }
+
+    // Who holds the lock while tryLock fails, when the system tells that cheaply;
+    // nothing when it does not.
+    virtual std::optional<LockHolder> holder() const { return std::nullopt; }
 };
 
 // The machine's reader lock. On POSIX a lock file, by default

@@ -6,11 +6,15 @@
 #include "system/environment.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace qtx {
@@ -46,7 +50,48 @@ public:
     }
     std::string unusableReason() const override { return reason_; }
 
+    // Linux lists every lock in /proc/locks with its holder's process and the
+    // device and inode of its file.
+    std::optional<LockHolder> holder() const override
+    {
+        struct stat status {};
+        if (fd_ < 0 || ::fstat(fd_, &status) != 0)
+            return std::nullopt;
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        while (std::getline(locks, line)) {
+            std::istringstream fields(line);
+            std::string number, kind, mode, access, lockedFile;
+            int pid = 0;
+            fields >> number >> kind;
+            if (kind == "->")
+                continue; // one waiting for the lock, not holding it
+            fields >> mode >> access >> pid >> lockedFile;
+            if (fields && pid > 0 && isFileOf(lockedFile, status))
+                return LockHolder{pid, processName(pid)};
+        }
+        return std::nullopt;
+    }
+
 private:
+    // MAJOR:MINOR:INODE, the device's numbers in hexadecimal.
+    static bool isFileOf(const std::string& listed, const struct stat& status)
+    {
+        unsigned deviceMajor = 0, deviceMinor = 0;
+        unsigned long long inode = 0;
+        return std::sscanf(listed.c_str(), "%x:%x:%llu", &deviceMajor, &deviceMinor, &inode) == 3 &&
+               deviceMajor == major(status.st_dev) && deviceMinor == minor(status.st_dev) &&
+               inode == status.st_ino;
+    }
+
+    static std::string processName(int pid)
+    {
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        return name;
+    }
+
     // The service user and the desktop user share the file: one this program
     // creates is made writable for all whatever the umask. One that exists is
     // opened as it is, never through a link and never with its mode changed, so

@@ -15,7 +15,8 @@ namespace qtx {
 // which reach a console program only; a window program hears of the session's
 // end from its windows instead (WM_QUERYENDSESSION and WM_ENDSESSION, which Qt
 // turns into QGuiApplication::commitDataRequest and aboutToQuit). One instance
-// a program.
+// a program, kept until what must be saved is saved: a closed console's program
+// ends when it goes (or when Windows stops waiting, after 5 s).
 class ShutdownRequests : public QObject {
     Q_OBJECT
 public:

@@ -16,20 +16,20 @@ namespace {
 ShutdownRequests* requests = nullptr;
 HANDLE handledEvent = nullptr;
 
+// Windows ends the process as soon as this returns from a closed console, a
+// log-off or a shutdown. What the program does on the request may have to wait
+// for a reader operation in progress (a tick of the permanent reader, whose
+// card's lines are then saved), so this waits for the program itself to be done
+// (the ShutdownRequests goes, as the program ends), not for the signal's
+// handlers, and at most as long as Windows lets it (5 s).
 BOOL WINAPI noteControlEvent(DWORD type)
 {
     if (!requests)
         return FALSE;
     QMetaObject::invokeMethod(
-        requests,
-        [] {
-            Q_EMIT requests->requested();
-            SetEvent(handledEvent);
-        },
-        Qt::QueuedConnection);
-    // Windows ends the process as soon as this returns from these three.
+        requests, [] { Q_EMIT requests->requested(); }, Qt::QueuedConnection);
     if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
-        WaitForSingleObject(handledEvent, 4000);
+        WaitForSingleObject(handledEvent, 4500);
     return TRUE;
 }
 
@@ -50,19 +50,23 @@ ShutdownRequests::ShutdownRequests(QObject* parent) : QObject(parent), platform_
 {
     if (IsWindowProgram())
         return;
-    handledEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!handledEvent)
+        handledEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ResetEvent(handledEvent);
     requests = this;
     SetConsoleCtrlHandler(noteControlEvent, TRUE);
 }
 
+// The program has done what it had to before it ends: a handler that waits may
+// let Windows end it now. The event stays open: that handler may still be
+// waking up, and the process ends with it.
 ShutdownRequests::~ShutdownRequests()
 {
     if (!requests)
         return;
     SetConsoleCtrlHandler(noteControlEvent, FALSE);
     requests = nullptr;
-    CloseHandle(handledEvent);
-    handledEvent = nullptr;
+    SetEvent(handledEvent);
 }
 
 } // namespace qtx

@@ -258,6 +258,10 @@
         <source>Reader status</source>
         <translation>Stav čtečky</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Zámek čtečky nelze použít</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -280,6 +284,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Zkontrolujte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl &quot;Access to the reader (Linux)&quot; uživatelské příručky.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 je složka; soubor výsledků musí být soubor. Doplňte název souboru.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 není obyčejný soubor (zařízení, roura nebo soket) a žádné řádky neuchová. Zvolte soubor.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 leží v %2, kde systém ukazuje svá zařízení a svůj vlastní stav; žádné soubory se tam neuchovají. Zvolte soubor na disku.</translation>
     </message>
 </context>
 <context>
@@ -378,14 +397,6 @@ Příkazy:
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent bere jeden soubor výsledků.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>Řádky (%1) nešlo zapsat do %2; jsou v %3. Přidejte je do souboru výsledků ručně.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>Řádky (%1) nešlo zapsat do %2 ani do záchranného souboru; jsou ztraceny. Vyčtěte ty čipy znovu.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -560,6 +571,85 @@ Příkazy:
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>na tomto počítači už běží jiné trvalé vyčítání</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Soubor výsledků %1 leží na souborovém systému připojeném jen pro čtení; řádky čekají. Připojte ho pro zápis.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Soubor výsledků %1 zmizel od chvíle, kdy do něj šly předchozí řádky; řádky čekají, až se vrátí. Vraťte ho na místo.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 řádek nešlo zapsat do %1; je v %2. Doplňte ho do souboru výsledků ručně.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v deníku a příští spuštění ho zapíše.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Odpočet byl ukončen před 0; čtečka nedala signál. Spusťte příkaz znovu, abyste jednotku nastavili.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Připojte čtečku; trvalé vyčítání ji dál hledá.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Trvalé vyčítání to dál zkouší.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Čtečka je opět připravena; trvalé vyčítání čte dál.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Čtečka je po %1 s opět volná; trvalé vyčítání čte dál.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Čtečku drží jiný program%1; trvalé vyčítání to zkouší dál, dokud se neuvolní.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Čtečku drží jiný program%1 už %2 s; trvalé vyčítání to zkouší dál.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>proces %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n řádek nešlo zapsat do %1; je v %2. Doplňte ho do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádky nešlo zapsat do %1; jsou v %2. Doplňte je do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádků nešlo zapsat do %1; jsou v %2. Doplňte je do souboru výsledků ručně.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v deníku a příští spuštění ho zapíše.</numerusform>
+            <numerusform>%n řádky nešlo zapsat do %1 ani do záchranného souboru; zůstávají v deníku a příští spuštění je zapíše.</numerusform>
+            <numerusform>%n řádků nešlo zapsat do %1 ani do záchranného souboru; zůstávají v deníku a příští spuštění je zapíše.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno, nebo odpočet skončil před 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Na místě souboru výsledků %1 leží složka; řádky čekají. Přesuňte ji jinam.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Na místě souboru výsledků %1 leží něco jiného než soubor (zařízení, roura nebo soket); řádky čekají. Vraťte soubor na místo.</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,10 @@
         <source>Reader status</source>
         <translation>Lesegerätstatus</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Lesegerät-Sperre unbrauchbar</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -279,6 +283,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist, melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu steht im Abschnitt &quot;Access to the reader (Linux)&quot; des Benutzerhandbuchs.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 ist ein Ordner; die Ergebnisdatei muss eine Datei sein. Fügen Sie den Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und behält keine Zeilen. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 liegt in %2, wo das System seine Geräte und seinen eigenen Zustand zeigt; dort bleiben keine Dateien. Wählen Sie eine Datei auf einem Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -377,14 +396,6 @@ Befehle:
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent erwartet eine Ergebnisdatei.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>%1 Zeilen konnten nicht in %2 geschrieben werden; sie stehen in %3. Fügen Sie sie von Hand der Ergebnisdatei hinzu.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>%1 Zeilen konnten weder in %2 noch in eine Wiederherstellungsdatei geschrieben werden; sie sind verloren. Lesen Sie diese Karten erneut aus.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -559,6 +570,83 @@ Befehle:
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>auf diesem Computer läuft bereits ein anderes Dauerauslesen</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Die Ergebnisdatei %1 liegt auf einem schreibgeschützt eingehängten Dateisystem; die Zeilen warten. Hängen Sie es beschreibbar ein.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Die Ergebnisdatei %1 ist verschwunden, seit die vorigen Zeilen hineingingen; die Zeilen warten, bis sie wieder da ist. Stellen Sie sie wieder her.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 Zeile konnte nicht in %1 geschrieben werden; sie steht in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 Zeile konnte weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleibt im Journal, und der nächste Start schreibt sie.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Der Countdown wurde vor 0 beendet; das Lesegerät hat kein Signal gegeben. Führen Sie den Befehl erneut aus, um die Einheit einzustellen.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Schließen Sie das Lesegerät an; das Dauerauslesen sucht weiter danach.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Das Dauerauslesen versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Lesegerät wieder bereit; das Dauerauslesen liest weiter.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Das Lesegerät ist nach %1 s wieder frei; das Dauerauslesen liest weiter.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Das Lesegerät wird von einem anderen Programm gehalten%1; das Dauerauslesen versucht es weiter, bis es frei ist.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Das Lesegerät wird seit %2 s von einem anderen Programm gehalten%1; das Dauerauslesen versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>Prozess %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Zeile konnte nicht in %1 geschrieben werden; sie steht in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</numerusform>
+            <numerusform>%n Zeilen konnten nicht in %1 geschrieben werden; sie stehen in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Zeile konnte weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleibt im Journal, und der nächste Start schreibt sie.</numerusform>
+            <numerusform>%n Zeilen konnten weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleiben im Journal, und der nächste Start schreibt sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt ein Ordner; die Zeilen warten. Entfernen Sie ihn dort.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt etwas anderes als eine Datei (ein Gerät, eine Pipe oder ein Socket); die Zeilen warten. Stellen Sie die Datei wieder her.</translation>
     </message>
 </context>
 </TS>

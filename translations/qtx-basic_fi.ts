@@ -257,6 +257,10 @@
         <source>Reader status</source>
         <translation>Lukijan tila</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Lukijan lukko ei käytettävissä</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -279,6 +283,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Lukija on kytketty, mutta tällä käyttäjällä ei ole lupaa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. Käyttöoppaan osio &quot;Access to the reader (Linux)&quot; kertoo lisää.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 on kansio; tulostiedoston on oltava tiedosto. Lisää tiedoston nimi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 ei ole tavallinen tiedosto (laite, putki tai pistoke) eikä säilytä rivejä. Valitse tiedosto.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 on kansiossa %2, jossa järjestelmä näyttää laitteensa ja oman tilansa; siellä ei säily tiedostoja. Valitse tiedosto levyltä.</translation>
     </message>
 </context>
 <context>
@@ -377,14 +396,6 @@ Komennot:
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent ottaa yhden tulostiedoston.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>%1 riviä ei voitu kirjoittaa tiedostoon %2; ne ovat tiedostossa %3. Lisää ne tulostiedostoon käsin.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>%1 riviä ei voitu kirjoittaa tiedostoon %2 eikä palautustiedostoon; ne menetettiin. Lue ne kortit uudelleen.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -559,6 +570,83 @@ Komennot:
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>tällä tietokoneella on jo käynnissä toinen jatkuva luenta</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Tulostiedosto %1 on vain luku -tilaan liitetyssä tiedostojärjestelmässä; rivit odottavat. Liitä se kirjoitettavaksi.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Tulostiedosto %1 on kadonnut sen jälkeen, kun edelliset rivit kirjoitettiin siihen; rivit odottavat sen palaamista. Palauta se.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 riviä ei voitu kirjoittaa tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; se jää journaaliin, ja seuraava käynnistys kirjoittaa sen.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Lähtölaskenta lopetettiin ennen nollaa; lukija ei antanut merkkiä. Suorita komento uudelleen yksikön asettamiseksi.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Kytke lukija; jatkuva luenta etsii sitä edelleen.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Jatkuva luenta yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Lukija taas valmis; jatkuva luenta jatkaa lukemista.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Lukija on taas vapaa %1 s jälkeen; jatkuva luenta jatkaa lukemista.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Lukija on toisen ohjelman hallussa%1; jatkuva luenta yrittää, kunnes se vapautuu.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Lukija on ollut toisen ohjelman hallussa%1 %2 s; jatkuva luenta yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>prosessi %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</numerusform>
+            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1; ne ovat tiedostossa %2. Lisää ne tulostiedostoon käsin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; se jää journaaliin, ja seuraava käynnistys kirjoittaa sen.</numerusform>
+            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; ne jäävät journaaliin, ja seuraava käynnistys kirjoittaa ne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi tai lähtölaskenta päättyi ennen nollaa</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Tulostiedoston paikalla %1 on kansio; rivit odottavat. Siirrä se pois.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Tulostiedoston paikalla %1 on jokin muu kuin tiedosto (laite, putki tai pistoke); rivit odottavat. Palauta tiedosto.</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,10 @@
         <source>Reader status</source>
         <translation>État du lecteur</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Verrou du lecteur inutilisable</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -279,6 +283,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Le lecteur est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Vérifiez que la règle d&apos;accès 70-qtx-reader.rules est installée, puis déconnectez-vous et reconnectez-vous, ou rebranchez le lecteur. La section « Access to the reader (Linux) » du guide de l&apos;utilisateur en dit plus.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 est un dossier ; le fichier de résultats doit être un fichier. Ajoutez le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un périphérique, un tube ou une socket) et ne garde aucune ligne. Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 se trouve dans %2, où le système montre ses périphériques et son propre état ; aucun fichier n&apos;y est gardé. Choisissez un fichier sur un disque.</translation>
     </message>
 </context>
 <context>
@@ -377,14 +396,6 @@ Commandes :
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent attend un fichier de résultats.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>%1 lignes n&apos;ont pas pu être écrites dans %2 ; elles sont dans %3. Ajoutez-les à la main au fichier de résultats.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>%1 lignes n&apos;ont pu être écrites ni dans %2 ni dans un fichier de récupération ; elles sont perdues. Relisez ces puces.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -559,6 +570,83 @@ Commandes :
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>une autre lecture permanente tourne sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Le fichier de résultats %1 se trouve sur un système de fichiers monté en lecture seule ; les lignes attendent. Montez-le en écriture.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Le fichier de résultats %1 a disparu depuis que les lignes précédentes y sont entrées ; les lignes attendent son retour. Remettez-le en place.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 ligne n&apos;a pas pu être écrite dans %1 ; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours ; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Le compte à rebours a été arrêté avant 0 ; le lecteur n&apos;a pas signalé. Relancez la commande pour configurer le boîtier.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Branchez le lecteur ; la lecture permanente continue de le chercher.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> La lecture permanente continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Lecteur de nouveau prêt ; la lecture permanente reprend.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Le lecteur est de nouveau libre après %1 s ; la lecture permanente reprend.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Le lecteur est tenu par un autre programme%1 ; la lecture permanente continue d&apos;essayer jusqu&apos;à ce qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Le lecteur est tenu par un autre programme%1 depuis %2 s ; la lecture permanente continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>processus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être écrite dans %1 ; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être écrites dans %1 ; elles sont dans %2. Ajoutez-les à la main au fichier de résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours ; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</numerusform>
+            <numerusform>%n lignes n&apos;ont pu être écrites ni dans %1 ni dans un fichier de secours ; elles restent dans le journal, et le prochain démarrage les écrit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue, ou le compte à rebours s&apos;est arrêté avant 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Un dossier se trouve à la place du fichier de résultats %1 ; les lignes attendent. Déplacez-le.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Autre chose qu&apos;un fichier (un périphérique, un tube ou une socket) se trouve à la place du fichier de résultats %1 ; les lignes attendent. Remettez le fichier en place.</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,10 @@
         <source>Reader status</source>
         <translation>Leserens status</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Leserens lås kan ikke brukes</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -279,6 +283,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Leseren er koblet til, men denne brukeren får ikke åpne den. Sjekk at tilgangsregelen 70-qtx-reader.rules er installert, logg så ut og inn igjen, eller koble til leseren på nytt. Avsnittet &quot;Access to the reader (Linux)&quot; i brukerveiledningen forteller mer.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 er en mappe; resultatfilen må være en fil. Legg til filens navn.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 er ingen vanlig fil (en enhet, et rør eller en socket) og tar ikke vare på linjer. Velg en fil.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 ligger i %2, der systemet viser enhetene og sin egen tilstand; der lagres ingen filer. Velg en fil på en disk.</translation>
     </message>
 </context>
 <context>
@@ -377,14 +396,6 @@ Kommandoer:
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent tar én resultatfil.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>%1 linjer kunne ikke skrives til %2; de ligger i %3. Legg dem til i resultatfilen for hånd.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>%1 linjer kunne verken skrives til %2 eller til en gjenopprettingsfil; de er tapt. Les de brikkene på nytt.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -559,6 +570,83 @@ Kommandoer:
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>en annen løpende avlesning kjører på denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Resultatfilen %1 ligger på et filsystem som er montert skrivebeskyttet; linjene venter. Monter det skrivbart.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Resultatfilen %1 er borte siden de forrige linjene ble skrevet i den; linjene venter på at den kommer tilbake. Legg den tilbake.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 linje kunne ikke skrives til %1; den er i %2. Legg den til i resultatfilen for hånd.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 linje kunne verken skrives til %1 eller til en redningsfil; den blir i journalen, og neste start skriver den.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Nedtellingen ble avbrutt før 0; leseren ga ikke signal. Kjør kommandoen igjen for å sette opp enheten.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Koble til leseren; den løpende avlesningen fortsetter å lete etter den.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Den løpende avlesningen fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Leseren er klar igjen; den løpende avlesningen leser videre.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Leseren er ledig igjen etter %1 s; den løpende avlesningen leser videre.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Leseren holdes av et annet program%1; den løpende avlesningen fortsetter å prøve til den er ledig.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Leseren har vært holdt av et annet program%1 i %2 s; den løpende avlesningen fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>prosess %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n linje kunne ikke skrives til %1; den er i %2. Legg den til i resultatfilen for hånd.</numerusform>
+            <numerusform>%n linjer kunne ikke skrives til %1; de er i %2. Legg dem til i resultatfilen for hånd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n linje kunne verken skrives til %1 eller til en redningsfil; den blir i journalen, og neste start skriver den.</numerusform>
+            <numerusform>%n linjer kunne verken skrives til %1 eller til en redningsfil; de blir i journalen, og neste start skriver dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt, eller nedtellingen ble avbrutt før 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>En mappe ligger på resultatfilens plass %1; linjene venter. Flytt den bort.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Noe annet enn en fil (en enhet, et rør eller en socket) ligger på resultatfilens plass %1; linjene venter. Legg filen tilbake.</translation>
     </message>
 </context>
 </TS>

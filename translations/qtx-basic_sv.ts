@@ -257,6 +257,10 @@
         <source>Reader status</source>
         <translation>Läsarens status</translation>
     </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Läsarens lås kan inte användas</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTexts</name>
@@ -279,6 +283,21 @@
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
         <translation>Läsaren är ansluten, men den här användaren får inte öppna den. Kontrollera att åtkomstregeln 70-qtx-reader.rules är installerad, logga sedan ut och in igen, eller anslut läsaren på nytt. Avsnittet &quot;Access to the reader (Linux)&quot; i användarhandboken berättar mer.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 är en mapp; resultatfilen måste vara en fil. Lägg till filens namn.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 är ingen vanlig fil (en enhet, ett rör eller en socket) och behåller inga rader. Välj en fil.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 ligger i %2, där systemet visar sina enheter och sitt eget tillstånd; där sparas inga filer. Välj en fil på en disk.</translation>
     </message>
 </context>
 <context>
@@ -377,14 +396,6 @@ Kommandon:
     <message>
         <source>permanent takes one result file.</source>
         <translation>permanent tar en resultatfil.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2; they are in %3. Add them to the result file by hand.</source>
-        <translation>%1 rader kunde inte skrivas till %2; de finns i %3. Lägg till dem i resultatfilen för hand.</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be written to %2, nor to a recovery file; they are lost. Read those cards again.</source>
-        <translation>%1 rader kunde varken skrivas till %2 eller till en återställningsfil; de är förlorade. Läs de brickorna igen.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -559,6 +570,83 @@ Kommandon:
     <message>
         <source>another permanent reader runs on this computer</source>
         <translation>en annan löpande avläsning körs på den här datorn</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Resultatfilen %1 ligger på ett filsystem som är monterat skrivskyddat; raderna väntar. Montera det skrivbart.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Resultatfilen %1 har försvunnit sedan de tidigare raderna skrevs i den; raderna väntar på att den kommer tillbaka. Lägg tillbaka den.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 rad kunde inte skrivas till %1; den finns i %2. Lägg till den i resultatfilen för hand.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 rad kunde inte skrivas till %1 och inte heller till en räddningsfil; den stannar i journalen, och nästa start skriver den.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Nedräkningen avbröts före 0; läsaren gav ingen signal. Kör kommandot igen för att ställa in enheten.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Anslut läsaren; den löpande avläsningen fortsätter att leta efter den.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Den löpande avläsningen fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Läsaren är redo igen; den löpande avläsningen läser vidare.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Läsaren är ledig igen efter %1 s; den löpande avläsningen läser vidare.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Läsaren hålls av ett annat program%1; den löpande avläsningen fortsätter att försöka tills den är ledig.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Läsaren har hållits av ett annat program%1 i %2 s; den löpande avläsningen fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>process %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rad kunde inte skrivas till %1; den finns i %2. Lägg till den i resultatfilen för hand.</numerusform>
+            <numerusform>%n rader kunde inte skrivas till %1; de finns i %2. Lägg till dem i resultatfilen för hand.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rad kunde inte skrivas till %1 och inte heller till en räddningsfil; den stannar i journalen, och nästa start skriver den.</numerusform>
+            <numerusform>%n rader kunde inte skrivas till %1 och inte heller till en räddningsfil; de stannar i journalen, och nästa start skriver dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts, eller nedräkningen avbröts före 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>En mapp ligger på resultatfilens plats %1; raderna väntar. Flytta bort den.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Något annat än en fil (en enhet, ett rör eller en socket) ligger på resultatfilens plats %1; raderna väntar. Lägg tillbaka filen.</translation>
     </message>
 </context>
 </TS>

@@ -9,12 +9,15 @@ usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
 EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
 preload goes to the program it starts."""
 
+import contextlib
+import fcntl
 import glob
 import json
 import os
 import pwd
 import shutil
 import re
+import select
 import signal
 import subprocess
 import sys
@@ -130,6 +133,53 @@ def setup_counts_down():
     check("the card is a setup card for control 31", "setup card: control 31" in desk("show"), desk("show")[:300])
     expect_run(["read"], 1, err="is a setup card", signalled=0)
     expect_run(["setup", "control", "256"], 2, signalled=0)
+    for how in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        before = signals()
+        setup = PROGRAM.start("setup", "start")
+        try:
+            check(f"setup counts from 3 ({how.name})", wait_for_line(setup.stdout) == "3\n")
+            setup.send_signal(how)
+            code = setup.wait(timeout=15)
+            check(f"setup ended by {how.name} in its countdown exits 1", code == 1, (code, setup.stderr.read()))
+            check(f"no signal after {how.name}", signals() == before, signals() - before)
+        finally:
+            if setup.poll() is None:
+                setup.kill()
+                setup.wait()
+
+
+class SaidLines:
+    """What a running program says on one of its pipes, line by line, never waiting
+    past a deadline; the desk's own notes are left out."""
+
+    def __init__(self, pipe):
+        self.fd, self.buffer = pipe.fileno(), b""
+
+    def next(self, timeout=15):
+        deadline = time.monotonic() + timeout
+        while True:
+            if b"\n" in self.buffer:
+                line, self.buffer = self.buffer.split(b"\n", 1)
+                if line.startswith(b"libqtx-desk"):
+                    continue
+                return line.decode(errors="replace")
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.fd], [], [], left)[0]:
+                return ""
+            chunk = os.read(self.fd, 4096)
+            if not chunk:
+                return ""
+            self.buffer += chunk
+
+
+    def until(self, text, timeout=15):
+        """The first line that holds text; empty when none comes in time."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            line = self.next(deadline - time.monotonic())
+            if text in line:
+                return line
+        return ""
 
 
 def wait_for_line(stream, timeout=15):
@@ -181,6 +231,7 @@ def permanent_then_sigterm_with_held_file():
                 text = file.read()
             check("the recovery file holds card 9", ";9;" in text and text.count("\n") == 1, repr(text))
             check("the message names the recovery file", recovery[0] in rest, repr(rest))
+            check("the message counts one line as one", "1 line could not be written" in rest, repr(rest))
     finally:
         if reader.poll() is None:
             reader.kill()
@@ -240,6 +291,138 @@ def a_link_at_the_lock_path_is_not_followed():
     check("the linked lock is said once", len(said) == 1 and link in said[0] and "symbolic link" in said[0], said)
     check("the link's target keeps its mode", os.stat(victim).st_mode & 0o7777 == 0o600, oct(os.stat(victim).st_mode))
     check("the link stays a link", os.path.islink(link))
+
+
+def permanent_says_what_keeps_it_from_the_reader():
+    """No reader, one that cannot be opened, another program that holds the reader:
+    each said once on standard error as it comes and as it goes, while the station
+    keeps trying; then it reads the next card and ends with 0."""
+    desk("reset")
+    desk("unplug")
+    result = os.path.join(WORK, "watched.csv")
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, bufsize=0)
+    said = SaidLines(reader.stderr)
+    try:
+        line = said.next()
+        check("no reader is said at the start", "No reader found" in line and "goes on looking" in line, line)
+        desk("plug")
+        line = said.next()
+        check("the reader's return is said", "Reader ready again" in line, line)
+        desk("deny")
+        line = said.next()
+        check("a reader that cannot be opened is said with status's advice",
+              "cannot be opened" in line and "70-qtx-reader.rules" in line and "goes on trying" in line, line)
+        desk("allow")
+        line = said.next()
+        check("the reader's return is said again", "Reader ready again" in line, line)
+        with open(ENV["QTX_READER_LOCK"], "a") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            line = said.next()
+            check("another program that holds the reader is named",
+                  "held by another program (python3, process %d)" % os.getpid() in line and "keeps trying" in line,
+                  line)
+        line = said.next()
+        check("the reader free again is said, with how long it was held", "free again after" in line, line)
+        time.sleep(1.2)  # a poll that finds the reader empty
+        desk("put", "--number", "81", "--punch", "31@10:05:12")
+        check("the station reads on", SaidLines(reader.stdout).next() == "81\t1\twritten", result)
+        reader.send_signal(signal.SIGTERM)
+        check("the station ends with 0", reader.wait(timeout=15) == 0)
+        check("nothing more was said", said.next(timeout=1) == "")
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+
+
+def a_relative_result_path_keeps_its_folder():
+    """The line of a card that waited when the station was killed goes, at the next
+    start in another folder, to the file the station was started with."""
+    desk("reset")
+    first, elsewhere = (os.path.join(WORK, name) for name in ("first-folder", "elsewhere"))
+    for folder in (first, elsewhere):
+        os.makedirs(folder)
+    reader = subprocess.Popen([*CLI, "permanent", "relative.csv"], env=CLI_ENV, cwd=first,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+    try:
+        for number, held in ((91, False), (92, True)):
+            time.sleep(1.2)  # a poll that finds the reader empty
+            with contextlib.ExitStack() as stack:
+                if held:
+                    stack.enter_context(PROGRAM.hold(os.path.join(first, "relative.csv")))
+                desk("put", "--number", str(number), "--punch", "31@10:05:12")
+                line = wait_for_line(reader.stdout)
+                check(f"card {number} is {'waiting' if held else 'written'}",
+                      line == f"{number}\t1\t{'waiting' if held else 'written'}\n", repr(line))
+                if held:
+                    reader.kill()
+                    reader.wait()
+            desk("take")
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+    done = subprocess.run([*CLI, "status"], env=CLI_ENV, cwd=elsewhere, capture_output=True, text=True, timeout=60)
+    check("the next start elsewhere runs", done.returncode == 0, done.stderr)
+    with open(os.path.join(first, "relative.csv"), encoding="utf-8-sig") as file:
+        cards = [line.split(";")[3] for line in file.read().splitlines()]
+    check("the waiting card went to the first folder's file", cards == ["91", "92"], cards)
+    check("no file of that name elsewhere", not os.path.exists(os.path.join(elsewhere, "relative.csv")))
+
+
+def waiting_lines_say_what_became_of_the_file():
+    """The result file goes, then a folder and a pipe take its place: each card's
+    waiting line says which, and the lines go into the file once it is back."""
+    desk("reset")
+    folder = os.path.join(WORK, "become")
+    os.makedirs(folder)
+    result = os.path.join(folder, "results.csv")
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, bufsize=0)
+    out, said = SaidLines(reader.stdout), SaidLines(reader.stderr)
+    try:
+        steps = ((101, lambda: None, None), (102, lambda: os.remove(result), "has gone"),
+                 (103, lambda: os.mkdir(result), "A folder lies at the result file's place"),
+                 (104, lambda: (os.rmdir(result), os.mkfifo(result)), "Something other than a file"))
+        for number, become, text in steps:
+            become()
+            time.sleep(1.2)  # a poll that finds the reader empty
+            desk("put", "--number", str(number), "--punch", "31@10:05:12")
+            line = out.next()
+            check(f"card {number} is {'waiting' if text else 'written'}",
+                  line == f"{number}\t1\t{'waiting' if text else 'written'}", line)
+            if text:
+                line = said.until(text)
+                check(f"the waiting line says: {text}", "lines wait" in line, line)
+                check(f"and not that another program may hold it, nor a full disk ({number})",
+                      "may hold" not in line and "disk may be full" not in line, line)
+            desk("take")
+        os.remove(result)
+        open(result, "w").close()
+        deadline = time.monotonic() + 15
+        cards = []
+        while cards != ["102", "103", "104"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+            with open(result, encoding="utf-8-sig") as file:
+                cards = [line.split(";")[3] for line in file.read().splitlines()]
+        check("the waiting lines went into the file once it was back", cards == ["102", "103", "104"], cards)
+        reader.send_signal(signal.SIGTERM)
+        check("the station ends with 0", reader.wait(timeout=15) == 0)
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+
+
+def result_paths_that_keep_no_lines_are_refused():
+    desk("reset")
+    fifo = os.path.join(WORK, "pipe.csv")
+    os.mkfifo(fifo)
+    for path, said in (("/dev/null", "is not a regular file"), (fifo, "is not a regular file"),
+                       (WORK, "is a folder"), ("results/", "is a folder"),
+                       ("/proc/self/results.csv", "lies in /proc, where the system shows its devices")):
+        expect_run(["permanent", path], 2, err=said, signalled=0)
 
 
 def read_one_card_then_end(reader, number, how):
@@ -550,6 +733,8 @@ try:
         for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states,
                          format_read_command, setup_counts_down, permanent_then_sigterm_with_held_file,
                          permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
+                         permanent_says_what_keeps_it_from_the_reader, a_relative_result_path_keeps_its_folder,
+                         result_paths_that_keep_no_lines_are_refused, waiting_lines_say_what_became_of_the_file,
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,

@@ -8,9 +8,11 @@
 #include "settable_clock.h"
 
 #include "card/card_memory.h"
+#include "card/time_text.h"
 #include "service/journal.h"
 #include "system/file_access.h"
 #include "system/held_files.h"
+#include "text/hex_text.h"
 
 #include <QString>
 #include <QTextStream>
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SetupControlNotANumber", {"setup", "control", "x"}, "from 0 to 255"},
         Refused{"SetupControlNegative", {"setup", "control", "-5"}, "from 0 to 255"},
         Refused{"PermanentUnknownOptionAfterAFile", {"permanent", "-5", "--fast"}, "Unknown option 'fast'"},
+        Refused{"PermanentToAFolder", {"permanent", "."}, "is a folder; the result file has to be a file"},
+        Refused{"PermanentWithATrailingSeparator", {"permanent", "results/"}, "is a folder"},
         Refused{"SetupClearWithNumber", {"setup", "clear", "5"}, "control NUMBER, clear"},
         Refused{"CommandUnknown", {"command", "reboot"}, "on, off or battery"},
         Refused{"CommandMissing", {"command"}, "on, off or battery"},
@@ -162,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "Usage: qtx-basic-cli setup [options] control",
                              "--help-all"},
                       Helped{"SetupExitCodes", {"setup", "--help"}, "3  no reader", "recovery file"},
+                      Helped{"SetupInterruptedExitCode",
+                             {"setup", "--help"},
+                             "reader lost, or the countdown ended before 0",
+                             "recovery file"},
                       Helped{"ReadExitCodes",
                              {"read", "--help"},
                              "1  not done: no card, card moved, reader lost, or a setup",
@@ -322,6 +331,39 @@ TEST_F(CommandLineTest, AReaderBusyWithAnotherProgramIsCodeFour)
         EXPECT_TRUE(errText.contains(u"The reader is busy with another program")) << errText.toStdString();
     }
     EXPECT_TRUE(desk().log.empty());
+}
+
+// The unit time counts from the moment the setup has the reader, after its wait
+// for another program; a countdown ended by a signal before 0 is not done.
+TEST_F(CommandLineTest, AnInterruptedSetupIsNotDoneAndItsTimeCountsFromTheLock)
+{
+    // Another program lets the reader go two seconds after the command starts.
+    struct LockFreedLater : qtx::ReaderLock {
+        SettableClock& clock;
+        bool held = false;
+        explicit LockFreedLater(SettableClock& c) : clock(c) {}
+        bool tryLock() override
+        {
+            if (!held)
+                clock.set(10, 15, 30);
+            return std::exchange(held, true);
+        }
+        void unlock() override {}
+    } lock(clock);
+    clock.set(10, 15, 28);
+    qtx::ReaderConnection lockedSession;
+    qtx::OperationGate lockedGate(lockedSession, {}, &lock);
+    desk().putCard(cardWith({}));
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    qtx::cli::CommandContext context{services, lockedSession, lockedGate, outStream, errStream};
+    context.endRequested = [] { return true; }; // Ctrl+C as the count shows 3
+    EXPECT_EQ(qtx::cli::RunCommandLine({"qtx-basic-cli", "setup", "control", "31"}, context),
+              qtx::cli::NotDone);
+    errStream.flush();
+    EXPECT_TRUE(err.contains(u"ended before 0")) << err.toStdString();
+    EXPECT_EQ(desk().signals, 0);
+    EXPECT_EQ(desk().card->cellText(qtx::SetupUnitCell), qtx::CardTimeDigits(qtx::HexByte(31), "10:15:34"));
 }
 
 } // namespace

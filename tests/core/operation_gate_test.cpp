@@ -185,3 +185,33 @@ TEST(OperationGateLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
     EXPECT_TRUE(session.runIfIdle([&] { ran = true; }));
     EXPECT_TRUE(ran);
 }
+
+// What must not keep the window waiting: the idle check tries the lock once and
+// lets it be; writing waiting lines takes no lock at all. Neither runs in the
+// middle of another operation.
+TEST(OperationGateLock, TheIdleCheckAndTheLinesNeverWaitForAnotherProgram)
+{
+    ScriptedLock lock;
+    lock.busyTries = 1'000'000;
+    ReaderConnection connection;
+    OperationGate session(connection, {}, &lock);
+    session.setLockWait(std::chrono::hours(1));
+    connection.setEventPump([] { ADD_FAILURE() << "waited for the lock"; });
+    bool ran = false;
+    EXPECT_FALSE(session.runIfIdleAndFree([&] { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(lock.tries, 1);
+    EXPECT_TRUE(session.runIfIdleWithoutReader([&] { ran = !lock.held; }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(lock.tries, 1) << "writing lines took the reader lock";
+
+    lock.busyTries = 0;
+    ran = false;
+    EXPECT_TRUE(session.runIfIdleAndFree([&] { ran = lock.held; }));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(lock.held);
+    session.runOrQueue([&] {
+        EXPECT_FALSE(session.runIfIdleAndFree([] { ADD_FAILURE() << "nested"; }));
+        EXPECT_FALSE(session.runIfIdleWithoutReader([] { ADD_FAILURE() << "nested"; }));
+    });
+}

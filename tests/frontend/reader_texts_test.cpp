@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <string>
@@ -69,4 +71,20 @@ TEST(ReaderStatusText, BlankWhileUnknownAndEachFindingItsOwn)
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), 3);
+}
+
+// A section of the user guide that an advice names is there under that name: the
+// operator who follows the advice finds it.
+TEST_P(CannotOpenAdviceText, NamesOnlySectionsTheUserGuideHas)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the sources' path is the build machine's; the Linux build checks the guide";
+#endif
+    QFile guide(QStringLiteral(QTX_SOURCE_DIR "/docs/user-guide.md"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString headings = QString::fromUtf8(guide.readAll());
+    const QRegularExpression named(QStringLiteral("section \"([^\"]+)\""));
+    for (const QRegularExpressionMatch& section : named.globalMatch(CannotOpenAdvice(GetParam().cause)))
+        EXPECT_TRUE(headings.contains(QStringLiteral("\n## ") + section.captured(1) + u'\n'))
+            << section.captured(1).toStdString();
 }

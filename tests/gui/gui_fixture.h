@@ -30,11 +30,13 @@ struct FixedDate final : qtx::DateSource {
 // What the windows take from the system in a test: the real files, a UTF-8
 // result file, the clock and date the test sets, and a data folder of their own
 // (folder, or a fresh one) that holds the journal (unless journalFolder names
-// another).
+// another). The desk is the test's alone unless it gives a reader lock.
 struct TestServices {
-    explicit TestServices(std::string folder = {}, std::string journalFolder = {})
+    explicit TestServices(std::string folder = {}, std::string journalFolder = {},
+                          qtx::ReaderLock* lock = nullptr)
         : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder),
-          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder))
+          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder)),
+          readerLock(lock)
     {
         QDir().mkpath(QString::fromStdString(dataFolder));
     }
@@ -46,6 +48,7 @@ struct TestServices {
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     qtx::CardJournal journal;
+    qtx::ReaderLock* readerLock;
     // The windows keep no computer awake unless a test says how.
     qtx::KeepAwake keepAwake = [](const std::string&) { return std::unique_ptr<qtx::AwakeHold>(); };
 
@@ -58,7 +61,7 @@ struct TestServices {
                 clock,
                 journal,
                 dataFolder,
-                nullptr,
+                readerLock,
                 keepAwake};
     }
 };
@@ -66,8 +69,8 @@ struct TestServices {
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the test's services.
 struct Windows : TestServices, ProgramWindowSet {
-    explicit Windows(std::string folder = {}, std::string journalFolder = {})
-        : TestServices(std::move(folder), std::move(journalFolder)), ProgramWindowSet(services())
+    explicit Windows(std::string folder = {}, std::string journalFolder = {}, qtx::ReaderLock* lock = nullptr)
+        : TestServices(std::move(folder), std::move(journalFolder), lock), ProgramWindowSet(services())
     {
         theDesk().reset();
         main.show();

@@ -4,6 +4,7 @@
 #include "reader_status_line.h"
 #include "test_cards.h"
 
+#include "reader_status_watch.h"
 #include "system/permanent_reading_owner.h"
 
 #include <QApplication>
@@ -17,8 +18,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <future>
 #include <thread>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -82,6 +88,8 @@ private Q_SLOTS:
     void systemRequestSavesPendingLinesThenEnds_data();
     void systemRequestSavesPendingLinesThenEnds();
     void systemRequestEndsEvenWithNowhereToWrite();
+    void writeNowAndTheIdleCheckDoNotWaitForAnotherProgram();
+    void aFileThatKeepsNoLinesIsRefusedWhenChosen();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -445,6 +453,69 @@ void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
     QCOMPARE(records.size(), std::size_t(1));
     QCOMPARE(records.front().lines,
              std::vector<std::string>{"QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12"});
+}
+
+// Another program takes the reader once a line waits: the line still goes into
+// the file chosen at close, and the idle check lets the reader be at once.
+void PermanentReaderWindowTest::writeNowAndTheIdleCheckDoNotWaitForAnotherProgram()
+{
+    struct LockTakenLater : qtx::ReaderLock {
+        bool heldElsewhere = false;
+        int refused = 0;
+        bool tryLock() override
+        {
+            refused += heldElsewhere;
+            return !heldElsewhere;
+        }
+        void unlock() override {}
+    } lock;
+    Windows w({}, {}, &lock);
+    QVERIFY(startWithOneLinePending(w));
+    lock.heldElsewhere = true;
+    w.main.gate().setLockWait(std::chrono::milliseconds(50));
+
+    w.main.readerStatusWatch().check();
+    QCOMPARE(lock.refused, 1); // tried once, not waited for
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("late.csv");
+    QStringList shown;
+    w.main.setOperatorAnswer([&](QMessageBox& box) {
+        shown << box.text();
+        answerFileDialog(fileDialogOf(w), path);
+        return QMessageBox::Save;
+    });
+    QVERIFY(w.main.close());
+    QCOMPARE(shown.size(), 1); // the question, and no warning
+    QCOMPARE(contents(path), QByteArray("\xEF\xBB\xBF"
+                                        "QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12\r\n"));
+    QCOMPARE(lock.refused, 1);
+}
+
+// A folder, a device or a pipe keeps no lines: choosing one is refused with a
+// warning that says what it is, and the file chosen before stays.
+void PermanentReaderWindowTest::aFileThatKeepsNoLinesIsRefusedWhenChosen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("no pipes in the file system");
+#else
+    Windows w;
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    w.control<QLineEdit>("ReaderFileName")->setText("/kept.csv");
+    QStringList shown;
+    w.main.setOperatorAnswer([&](QMessageBox& box) {
+        shown << box.text();
+        return QMessageBox::Ok;
+    });
+    answerFileDialog(fileDialogOf(w), pipe);
+    w.click("OpenReaderOut");
+    QCOMPARE(shown,
+             QStringList{pipe + " is not a regular file (a device, a pipe or a socket) and keeps no lines. "
+                                "Choose a file."});
+    QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QString("/kept.csv"));
+#endif
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

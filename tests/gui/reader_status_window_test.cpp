@@ -197,6 +197,7 @@ private Q_SLOTS:
     void failedExchangeShowsAtOnce();
     void operationsSendTheSameWithTheCheck_data();
     void operationsSendTheSameWithTheCheck();
+    void anUnusableReaderLockIsShownUnderTheStatus();
 };
 
 void ReaderStatusWindowTest::initTestCase()
@@ -398,6 +399,28 @@ void ReaderStatusWindowTest::failedExchangeShowsAtOnce()
     QCOMPARE(statusLine(w)->text(), shown);
     QCOMPARE(theDesk().signals, 0);
     QCOMPARE(theDesk().openHandles(), 0);
+}
+
+// Said where the operator looks, for as long as the program runs, whatever the
+// reader's status; the reason in the tooltip.
+void ReaderStatusWindowTest::anUnusableReaderLockIsShownUnderTheStatus()
+{
+    struct UnusableLock : qtx::ReaderLock {
+        bool tryLock() override { return true; }
+        void unlock() override {}
+        std::string unusableReason() const override { return "The reader lock /x cannot be used (why)."; }
+    } lock;
+    plugReader();
+    Windows w({}, {}, &lock);
+    ReaderStatusLine* line = statusLine(w);
+    QTRY_COMPARE(line->status(), qtx::ReaderStatus::Ready);
+    QCOMPARE(line->text(), Ready + "\nReader lock unusable");
+    QVERIFY(line->toolTip().contains("The reader lock /x cannot be used (why)."));
+    denyReader();
+    QTRY_COMPARE(line->status(), qtx::ReaderStatus::CannotOpen);
+    QCOMPARE(line->text(), CannotOpen + "\nReader lock unusable");
+    QVERIFY(line->toolTip().contains("access rule"));
+    QVERIFY(line->toolTip().contains("The reader lock /x cannot be used (why)."));
 }
 
 QTEST_MAIN(ReaderStatusWindowTest)

@@ -155,3 +155,22 @@ TEST(ReaderLockPosix, AHolderThatDiesLetsTheLockGo)
     EXPECT_TRUE(lock->tryLock());
     lock->unlock();
 }
+
+// A program kept from the reader can say who keeps it: the process that holds the
+// lock, and its name.
+TEST(ReaderLockPosix, NamesTheProcessThatHoldsIt)
+{
+    const OwnReaderLock own;
+    const auto held = qtx::MakeMachineReaderLock();
+    const auto waiting = qtx::MakeMachineReaderLock();
+    EXPECT_FALSE(waiting->holder()) << "nobody holds it yet";
+    ASSERT_TRUE(held->tryLock());
+    ASSERT_FALSE(waiting->tryLock());
+    const std::optional<qtx::LockHolder> holder = waiting->holder();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->processId, ::getpid());
+    std::string name;
+    std::getline(std::ifstream("/proc/self/comm"), name);
+    EXPECT_EQ(holder->name, name);
+    held->unlock();
+}
