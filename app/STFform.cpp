@@ -4,6 +4,7 @@
 
 #include "CountDown.h"
 #include "Unit1.h"
+#include "reader_status_line.h"
 #include "reader_status_watch.h"
 #include "result_file_choice.h"
 
@@ -30,13 +31,13 @@ TQTXst* QTXst = nullptr;
 TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendServices& services,
                QWidget* parent)
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
-      gate_(session_, services.letEventsRun, services.readerLock), resultFile_(services.files, services.codePage),
-      ui_(BuildMainWindowLayout(*this)), pendingLinesQuestion_(*this),
-      formatCardPort_(*ui_.FCnum, *ui_.FCinc),
+      gate_(session_, services.letEventsRun, services.readerLock),
+      resultFile_(services.files, services.codePage), ui_(BuildMainWindowLayout(*this)),
+      pendingLinesQuestion_(*this), formatCardPort_(*ui_.FCnum, *ui_.FCinc),
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB), monitorPort_(monitor, *ui_.SetUnitGB),
       clockPort_(*ui_.ClockPanel), clockTicker_(*ui_.MainTimer), pollTicker_(*ui_.PermReader),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.ClockPanel, *ui_.QTXecFormat, *ui_.ReaderFileName,
-                           *ui_.Reader01),
+                           *ui_.Reader01, *ui_.ReaderStatus),
       permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal,
                        services.keepAwake),
       permanentReaderRun_(permanentReader_, gate_, pollTicker_),
@@ -234,6 +235,11 @@ void TQTXst::endAtSystemRequest()
         endingAtSystemRequest_ = true;
         QCoreApplication::quit();
     });
+}
+
+void TQTXst::showRecoveryReport(const QStringList& lines)
+{
+    ui_.ReaderStatus->showNotice(lines.join(QLatin1Char(' ')));
 }
 
 void TQTXst::rescuePendingLines()

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -103,13 +104,41 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
     status_ = status;
     text_ = qtx::ReaderStatusText(status);
     mark_ = markColour(status);
-    setToolTip(status == qtx::ReaderStatus::CannotOpen
-                   ? qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())
-                   : QString());
-    setAccessibleDescription(text_);
+    updateTip();
+    setAccessibleDescription(shownText());
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);
     update();
+}
+
+void ReaderStatusLine::showNotice(const QString& notice)
+{
+    if (notice == notice_)
+        return;
+    const QString before = shownText();
+    notice_ = notice;
+    updateTip();
+    setAccessibleDescription(shownText());
+    QAccessibleTextUpdateEvent changed(this, 0, before, shownText());
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+QString ReaderStatusLine::shownText() const
+{
+    if (notice_.isEmpty())
+        return text_;
+    return text_.isEmpty() ? notice_ : text_ + QStringLiteral(". ") + notice_;
+}
+
+void ReaderStatusLine::updateTip()
+{
+    QStringList tip;
+    if (status_ == qtx::ReaderStatus::CannotOpen)
+        tip << qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem());
+    if (!notice_.isEmpty())
+        tip << notice_;
+    setToolTip(tip.join(QStringLiteral("\n\n")));
 }
 
 QSize ReaderStatusLine::sizeHint() const
@@ -135,13 +164,14 @@ QRect ReaderStatusLine::textRect() const
 
 void ReaderStatusLine::paintEvent(QPaintEvent*)
 {
-    if (status_ == qtx::ReaderStatus::Unknown)
+    if (status_ == qtx::ReaderStatus::Unknown && notice_.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark_);
-    painter.drawEllipse(markRect());
+    if (status_ != qtx::ReaderStatus::Unknown)
+        painter.drawEllipse(markRect());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
 }

@@ -18,6 +18,10 @@ public:
     void showStatus(qtx::ReaderStatus status);
     qtx::ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
+    // A word from the permanent reader after the status (its journal, recovery);
+    // empty for none. Its tooltip holds it whole.
+    void showNotice(const QString& notice);
+    QString notice() const { return notice_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -30,8 +34,11 @@ protected:
 
 private:
     QRect textRect() const;
+    QString shownText() const;
+    void updateTip();
 
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
+    QString notice_;
     QColor mark_;
 };

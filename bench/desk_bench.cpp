@@ -172,8 +172,7 @@ int main(int argc, char** argv)
     std::unique_ptr<bench::PermanentReaderBench> idle;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
-    const std::unique_ptr<qtx::HeldFiles> journalFiles = qtx::MakeHeldFiles();
-    qtx::CardJournal journal{*journalFiles, qtx::NewJournalPath(std::string(folder) + "/")};
+    qtx::CardJournal journal{*files, qtx::NewJournalPath(std::string(folder) + "/")};
 
     const std::vector<Operation> operations = {
         {"Format Card (128 cells written and read back)", 256,
@@ -327,9 +326,9 @@ int main(int argc, char** argv)
 
     // A thousand lines waiting for a result file that another program holds.
     const std::unique_ptr<qtx::FileAccess> otherProgram = qtx::MakeFileAccess();
-    qtx::FileHandle held = otherProgram->openExisting(resultFile).file;
+    qtx::FileHandle held = otherProgram->open(resultFile, qtx::OpenMode::AppendExisting).file;
     if (!held.valid())
-        held = otherProgram->create(resultFile);
+        held = otherProgram->open(resultFile, qtx::OpenMode::CreateNew).file;
     if (!held.valid() || !otherProgram->lockExclusive(held)) {
         std::fprintf(stderr, "cannot hold %s\n", resultFile.c_str());
         return 1;
@@ -359,7 +358,7 @@ int main(int argc, char** argv)
                                }};
     const auto pendingAtOnce = measure(pending, std::chrono::microseconds(0), options->budgetSeconds);
     const auto pendingDelayed = measure(pending, options->delay, options->budgetSeconds);
-    otherProgram->close(std::move(held));
+    held.close();
     if (!pendingAtOnce || !pendingDelayed)
         return 1;
     idleRow("1000 lines pending, the result file held by another program", *pendingAtOnce, *pendingDelayed);

@@ -10,7 +10,6 @@
 
 #include "service/journal.h"
 #include "service/result_file.h"
-#include "system/held_files.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -34,7 +33,7 @@ struct FixedDate final : qtx::DateSource {
 struct TestServices {
     explicit TestServices(std::string folder = {}, std::string journalFolder = {})
         : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder),
-          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder))
+          journal(*files, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder))
     {
         QDir().mkpath(QString::fromStdString(dataFolder));
     }
@@ -44,7 +43,6 @@ struct TestServices {
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     qtx::CardJournal journal;
     // The windows keep no computer awake unless a test says how.
     qtx::KeepAwake keepAwake = [](const std::string&) { return std::unique_ptr<qtx::AwakeHold>(); };
