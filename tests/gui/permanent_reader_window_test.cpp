@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "gui_fixture.h"
+#include "reader_status_line.h"
 #include "test_cards.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void systemRequestSavesPendingLinesThenEnds_data();
     void systemRequestSavesPendingLinesThenEnds();
     void systemRequestEndsEvenWithNowhereToWrite();
+    void unwritableJournalIsToldOnTheStatusLine();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -395,6 +397,28 @@ void PermanentReaderWindowTest::systemRequestEndsEvenWithNowhereToWrite()
     QCOMPARE(records.size(), std::size_t(1));
     QCOMPARE(records.front().lines,
              std::vector<std::string>{"QTX;13.12.2025;10:15:30;1234;S;10:00:00;31;10:05:12"});
+}
+
+// The journal's folder lies under a plain file: the card's line goes straight into
+// the result file, the reader signals, and the status line says why.
+void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
+{
+    QTemporaryDir folder;
+    QFile plainFile(folder.filePath("plain"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    Windows w({}, folder.filePath("plain/journal/").toStdString());
+    const QString path = folder.filePath("out.csv");
+    w.control<QLineEdit>("ReaderFileName")->setText(path);
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
+    theDesk().putCard(NumberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    QCOMPARE(theDesk().signals, 1);
+    QVERIFY(contents(path).contains(";1234;"));
+    const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
+    QVERIFY2(line->notice().contains("journal cannot be written"), qPrintable(line->notice()));
+    QVERIFY(line->toolTip().contains(line->notice()));
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)
