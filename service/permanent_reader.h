@@ -68,8 +68,9 @@ public:
 };
 
 // The unattended read-out: every poll looks at the reader, reads each newly presented
-// card once, puts its lines in the journal, makes the reader signal, and appends
-// the lines to the result file. Lines that cannot be written yet stay pending (and
+// card once, puts its lines in the journal (or, when the journal cannot take them,
+// straight into the result file), makes the reader signal, and appends the lines
+// to the result file, the journal told where first. Lines that cannot be written yet stay pending (and
 // in the journal) and go at a later poll. A poll that cannot reach the reader
 // leaves the card marker as it was: a card lying there is not read again. While
 // it runs, the computer is kept awake. Whoever runs it polls every IntervalMs
