@@ -40,7 +40,7 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const qtx::FrontendS
       unitSetupPort_(*ui_.ClockPanel, *ui_.CNumber, *ui_.IncrementCB), monitorPort_(monitor, *ui_.SetUnitGB),
       clockPort_(*ui_.ClockPanel), clockTicker_(*ui_.MainTimer), pollTicker_(*ui_.PermReader),
       permanentReaderPort_(*ui_.PermanentReader, *ui_.ClockPanel, *ui_.QTXecFormat, *ui_.ReaderFileName,
-                           *ui_.Reader01),
+                           *ui_.Reader01, *ui_.ReaderStatus),
       permanentReader_(session_, permanentReaderPort_, services.dates, resultFile_, services.journal,
                        services.keepAwake),
       permanentReaderRun_(permanentReader_, gate_, pollTicker_),
@@ -267,6 +267,11 @@ void TQTXst::endAtSystemRequest()
         endingAtSystemRequest_ = true;
         QCoreApplication::quit();
     });
+}
+
+void TQTXst::showRecoveryReport(const QStringList& lines)
+{
+    ui_.ReaderStatus->showNotice(lines.join(QLatin1Char(' ')));
 }
 
 void TQTXst::rescuePendingLines()

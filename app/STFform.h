@@ -15,6 +15,7 @@
 #include "service/result_file.h"
 #include "units/unit_setup.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,8 @@ public:
     // cannot be written goes into a recovery file. For the end of the program and
     // of the desktop session.
     void rescuePendingLines();
+    // What recovery at start found, on the status line.
+    void showRecoveryReport(const QStringList& lines);
 
     // The monotonic time by which a double-click on an operation's button is told
     // from two clicks; tests set it.

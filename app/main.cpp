@@ -6,6 +6,7 @@
 #include "system/session_copy.h"
 #include "system/shutdown_requests.h"
 
+#include "frontend/journal_texts.h"
 #include "frontend/system_services.h"
 #include "frontend/translations.h"
 
@@ -36,9 +37,10 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName("io.github.qtxbasic.QtxBasic");
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         const qtx::SystemServices system;
-        system.recoverLinesOfEndedCopies();
+        const qtx::JournalRecovery recovery = system.recoverLinesOfEndedCopies();
         ProgramWindowSet windows(system.services());
         TQTXst& mainWindow = windows.main;
+        mainWindow.showRecoveryReport(qtx::RecoveryReport(recovery));
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.
         qtx::ShutdownRequests shutdownRequests;

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "main_window_ports.h"
 
+#include "frontend/journal_texts.h"
+#include "reader_status_line.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -115,10 +118,40 @@ void TimerTicker::stop()
 
 PermanentReaderPort::PermanentReaderPort(QToolButton& startStop, const QLabel& clock,
                                          const QRadioButton& eventCentreFormat, const QLineEdit& resultFile,
-                                         QListWidget& marker)
-    : startStop_(startStop), clock_(clock), eventCentreFormat_(eventCentreFormat), resultFile_(resultFile),
-      marker_(marker)
+                                         QListWidget& marker, ReaderStatusLine& statusLine)
+    : statusLine_(statusLine), startStop_(startStop), clock_(clock), eventCentreFormat_(eventCentreFormat),
+      resultFile_(resultFile), marker_(marker)
 {}
+
+void PermanentReaderPort::journalUnavailable(const std::string& why)
+{
+    statusLine_.showNotice(qtx::JournalUnavailableText(why));
+}
+
+void PermanentReaderPort::journalBack()
+{
+    statusLine_.showNotice(QString());
+}
+
+void PermanentReaderPort::cardNotSignalled(int cardNumber, const std::string& journalWhy,
+                                           qtx::ResultFileFailure)
+{
+    statusLine_.showNotice(qtx::CardNotSignalledText(cardNumber, journalWhy));
+}
+
+void PermanentReaderPort::journalNotEmptied(const std::string& why)
+{
+    notEmptiedShown_ = true;
+    statusLine_.showNotice(qtx::JournalNotEmptiedText(why));
+}
+
+void PermanentReaderPort::cardRead(int, int, bool written)
+{
+    if (written && notEmptiedShown_) {
+        notEmptiedShown_ = false;
+        statusLine_.showNotice(QString());
+    }
+}
 
 std::string PermanentReaderPort::clockText() const
 {

@@ -25,6 +25,7 @@ class QListWidget;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+class ReaderStatusLine;
 
 class FormatCardPort final : public qtx::FormatCardUi {
 public:
@@ -96,15 +97,23 @@ private:
 class PermanentReaderPort final : public qtx::PermanentReaderUi {
 public:
     PermanentReaderPort(QToolButton& startStop, const QLabel& clock, const QRadioButton& eventCentreFormat,
-                        const QLineEdit& resultFile, QListWidget& marker);
+                        const QLineEdit& resultFile, QListWidget& marker, ReaderStatusLine& statusLine);
 
     std::string clockText() const override;
     qtx::RecordFormat chosenFormat() const override;
     std::string readerFileName() const override;
     void runningChanged(bool running) override;
     void cardMarkerChanged(qtx::CardMarker marker) override;
+    // The journal's troubles go on the status line.
+    void journalUnavailable(const std::string& why) override;
+    void journalBack() override;
+    void cardNotSignalled(int cardNumber, const std::string& journalWhy, qtx::ResultFileFailure) override;
+    void journalNotEmptied(const std::string& why) override;
+    void cardRead(int cardNumber, int punches, bool written) override;
 
 private:
+    ReaderStatusLine& statusLine_;
+    bool notEmptiedShown_ = false;
     QToolButton& startStop_;
     const QLabel& clock_;
     const QRadioButton& eventCentreFormat_;

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -104,6 +105,14 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
     showText();
 }
 
+void ReaderStatusLine::showNotice(const QString& notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    showText();
+}
+
 void ReaderStatusLine::showNote(const QString& note)
 {
     if (note == note_)
@@ -129,6 +138,10 @@ void ReaderStatusLine::showText()
         text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + note_;
         // A long note may not fit the line; the tooltip holds it whole.
         tips << text_;
+    }
+    if (!notice_.isEmpty()) {
+        text_ += (text_.isEmpty() ? QString() : QStringLiteral(". ")) + notice_;
+        tips << notice_;
     }
     if (!lockUnusable_.isEmpty()) {
         text_ += u'\n' + tr("Reader lock unusable");
@@ -167,13 +180,14 @@ QRect ReaderStatusLine::textRect() const
 
 void ReaderStatusLine::paintEvent(QPaintEvent*)
 {
-    if (status_ == qtx::ReaderStatus::Unknown)
+    if (status_ == qtx::ReaderStatus::Unknown && text_.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark_);
-    painter.drawEllipse(markRect());
+    if (status_ != qtx::ReaderStatus::Unknown)
+        painter.drawEllipse(markRect());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
 }

@@ -24,6 +24,10 @@ public:
     void showLockUnusable(const QString& reason);
     qtx::ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
+    // A word from the permanent reader after the status (its journal, recovery);
+    // empty for none. Its tooltip holds it whole.
+    void showNotice(const QString& notice);
+    QString notice() const { return notice_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,6 +45,7 @@ private:
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
     QString note_;
+    QString notice_;
     QString lockUnusable_;
     QColor mark_;
 };

@@ -68,9 +68,8 @@ struct PermanentReaderBench {
     FixedDate date;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
-    const std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     // Synced like the program's, in the temporary folder.
-    qtx::CardJournal journal{*held,
+    qtx::CardJournal journal{*files,
                              qtx::NewJournalPath(std::filesystem::temp_directory_path().string() + "/")};
     // The computer is not kept awake for a benchmark.
     qtx::PermanentReader reader{

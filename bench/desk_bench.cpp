@@ -170,10 +170,10 @@ int main(int argc, char** argv)
     const std::string resultFile = std::string(folder) + "/results.csv";
     std::unique_ptr<bench::PermanentReaderBench> permanent;
     std::unique_ptr<bench::PermanentReaderBench> idle;
+    std::unique_ptr<bench::PermanentReaderBench> throughJournal;
     const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
     qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
-    const std::unique_ptr<qtx::HeldFiles> journalFiles = qtx::MakeHeldFiles();
-    qtx::CardJournal journal{*journalFiles, qtx::NewJournalPath(std::string(folder) + "/")};
+    qtx::CardJournal journal{*files, qtx::NewJournalPath(std::string(folder) + "/")};
 
     const std::vector<Operation> operations = {
         {"Format Card (128 cells written and read back)", 256,
@@ -204,6 +204,20 @@ int main(int argc, char** argv)
          [&] {
              permanent->reader.poll();
              return theDesk().signals == 1 && permanent->reader.pendingLineCount() == 1;
+         }},
+        // The whole of a card through the journal: its record synced before the
+        // signal, the signal noted, the write noted and synced, the line synced in
+        // the result file, the journal cut and synced.
+        {"Permanent reader: a new card written through the journal, LastPunchCell 7F", 125,
+         [&] {
+             freshDesk(std::nullopt);
+             throughJournal = std::make_unique<bench::PermanentReaderBench>(resultFile);
+             throughJournal->reader.poll();
+             theDesk().putCard(card);
+         },
+         [&] {
+             throughJournal->reader.poll();
+             return theDesk().signals == 1 && throughJournal->reader.pendingLineCount() == 0;
          }},
         {"Permanent reader: idle tick, the card read already", 1,
          [&] {
@@ -250,6 +264,16 @@ int main(int argc, char** argv)
              journal.clear();
          },
          [&] { return journal.add(resultFile, permanent->reader.pendingLines()); }},
+        {"The write noted in the journal, synced (before the result file's append)", 0,
+         [&] {
+             freshDesk(std::nullopt);
+             journal.clear();
+             journal.add(resultFile, permanent->reader.pendingLines());
+         },
+         [&] {
+             journal.writing(resultFile, 1000, "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+             return true;
+         }},
         {"The journal emptied after the line reached the result file, synced", 0,
          [&] {
              freshDesk(std::nullopt);
@@ -305,7 +329,7 @@ int main(int argc, char** argv)
         std::printf("| %s | %s | %s | %.3f %% |\n", situation, timeText(atOnce.cpuSecondsPerRun).c_str(),
                     timeText(delayed.cpuSecondsPerRun).c_str(), 100 * share);
     };
-    idleRow("the card read already, lying there", timings[3].first, timings[3].second);
+    idleRow("the card read already, lying there", timings[4].first, timings[4].second);
 
     const Operation noCard = {"idle tick without a card", 2,
                               [&] {
@@ -327,9 +351,9 @@ int main(int argc, char** argv)
 
     // A thousand lines waiting for a result file that another program holds.
     const std::unique_ptr<qtx::FileAccess> otherProgram = qtx::MakeFileAccess();
-    qtx::FileHandle held = otherProgram->openExisting(resultFile).file;
+    qtx::FileHandle held = otherProgram->open(resultFile, qtx::OpenMode::AppendExisting).file;
     if (!held.valid())
-        held = otherProgram->create(resultFile);
+        held = otherProgram->open(resultFile, qtx::OpenMode::CreateNew).file;
     if (!held.valid() || !otherProgram->lockExclusive(held)) {
         std::fprintf(stderr, "cannot hold %s\n", resultFile.c_str());
         return 1;
@@ -359,7 +383,7 @@ int main(int argc, char** argv)
                                }};
     const auto pendingAtOnce = measure(pending, std::chrono::microseconds(0), options->budgetSeconds);
     const auto pendingDelayed = measure(pending, options->delay, options->budgetSeconds);
-    otherProgram->close(std::move(held));
+    held.close();
     if (!pendingAtOnce || !pendingDelayed)
         return 1;
     idleRow("1000 lines pending, the result file held by another program", *pendingAtOnce, *pendingDelayed);

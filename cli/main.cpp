@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include "exit_codes.h"
+#include "frontend/journal_texts.h"
 #include "frontend/system_services.h"
 #include "frontend/translations.h"
 #include "system/environment.h"
@@ -35,7 +36,8 @@ int main(int argc, char* argv[])
         // still makes the reader signal at 0.
         qtx::KeepRunningWhenOutputCloses();
         const qtx::SystemServices system;
-        system.recoverLinesOfEndedCopies();
+        for (const QString& line : qtx::RecoveryReport(system.recoverLinesOfEndedCopies()))
+            err << line << Qt::endl;
         qtx::ReaderConnection session;
         qtx::OperationGate gate(session, system.services().letEventsRun, system.services().readerLock);
         qtx::cli::CommandContext context{system.services(), session, gate, out, err, qtx::OutputIsTerminal()};

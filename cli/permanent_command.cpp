@@ -7,6 +7,7 @@
 #include "station_watch.h"
 
 #include "card/time_text.h"
+#include "frontend/journal_texts.h"
 #include "frontend/result_path.h"
 #include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
@@ -107,14 +108,38 @@ public:
 
     void cardRead(int cardNumber, int punches, bool written) override
     {
-        context_.out << cardNumber << '\t' << punches << '\t'
-                     << (written ? QCoreApplication::translate("cli", "written",
-                                                               "a card's lines reached the result file")
-                                 : QCoreApplication::translate("cli", "waiting",
-                                                               "a card's lines wait to be written"))
-                     << Qt::endl;
-        if (!written)
+        // Lines in the file that the journal still holds are not yet done with.
+        const bool unconfirmed = !written && journalNotEmptied_;
+        context_.out
+            << cardNumber << '\t' << punches << '\t'
+            << (written
+                    ? QCoreApplication::translate("cli", "written", "a card's lines reached the result file")
+                : unconfirmed
+                    ? QCoreApplication::translate("cli", "unconfirmed",
+                                                  "a card's lines reached the result file, but the journal "
+                                                  "could not be emptied")
+                    : QCoreApplication::translate("cli", "waiting", "a card's lines wait to be written"))
+            << Qt::endl;
+        if (written)
+            journalNotEmptied_ = false;
+        else if (!unconfirmed)
             warn(lastFailure_);
+    }
+    void journalUnavailable(const std::string& why) override
+    {
+        context_.err << JournalUnavailableText(why) << Qt::endl;
+    }
+    void journalBack() override { context_.err << JournalBackText() << Qt::endl; }
+    void cardNotSignalled(int cardNumber, const std::string& journalWhy, ResultFileFailure failure) override
+    {
+        context_.err << CardNotSignalledText(cardNumber, journalWhy) << Qt::endl;
+        if (failure != ResultFileFailure::None)
+            warn(failure);
+    }
+    void journalNotEmptied(const std::string& why) override
+    {
+        journalNotEmptied_ = true;
+        context_.err << JournalNotEmptiedText(why) << Qt::endl;
     }
     // The station may run on a system without logind, or one that refuses: a
     // note, and the reader runs on.
@@ -140,6 +165,7 @@ private:
     QString file_;
     RecordFormat format_;
     ResultFileFailure lastFailure_ = ResultFileFailure::None;
+    bool journalNotEmptied_ = false;
 };
 
 class PermanentCommand : public Command {

@@ -11,19 +11,20 @@
 namespace qtx {
 
 SystemServices::SystemServices()
-    : files_(MakeFileAccess()), readerLock_(MakeMachineReaderLock()), dataFolder_(DataFolder()),
-      held_(MakeHeldFiles())
+    : files_(MakeFileAccess()), readerLock_(MakeMachineReaderLock()), dataFolder_(DataFolder())
 {
-    journal_ = std::make_unique<CardJournal>(*held_, NewJournalPath(dataFolder_));
+    journal_ = std::make_unique<CardJournal>(*files_, NewJournalPath(dataFolder_));
     services_ = std::make_unique<FrontendServices>(
         FrontendServices{[] { QCoreApplication::processEvents(); }, *files_, dates_, LocaleCodeset, clock_,
                          *journal_, dataFolder_, readerLock_.get(), KeepComputerAwake});
 }
 
-void SystemServices::recoverLinesOfEndedCopies() const
+JournalRecovery SystemServices::recoverLinesOfEndedCopies() const
 {
     ResultFileWriter recoveryWriter(*files_, LocaleCodeset);
-    RecoverLinesOfEndedCopies(clock_, *held_, recoveryWriter, dataFolder_);
+    JournalRecovery outcome = RecoverLinesOfEndedCopies(clock_, *files_, recoveryWriter, dataFolder_);
+    journal_->expectAgain(outcome.unsignalledCards);
+    return outcome;
 }
 
 } // namespace qtx

@@ -5,9 +5,9 @@
 #include "frontend/frontend_services.h"
 
 #include "service/journal.h"
+#include "service/recovery.h"
 #include "system/clock.h"
 #include "system/file_access.h"
-#include "system/held_files.h"
 #include "system/reader_lock.h"
 #include "system/regional_date.h"
 #include "system/running_mark.h"
@@ -33,8 +33,9 @@ public:
 
     // The step a front end takes once it is about to use the reader, before this
     // copy reads a card: the lines of copies that ended without writing them go
-    // to their files first. Makes the data folder.
-    void recoverLinesOfEndedCopies() const;
+    // to their files first. Makes the data folder. Cards among them whose signal
+    // never came are signalled without a second line when presented again.
+    JournalRecovery recoverLinesOfEndedCopies() const;
 
 private:
     RunningMark running_;
@@ -43,7 +44,6 @@ private:
     std::unique_ptr<ReaderLock> readerLock_;
     RegionalShortDate dates_;
     std::string dataFolder_;
-    std::unique_ptr<HeldFiles> held_;
     std::unique_ptr<CardJournal> journal_;
     std::unique_ptr<FrontendServices> services_;
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "service/journal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -10,12 +11,16 @@ namespace qtx {
 
 namespace {
 
-constexpr char CardKind = 'C';
-constexpr char RetargetKind = 'T';
+// 'C' is the card of earlier versions: no card name, and only signalled cards.
+constexpr char OldCardKind = 'C';
+constexpr char CardKind = 'R';
+constexpr char OldRetargetKind = 'T';
+constexpr char RetargetKind = 'P';
+constexpr char SignalKind = 'S';
+constexpr char WriteKind = 'W';
 
-std::uint32_t Checksum(std::string_view bytes)
+std::uint32_t Checksum(std::string_view bytes, std::uint32_t hash = 2166136261u) // FNV-1a
 {
-    std::uint32_t hash = 2166136261u; // FNV-1a
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
@@ -37,10 +42,22 @@ void AddField(std::string& payload, std::string_view field)
     payload += field;
 }
 
+// The records of earlier versions check their payload only; the kind is checked
+// as well now.
+bool KindChecked(char kind)
+{
+    return kind != OldCardKind && kind != OldRetargetKind;
+}
+
+std::uint32_t RecordChecksum(char kind, std::string_view payload)
+{
+    return KindChecked(kind) ? Checksum(payload, Checksum(std::string_view(&kind, 1))) : Checksum(payload);
+}
+
 std::string RecordBytes(char kind, const std::string& payload)
 {
-    return std::string("QJ") + kind + ' ' + std::to_string(payload.size()) + ' ' + Hex8(Checksum(payload)) +
-           '\n' + payload + '\n';
+    return std::string("QJ") + kind + ' ' + std::to_string(payload.size()) + ' ' +
+           Hex8(RecordChecksum(kind, payload)) + '\n' + payload + '\n';
 }
 
 // A whole number of digits only, or none.
@@ -79,36 +96,86 @@ struct Record {
     std::vector<std::string> fields;
 };
 
-// The record at the start of bytes, and how many bytes it takes; none when it is
-// not all there or does not check.
-std::optional<std::pair<Record, std::size_t>> NextRecord(std::string_view bytes)
+enum class Found { Record, Torn, Bad };
+
+// The record at the start of bytes, and how many bytes it takes. Torn: a record
+// that may have been cut short by the end of the bytes; Bad: bytes that are no
+// record.
+std::pair<Found, std::optional<std::pair<Record, std::size_t>>> NextRecord(std::string_view bytes)
 {
+    constexpr auto torn = std::pair{Found::Torn, std::nullopt};
+    constexpr auto bad = std::pair{Found::Bad, std::nullopt};
     const std::size_t headerEnd = bytes.find('\n');
-    if (headerEnd == std::string_view::npos || headerEnd < 5 || bytes.substr(0, 2) != "QJ" || bytes[3] != ' ')
-        return std::nullopt;
+    if (headerEnd == std::string_view::npos)
+        return torn;
+    if (headerEnd < 5 || bytes.substr(0, 2) != "QJ" || bytes[3] != ' ')
+        return bad;
     const std::string_view header = bytes.substr(4, headerEnd - 4);
     const std::size_t space = header.find(' ');
     if (space == std::string_view::npos)
-        return std::nullopt;
+        return bad;
     const auto length = Count(header.substr(0, space));
     const std::string_view checksum = header.substr(space + 1);
-    if (!length || *length >= bytes.size() - headerEnd - 1)
-        return std::nullopt;
+    if (!length)
+        return bad;
+    if (*length >= bytes.size() - headerEnd - 1)
+        return torn;
     const std::string_view payload = bytes.substr(headerEnd + 1, *length);
-    if (bytes[headerEnd + 1 + *length] != '\n' || checksum != Hex8(Checksum(payload)))
-        return std::nullopt;
+    if (bytes[headerEnd + 1 + *length] != '\n' || checksum != Hex8(RecordChecksum(bytes[2], payload)))
+        return bad;
     auto fields = Fields(payload);
-    if (!fields)
+    if (!fields || fields->empty())
+        return bad;
+    return {Found::Record, std::pair{Record{bytes[2], std::move(*fields)}, headerEnd + 2 + *length}};
+}
+
+// Where the next record may begin after bad bytes: the next header's mark. One
+// inside a payload is passed over as well, as it does not check.
+std::size_t NextHeader(std::string_view bytes)
+{
+    const std::size_t at = bytes.find("QJ", 1);
+    return at == std::string_view::npos ? bytes.size() : at;
+}
+
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
+
+std::optional<long long> Number(const std::string& digits)
+{
+    const auto value = Count(digits);
+    if (!value)
         return std::nullopt;
-    return std::pair{Record{bytes[2], std::move(*fields)}, headerEnd + 2 + *length};
+    return static_cast<long long>(*value);
+}
+
+std::optional<std::uint32_t> Hex(const std::string& digits)
+{
+    if (digits.size() != 8)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return value;
 }
 
 } // namespace
 
-std::string CardRecordBytes(const JournalRecord& record)
+std::uint32_t JournalChecksum(std::string_view bytes)
+{
+    return Checksum(bytes);
+}
+
+std::string CardRecordBytes(const JournalRecord& record, const std::string& card)
 {
     std::string payload;
     AddField(payload, record.resultFile);
+    AddField(payload, card);
     for (const std::string& line : record.lines)
         AddField(payload, line);
     return RecordBytes(CardKind, payload);
@@ -121,27 +188,105 @@ std::string RetargetRecordBytes(const std::string& resultFile)
     return RecordBytes(RetargetKind, payload);
 }
 
+std::string SignalRecordBytes(std::size_t card)
+{
+    std::string payload;
+    AddField(payload, Decimal(static_cast<long long>(card)));
+    return RecordBytes(SignalKind, payload);
+}
+
+std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWrite& write)
+{
+    std::string payload;
+    AddField(payload, write.path);
+    AddField(payload, Decimal(static_cast<long long>(first)));
+    AddField(payload, Decimal(static_cast<long long>(end)));
+    AddField(payload, Decimal(write.lengthBefore));
+    AddField(payload, Decimal(write.count));
+    AddField(payload, Hex8(write.checksum));
+    return RecordBytes(WriteKind, payload);
+}
+
+namespace {
+
+// Takes in one record that checked; false for one of a kind or shape unknown.
+bool TakeIn(const Record& record, std::vector<JournalEntry>& entries)
+{
+    const std::vector<std::string>& fields = record.fields;
+    switch (record.kind) {
+    case OldCardKind:
+        entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, std::nullopt});
+        return true;
+    case CardKind:
+        if (fields.size() < 2)
+            return false;
+        entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, std::nullopt});
+        return true;
+    case OldRetargetKind:
+    case RetargetKind:
+        for (JournalEntry& earlier : entries)
+            earlier.record.resultFile = fields.front();
+        return true;
+    case SignalKind: {
+        const auto index = Number(fields.front());
+        if (index && *index < static_cast<long long>(entries.size()))
+            entries[static_cast<std::size_t>(*index)].signalled = true;
+        return true;
+    }
+    case WriteKind: {
+        if (fields.size() != 6)
+            return false;
+        const auto first = Number(fields[1]);
+        const auto end = Number(fields[2]);
+        const auto lengthBefore = Number(fields[3]);
+        const auto count = Number(fields[4]);
+        const auto checksum = Hex(fields[5]);
+        if (!first || !end || !lengthBefore || !count || !checksum)
+            return false;
+        const JournalWrite write{fields[0], *lengthBefore, *count, *checksum};
+        for (long long i = *first; i < *end && i < static_cast<long long>(entries.size()); ++i)
+            entries[static_cast<std::size_t>(i)].write = write;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+JournalContents ReadJournal(std::string_view bytes)
+{
+    JournalContents contents;
+    // A record that may be torn passed over: damage, should a record follow it. A
+    // torn record can only be the last: the journal is cut back before anything
+    // follows one.
+    bool tornPassed = false;
+    while (!bytes.empty()) {
+        const auto [found, next] = NextRecord(bytes);
+        if (found == Found::Record && TakeIn(next->first, contents.entries)) {
+            bytes.remove_prefix(next->second);
+            contents.damaged = contents.damaged || tornPassed;
+            continue;
+        }
+        if (found == Found::Torn)
+            tornPassed = true;
+        else
+            contents.damaged = true;
+        bytes.remove_prefix(NextHeader(bytes));
+    }
+    return contents;
+}
+
 std::vector<JournalRecord> ParseJournal(std::string_view bytes)
 {
     std::vector<JournalRecord> records;
-    while (const auto next = NextRecord(bytes)) {
-        const auto& [record, length] = *next;
-        bytes.remove_prefix(length);
-        if (record.fields.empty())
-            break;
-        if (record.kind == CardKind) {
-            records.push_back({record.fields.front(), {record.fields.begin() + 1, record.fields.end()}});
-        } else if (record.kind == RetargetKind) {
-            for (JournalRecord& earlier : records)
-                earlier.resultFile = record.fields.front();
-        } else {
-            break;
-        }
-    }
+    for (JournalEntry& entry : ReadJournal(bytes).entries)
+        records.push_back(std::move(entry.record));
     return records;
 }
 
-CardJournal::CardJournal(HeldFiles& files, std::string path) : files_(files), path_(std::move(path)) {}
+CardJournal::CardJournal(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
 
 CardJournal::~CardJournal()
 {
@@ -149,20 +294,32 @@ CardJournal::~CardJournal()
         return;
     // Lines still in it wait for the next start.
     if (goodLength_ == 0 && !cutOwed_)
-        files_.remove(std::move(file_), path_);
-    else
-        files_.close(std::move(file_));
+        files_.remove(file_, path_);
+    file_.close();
 }
 
-bool CardJournal::add(const std::string& resultFile, const std::vector<std::string>& lines)
+bool CardJournal::add(const std::string& resultFile, const std::vector<std::string>& lines,
+                      const std::string& card)
 {
-    if (!file_.valid())
-        file_ = files_.createHeld(path_);
+    if (!file_.valid()) {
+        file_ = files_.open(path_, OpenMode::CreateHeld).file;
+        if (!file_.valid()) {
+            noteError();
+            return false;
+        }
+    }
     const bool wasEmpty = goodLength_ == 0;
-    if (!file_.valid() || !append(CardRecordBytes({resultFile, lines})))
+    if (!append(CardRecordBytes({resultFile, lines}, card)))
         return false;
+    ++cards_;
     target_ = wasEmpty || target_ == resultFile ? std::optional(resultFile) : std::nullopt;
     return true;
+}
+
+void CardJournal::signalled()
+{
+    if (cards_ > 0)
+        append(SignalRecordBytes(cards_ - 1), false);
 }
 
 void CardJournal::retarget(const std::string& resultFile)
@@ -173,13 +330,45 @@ void CardJournal::retarget(const std::string& resultFile)
         target_ = resultFile;
 }
 
-void CardJournal::clear()
+void CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
+{
+    if (cards_ == 0)
+        return;
+    append(WriteRecordBytes(
+        0, cards_, {path, lengthBefore, static_cast<long long>(text.size()), JournalChecksum(text)}));
+}
+
+bool CardJournal::clear()
 {
     if (goodLength_ == 0 && !cutOwed_)
-        return;
+        return true;
     goodLength_ = 0;
+    cards_ = 0;
     target_.reset();
-    cutOwed_ = !cutToGoodLength();
+    // Tried twice at once: a cut that fails once may be a passing fault.
+    cutOwed_ = !cutToGoodLength() && !cutToGoodLength();
+    return !cutOwed_;
+}
+
+bool CardJournal::retryCut()
+{
+    return !cutOwed_ || cutToGoodLength();
+}
+
+void CardJournal::expectAgain(std::vector<std::string> cards)
+{
+    for (std::string& card : cards)
+        if (!card.empty())
+            expected_.push_back(std::move(card));
+}
+
+bool CardJournal::takeExpected(const std::string& card)
+{
+    const auto found = std::find(expected_.begin(), expected_.end(), card);
+    if (card.empty() || found == expected_.end())
+        return false;
+    expected_.erase(found);
+    return true;
 }
 
 std::vector<JournalRecord> CardJournal::records() const
@@ -190,13 +379,19 @@ std::vector<JournalRecord> CardJournal::records() const
     return bytes ? ParseJournal(*bytes) : std::vector<JournalRecord>{};
 }
 
-bool CardJournal::append(const std::string& bytes)
+bool CardJournal::append(const std::string& bytes, bool sync)
 {
+    if (!file_.valid())
+        return false;
     // Lines that have reached their file must not come back after a crash, and no
     // record may follow a torn one.
     if (cutOwed_ && !cutToGoodLength())
         return false;
-    if (!files_.append(file_, bytes)) {
+    const bool written =
+        sync ? files_.append(file_, bytes)
+             : files_.write(file_, bytes.data(), bytes.size()) == static_cast<long long>(bytes.size());
+    if (!written) {
+        noteError();
         cutOwed_ = !cutToGoodLength();
         return false;
     }
@@ -206,10 +401,17 @@ bool CardJournal::append(const std::string& bytes)
 
 bool CardJournal::cutToGoodLength()
 {
-    if (!files_.truncate(file_, goodLength_))
+    if (!files_.cutBack(file_, goodLength_)) {
+        noteError();
         return false;
+    }
     cutOwed_ = false;
     return true;
+}
+
+void CardJournal::noteError()
+{
+    lastError_ = LastSystemError();
 }
 
 std::string NewJournalPath(const std::string& folder)

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
-#include "system/held_files.h"
+#include "system/file_access.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,40 +21,100 @@ struct JournalRecord {
     bool operator==(const JournalRecord&) const = default;
 };
 
+// Where lines were going when the program ended: the file, its length before
+// the lines went in, and the bytes that went in, by count and checksum. The file
+// holds those lines when it still has those bytes there.
+struct JournalWrite {
+    std::string path;
+    long long lengthBefore = 0;
+    long long count = 0;
+    std::uint32_t checksum = 0;
+
+    bool operator==(const JournalWrite&) const = default;
+};
+
+// A card as the journal knows it.
+struct JournalEntry {
+    JournalRecord record;
+    // The card's number and punches; empty in a journal of an earlier version.
+    std::string card;
+    // Whether the reader signalled the card (taken as so in a journal of an earlier
+    // version, which only held signalled cards).
+    bool signalled = true;
+    // The last write of its lines that began, if any.
+    std::optional<JournalWrite> write;
+};
+
+// What a journal holds, and whether bad bytes were found between its records.
+struct JournalContents {
+    std::vector<JournalEntry> entries;
+    bool damaged = false;
+};
+
 // The journal files' names end in this.
 inline constexpr std::string_view JournalSuffix = ".qtxj";
 
 // A record as the journal holds it: a header line with its kind, length and
 // checksum, then the fields, each with its length, so that any bytes may be in a
-// path or a line.
-std::string CardRecordBytes(const JournalRecord& record);
+// path or a line. The header begins every record, so that the records after a
+// damaged one can be found again.
+std::string CardRecordBytes(const JournalRecord& record, const std::string& card = {});
 // A record that gives every line before it a new result file.
 std::string RetargetRecordBytes(const std::string& resultFile);
-// The records of a journal. A record that is cut short or damaged (the program
-// ended while it went in) ends the journal; it was never complete, so the card
-// was never signalled.
+// The reader signalled card index (counted from 0 in the journal).
+std::string SignalRecordBytes(std::size_t card);
+// The lines of cards [first, end) go into a file now, as write says.
+std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWrite& write);
+// The checksum of bytes, as a JournalWrite and the records hold it.
+std::uint32_t JournalChecksum(std::string_view bytes);
+
+// The records of a journal. A record cut short at the end (the program ended
+// while it went in) is left out: it was never complete, so the card was never
+// signalled. Bad bytes anywhere else are passed over to the next record that
+// checks, and the journal counts as damaged.
+JournalContents ReadJournal(std::string_view bytes);
+// The lines and files of ReadJournal.
 std::vector<JournalRecord> ParseJournal(std::string_view bytes);
 
 // The journal of this running program: every card's lines go in, on the disk,
 // before the reader signals the card, and leave only once they are on the disk in
-// the result file or in a recovery file. The file is held while the program runs;
-// a later start empties the journal of a copy that no longer runs. It is made at
-// the first card, and removed at the end when it is empty.
+// the result file or in a recovery file. Before lines go into a file, the journal
+// notes where and what, so that a later start can tell whether they got there. The
+// file is held while the program runs; a later start empties the journal of a copy
+// that no longer runs. It is made at the first card, and removed at the end when
+// it is empty.
 class CardJournal {
 public:
-    CardJournal(HeldFiles& files, std::string path);
+    CardJournal(FileAccess& files, std::string path);
     ~CardJournal();
     CardJournal(const CardJournal&) = delete;
     CardJournal& operator=(const CardJournal&) = delete;
 
-    // True once the lines are on the disk in the journal.
-    bool add(const std::string& resultFile, const std::vector<std::string>& lines);
+    // True once the lines are on the disk in the journal. card names the card
+    // (its number and punches).
+    bool add(const std::string& resultFile, const std::vector<std::string>& lines,
+             const std::string& card = {});
+    // The reader signalled the card added last. Not synced: should this note be
+    // lost, the card counts as one that may be presented again.
+    void signalled();
     // Every line in the journal is now meant for resultFile. A failure leaves them
     // meant for the file they were.
     void retarget(const std::string& resultFile);
-    // Every line has reached a file. Should the journal not take it, it is tried
-    // again before the next card goes in.
-    void clear();
+    // Every line in the journal goes into path now: text, appended at lengthBefore.
+    void writing(const std::string& path, long long lengthBefore, std::string_view text);
+    // Every line has reached a file. False when the journal could not be cut: it
+    // is tried again before the next card goes in, and at retryCut.
+    bool clear();
+    bool cutOwed() const { return cutOwed_; }
+    bool retryCut();
+    // What the system said of the journal's last failure.
+    const std::string& lastError() const { return lastError_; }
+
+    // Cards of ended copies whose signal never came, recovered into files at
+    // start: presented again in this run, each is signalled once without a line.
+    void expectAgain(std::vector<std::string> cards);
+    // True (once) when card is one of them.
+    bool takeExpected(const std::string& card);
 
     const std::string& path() const { return path_; }
     // What the journal holds on the disk now. Only its holder can read it: on
@@ -60,10 +122,11 @@ public:
     std::vector<JournalRecord> records() const;
 
 private:
-    bool append(const std::string& bytes);
+    bool append(const std::string& bytes, bool sync = true);
     bool cutToGoodLength();
+    void noteError();
 
-    HeldFiles& files_;
+    FileAccess& files_;
     std::string path_;
     FileHandle file_;
     // The length of the complete records that count. Anything past it (a record
@@ -71,8 +134,12 @@ private:
     // before the next record goes in.
     long long goodLength_ = 0;
     bool cutOwed_ = false;
+    // Cards in the journal now.
+    std::size_t cards_ = 0;
     // The file every line in the journal is meant for, while it is one file.
     std::optional<std::string> target_;
+    std::string lastError_;
+    std::vector<std::string> expected_;
 };
 
 // A journal name no other copy uses, in folder (ending in a separator).

@@ -63,7 +63,31 @@ bool PermanentReader::writePendingLinesNow()
 void PermanentReader::discardPendingLines()
 {
     pending_.clear();
-    journal_.clear();
+    clearJournal();
+}
+
+void PermanentReader::clearJournal()
+{
+    if (journal_.clear()) {
+        cutTroubleTold_ = false;
+        return;
+    }
+    if (!cutTroubleTold_)
+        ui_.journalNotEmptied(journal_.lastError());
+    cutTroubleTold_ = true;
+}
+
+bool PermanentReader::writeNoted(const std::string& path, const std::vector<std::string>& lines,
+                                 bool& byteOrderMark, ResultFileWriter::Missing missing)
+{
+    // Should the program end between this write and the journal's cut, the next
+    // start finds the lines in the file by this note and writes none again. A
+    // journal that cannot take the note does not hold the lines back.
+    return resultFile_.write(path, lines, byteOrderMark, missing,
+                             [&](long long lengthBefore, std::string_view text) {
+                                 journal_.writing(path, lengthBefore, text);
+                                 return true;
+                             });
 }
 
 void PermanentReader::pause()
@@ -85,7 +109,7 @@ std::string PermanentReader::rescuePendingLines(const std::vector<std::string>& 
         // The flag is the program's for the result file; a recovery file is new.
         bool byteOrderMark = byteOrderMark_;
         try {
-            if (resultFile_.write(path, pending_, byteOrderMark)) {
+            if (writeNoted(path, pending_, byteOrderMark, ResultFileWriter::Missing::Create)) {
                 pending_.clear();
                 journal_.clear();
                 return path;
@@ -104,6 +128,10 @@ void PermanentReader::poll()
         explicit PollScope(bool& f) : flag(f) { flag = true; }
         ~PollScope() { flag = false; }
     } scope(inTick_);
+
+    // A cut of the journal that failed is tried again.
+    if (journal_.cutOwed() && journal_.retryCut())
+        cutTroubleTold_ = false;
 
     // The poll opens and closes the reader for its one read. A reader that takes the
     // command and does not answer has no card; one that cannot be reached says
@@ -124,7 +152,8 @@ void PermanentReader::poll()
     }
     writePending();
     if (cardJustRead_)
-        ui_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches, pending_.empty());
+        ui_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches,
+                     pending_.empty() && !journal_.cutOwed());
     cardJustRead_.reset();
 }
 
@@ -137,38 +166,84 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         return false;
 
     std::string readoutLine;
+    // The card by its number and punches, to know it when it is presented again.
+    std::string card;
     CardCount count;
     bool readFailed = !readCell(CardNumberCell, CardNumberDigits);
     if (!readFailed) {
         count.cardNumber = DecodeCardNumber(session_.ValueRead);
         readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), count.cardNumber);
+        card = std::to_string(count.cardNumber);
     }
     for (int address = FirstPunchCell; !readFailed && address <= lastPunchCell; ++address) {
         if (readCell(address, PunchDigits)) {
             if (PunchCode(session_.ValueRead) != NoPunchCode)
                 ++count.punches;
+            card += ';' + session_.ValueRead;
             readoutLine = AddPunchCell(std::move(readoutLine), session_.ValueRead);
         } else {
             readFailed = true;
         }
     }
 
+    if (readFailed) {
+        CloseReader(session_);
+        return true;
+    }
+    // A card whose lines an ended copy left unsignalled, and that recovery put in
+    // a file: presented again, it is signalled and written no second time.
+    if (journal_.takeExpected(card)) {
+        SignalReader(session_);
+        CloseReader(session_);
+        cardJustRead_ = count;
+        return true;
+    }
     // The signal tells the operator the card is done: its lines are on the disk
-    // first. A card whose lines cannot go into the journal gets no signal, as any
-    // card that could not be read, and is presented again.
-    std::vector<std::string> lines;
-    if (!readFailed)
-        lines = linesOf(readoutLine);
-    const bool kept = !readFailed && journal_.add(ui_.readerFileName(), lines);
+    // first, in the journal, or else straight in the result file. A card neither
+    // takes gets no signal, as any card that could not be read, and is presented
+    // again. A card without lines has nothing to keep.
+    std::vector<std::string> lines = linesOf(readoutLine);
+    const bool journalled = !lines.empty() && journal_.add(ui_.readerFileName(), lines, card);
+    if (journalled && journalTroubleTold_) {
+        journalTroubleTold_ = false;
+        ui_.journalBack();
+    }
+    const bool kept = lines.empty() || journalled || writeStraight(lines);
     if (kept)
         SignalReader(session_);
+    if (journalled)
+        journal_.signalled();
     CloseReader(session_);
-    if (kept) {
+    if (!kept) {
+        ui_.cardNotSignalled(count.cardNumber, journal_.lastError(), resultFile_.lastFailure());
+        return true;
+    }
+    if (journalled)
         pending_.insert(pending_.end(), std::make_move_iterator(lines.begin()),
                         std::make_move_iterator(lines.end()));
-        cardJustRead_ = count;
-    }
+    cardJustRead_ = count;
     return true;
+}
+
+bool PermanentReader::writeStraight(const std::vector<std::string>& lines)
+{
+    if (!journalTroubleTold_)
+        ui_.journalUnavailable(journal_.lastError());
+    journalTroubleTold_ = true;
+    const std::string path = ui_.readerFileName();
+    if (path.empty())
+        return false;
+    bool written = false;
+    try {
+        const auto missing =
+            mayCreate(path) ? ResultFileWriter::Missing::Create : ResultFileWriter::Missing::Fail;
+        written = resultFile_.write(path, lines, byteOrderMark_, missing);
+    } catch (...) {
+        // As a failed write: no signal.
+    }
+    if (written)
+        fileSeen_ = path;
+    return written;
 }
 
 bool PermanentReader::readCell(int address, std::size_t digitsNeeded)
@@ -197,7 +272,7 @@ void PermanentReader::writePending()
     try {
         const auto missing =
             mayCreate(path) ? ResultFileWriter::Missing::Create : ResultFileWriter::Missing::Fail;
-        written = resultFile_.write(path, pending_, byteOrderMark_, missing);
+        written = writeNoted(path, pending_, byteOrderMark_, missing);
     } catch (...) {
         // Nothing to tell the operator: the lines stay and the next poll tries again.
     }
@@ -207,7 +282,7 @@ void PermanentReader::writePending()
     }
     fileSeen_ = path;
     pending_.clear();
-    journal_.clear();
+    clearJournal();
 }
 
 bool PermanentReader::mayCreate(const std::string& path)

@@ -45,8 +45,22 @@ public:
     // The card marker changed.
     virtual void cardMarkerChanged(CardMarker) {}
     // A card read and its lines made, once the poll has tried to write them:
-    // written tells whether they are in the file or wait for a later poll.
+    // written tells whether they are in the file and out of the journal, or wait
+    // for a later poll.
     virtual void cardRead(int /*cardNumber*/, int /*punches*/, bool /*written*/) {}
+    // The journal cannot take lines, for the reason the system gave: each card's
+    // lines go straight into the result file before the reader signals. Told once,
+    // until the journal takes lines again.
+    virtual void journalUnavailable(const std::string& /*why*/) {}
+    // The journal takes lines again, after journalUnavailable.
+    virtual void journalBack() {}
+    // Neither the journal nor the result file took a card's lines: the reader did
+    // not signal, and the card is to be presented again. Told for every such card.
+    virtual void cardNotSignalled(int /*cardNumber*/, const std::string& /*journalWhy*/, ResultFileFailure) {}
+    // Lines in the result file could not be taken out of the journal, for the
+    // reason given; it is tried again at every poll. A later start finds them in
+    // the file and writes none again.
+    virtual void journalNotEmptied(const std::string& /*why*/) {}
     // Lines could not be written and wait, for the reason given.
     virtual void linesWaiting(ResultFileFailure) {}
     // Start could not keep the computer awake: it may sleep while the reader runs.
@@ -54,8 +68,9 @@ public:
 };
 
 // The unattended read-out: every poll looks at the reader, reads each newly presented
-// card once, puts its lines in the journal, makes the reader signal, and appends
-// the lines to the result file. Lines that cannot be written yet stay pending (and
+// card once, puts its lines in the journal (or, when the journal cannot take them,
+// straight into the result file), makes the reader signal, and appends the lines
+// to the result file, the journal told where first. Lines that cannot be written yet stay pending (and
 // in the journal) and go at a later poll. A poll that cannot reach the reader
 // leaves the card marker as it was: a card lying there is not read again. While
 // it runs, the computer is kept awake. Whoever runs it polls every IntervalMs
@@ -118,6 +133,13 @@ private:
         int punches = 0;
     };
     bool readCell(int address, std::size_t digitsNeeded);
+    // A card's lines into the result file at once, when the journal cannot take them.
+    bool writeStraight(const std::vector<std::string>& lines);
+    // The result file's write, the journal told where the lines go first.
+    bool writeNoted(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark,
+                    ResultFileWriter::Missing missing);
+    // Empties the journal once every line is in a file, and says when it cannot.
+    void clearJournal();
     std::vector<std::string> linesOf(const std::string& readoutLine) const;
     void writePending();
     // Whether a missing result file at path may be made.
@@ -144,6 +166,9 @@ private:
     bool byteOrderMark_ = true;
     // The result file written to, or found there, since it was chosen.
     std::string fileSeen_;
+    // The journal's trouble has been told and not yet cleared.
+    bool journalTroubleTold_ = false;
+    bool cutTroubleTold_ = false;
 };
 
 } // namespace qtx

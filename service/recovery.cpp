@@ -29,6 +29,16 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t length)
     return text.substr(0, length);
 }
 
+// The folders where the system keeps its devices and its own files, which are no
+// place for a recovery file: /dev, /proc and /sys, and Windows' device paths.
+bool IsDeviceFolder(std::string_view folder)
+{
+    for (const std::string_view system : {"/dev/", "/proc/", "/sys/", "\\\\.\\", "//./"})
+        if (folder.substr(0, system.size()) == system)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
@@ -48,11 +58,13 @@ std::vector<std::string> RecoveryPlaces(const std::string& resultFile, const std
                                         std::string_view stamp)
 {
     const std::size_t nameStart = resultFile.find_last_of(PathSeparators()) + 1; // 0 without a folder
-    const std::string name =
-        RecoveryFileName(resultFile.empty() ? "results.csv" : resultFile.substr(nameStart), stamp);
+    // A path that ends in a separator names no file: the name would be hidden.
+    const std::string resultName = resultFile.substr(nameStart);
+    const std::string name = RecoveryFileName(resultName.empty() ? "results.csv" : resultName, stamp);
+    const std::string folder = resultFile.substr(0, nameStart);
     std::vector<std::string> places;
-    if (!resultFile.empty())
-        places.push_back(resultFile.substr(0, nameStart) + name);
+    if (!resultFile.empty() && !IsDeviceFolder(folder))
+        places.push_back(folder + name);
     if (!dataFolder.empty())
         places.push_back(dataFolder + name);
     return places;
@@ -60,46 +72,52 @@ std::vector<std::string> RecoveryPlaces(const std::string& resultFile, const std
 
 namespace {
 
-// Consecutive records for the same file, as one.
-std::vector<JournalRecord> Grouped(const std::vector<JournalRecord>& records)
+// Consecutive cards for the same file, whose lines were last being written to
+// the same place, as one: the cards [first, end) of the journal.
+struct Group {
+    JournalRecord lines;
+    std::optional<JournalWrite> write;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
 {
-    std::vector<JournalRecord> groups;
-    for (const JournalRecord& record : records) {
-        if (groups.empty() || groups.back().resultFile != record.resultFile)
-            groups.push_back({record.resultFile, {}});
-        groups.back().lines.insert(groups.back().lines.end(), record.lines.begin(), record.lines.end());
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry& entry = entries[i];
+        if (groups.empty() || groups.back().lines.resultFile != entry.record.resultFile ||
+            groups.back().write != entry.write)
+            groups.push_back({{entry.record.resultFile, {}}, entry.write, i, i});
+        Group& group = groups.back();
+        group.lines.lines.insert(group.lines.lines.end(), entry.record.lines.begin(),
+                                 entry.record.lines.end());
+        group.end = i + 1;
     }
     return groups;
 }
 
-bool WriteSafely(ResultFileWriter& writer, const std::string& path, const std::vector<std::string>& lines,
-                 ResultFileWriter::Missing missing)
-{
-    // A file made now is a new file: the byte-order mark as for any new file.
-    bool byteOrderMark = true;
-    try {
-        return writer.write(path, lines, byteOrderMark, missing);
-    } catch (...) {
-        return false;
-    }
-}
-
 class JournalEmptier {
 public:
-    JournalEmptier(HeldFiles& held, ResultFileWriter& writer, const std::string& dataFolder,
+    JournalEmptier(FileAccess& files, ResultFileWriter& writer, const std::string& dataFolder,
                    std::string_view stamp, JournalRecovery& outcome)
-        : held_(held), writer_(writer), dataFolder_(dataFolder), stamp_(stamp), outcome_(outcome)
+        : files_(files), writer_(writer), dataFolder_(dataFolder), stamp_(stamp), outcome_(outcome)
     {}
 
     void empty(const std::string& path);
 
 private:
     // False when no file took the lines.
-    bool place(const JournalRecord& group);
-    void keepInNewJournal(const std::vector<JournalRecord>& left, FileHandle journal,
-                          const std::string& path);
+    bool place(const Group& group, const FileHandle& journal);
+    // Writes the lines once the journal notes where they go: should the program
+    // end after the write, the next start finds them there and writes none again.
+    bool write(const Group& group, const FileHandle& journal, const std::string& path,
+               ResultFileWriter::Missing missing);
+    // A copy of a damaged journal beside it, for a closer look; false when none
+    // could be made.
+    bool keepDamaged(const std::string& path, const std::string& bytes);
 
-    HeldFiles& held_;
+    FileAccess& files_;
     ResultFileWriter& writer_;
     const std::string& dataFolder_;
     std::string_view stamp_;
@@ -108,81 +126,111 @@ private:
 
 void JournalEmptier::empty(const std::string& path)
 {
-    FileHandle journal = held_.holdAbandoned(path);
-    if (!journal.valid())
-        return; // a running copy's, or gone
-    const std::optional<std::string> bytes = held_.readAll(journal);
+    const FileHandle journal = files_.open(path, OpenMode::HoldExisting).file;
+    if (!journal.valid()) {
+        // A running copy's, or gone; anything but a file cannot be a journal.
+        const EntryKind kind = files_.kind(path);
+        if (kind != EntryKind::File && kind != EntryKind::Missing)
+            outcome_.unusable.push_back(path);
+        return;
+    }
+    const std::optional<std::string> bytes = files_.readAll(journal);
     if (!bytes) {
-        held_.close(std::move(journal));
+        outcome_.unusable.push_back(path);
         return;
     }
     ++outcome_.journals;
-    std::vector<JournalRecord> left;
-    for (const JournalRecord& group : Grouped(ParseJournal(*bytes)))
-        if (!place(group))
-            left.push_back(group);
-    if (left.empty()) {
-        // Emptied first: a copy that opens it between the removal's steps finds nothing.
-        if (held_.truncate(journal, 0))
-            held_.remove(std::move(journal), path);
-        else
-            held_.close(std::move(journal));
-        return;
+    const JournalContents contents = ReadJournal(*bytes);
+    const bool kept = !contents.damaged || keepDamaged(path, *bytes);
+    bool left = false;
+    for (const Group& group : Grouped(contents.entries)) {
+        if (group.lines.lines.empty())
+            continue; // a card without lines: nothing to write
+        if (!place(group, journal)) {
+            left = true;
+            continue;
+        }
+        for (std::size_t i = group.first; i < group.end; ++i)
+            if (!contents.entries[i].signalled && !contents.entries[i].card.empty())
+                outcome_.unsignalledCards.push_back(contents.entries[i].card);
     }
-    keepInNewJournal(left, std::move(journal), path);
+    // Emptied first: a copy that opens it between the removal's steps finds
+    // nothing. Lines no file took stay, with the notes of those that went.
+    if (!left && kept && files_.cutBack(journal, 0))
+        files_.remove(journal, path);
 }
 
-bool JournalEmptier::place(const JournalRecord& group)
+bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)
 {
-    if (!group.resultFile.empty() &&
-        WriteSafely(writer_, group.resultFile, group.lines, ResultFileWriter::Missing::Fail)) {
-        outcome_.linesToResultFiles += group.lines.size();
-        return true;
-    }
-    for (const std::string& recovery : RecoveryPlaces(group.resultFile, dataFolder_, stamp_)) {
-        if (WriteSafely(writer_, recovery, group.lines, ResultFileWriter::Missing::Create)) {
-            outcome_.recoveryFiles.push_back(recovery);
+    for (const std::string& aside : {path + ".damaged", path + ".damaged-" + std::string(stamp_)}) {
+        const FileHandle copy = files_.open(aside, OpenMode::CreateNew).file;
+        if (!copy.valid())
+            continue;
+        if (files_.append(copy, bytes)) {
+            files_.syncFolderOf(aside);
+            outcome_.damagedKept.push_back(aside);
             return true;
         }
+        files_.remove(copy, aside);
     }
-    outcome_.linesLeft += group.lines.size();
+    outcome_.damagedKept.push_back({}); // damaged, and kept in its own place
     return false;
 }
 
-// Some lines went into files, others did not: the rest goes into a journal of its
-// own before the old one goes, so that the placed lines are not placed again. Where
-// that cannot be done, the old journal stays whole: a line twice is better than none.
-void JournalEmptier::keepInNewJournal(const std::vector<JournalRecord>& left, FileHandle journal,
-                                      const std::string& path)
+bool JournalEmptier::place(const Group& group, const FileHandle& journal)
 {
-    std::string bytes;
-    for (const JournalRecord& record : left)
-        bytes += CardRecordBytes(record);
-    const std::string newPath = NewJournalPath(dataFolder_);
-    FileHandle kept = held_.createHeld(newPath);
-    const bool moved = kept.valid() && held_.append(kept, bytes);
-    if (kept.valid()) {
-        if (moved)
-            held_.close(std::move(kept));
-        else
-            held_.remove(std::move(kept), newPath);
+    const std::size_t count = group.lines.lines.size();
+    // Lines that reached their file before the program ended are there still.
+    if (group.write && writer_.holds(group.write->path, group.write->lengthBefore, group.write->count,
+                                     group.write->checksum)) {
+        outcome_.linesAlreadyIn += count;
+        return true;
     }
-    if (moved && held_.truncate(journal, 0))
-        held_.remove(std::move(journal), path);
-    else
-        held_.close(std::move(journal));
+    if (!group.lines.resultFile.empty() &&
+        write(group, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {
+        outcome_.linesToResultFiles += count;
+        outcome_.placed.push_back({group.lines.resultFile, count, false});
+        return true;
+    }
+    for (const std::string& recovery : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
+        if (write(group, journal, recovery, ResultFileWriter::Missing::Create)) {
+            outcome_.recoveryFiles.push_back(recovery);
+            outcome_.placed.push_back({recovery, count, true});
+            return true;
+        }
+    }
+    outcome_.linesLeft += count;
+    return false;
+}
+
+bool JournalEmptier::write(const Group& group, const FileHandle& journal, const std::string& path,
+                           ResultFileWriter::Missing missing)
+{
+    const auto noteFirst = [&](long long lengthBefore, std::string_view text) {
+        return files_.append(journal,
+                             WriteRecordBytes(group.first, group.end,
+                                              {path, lengthBefore, static_cast<long long>(text.size()),
+                                               JournalChecksum(text)}));
+    };
+    // A file made now is a new file: the byte-order mark as for any new file.
+    bool byteOrderMark = true;
+    try {
+        return writer_.write(path, group.lines.lines, byteOrderMark, missing, noteFirst);
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
 
-JournalRecovery EmptyAbandonedJournals(HeldFiles& held, ResultFileWriter& writer,
+JournalRecovery EmptyAbandonedJournals(FileAccess& files, ResultFileWriter& writer,
                                        const std::string& dataFolder, std::string_view stamp)
 {
     JournalRecovery outcome;
     if (dataFolder.empty())
         return outcome;
-    JournalEmptier emptier(held, writer, dataFolder, stamp, outcome);
-    for (const std::string& path : held.list(dataFolder, JournalSuffix))
+    JournalEmptier emptier(files, writer, dataFolder, stamp, outcome);
+    for (const std::string& path : files.list(dataFolder, JournalSuffix))
         emptier.empty(path);
     return outcome;
 }
@@ -200,12 +248,12 @@ std::string StampOf(const LocalTime& time)
 
 } // namespace
 
-JournalRecovery RecoverLinesOfEndedCopies(const Clock& clock, HeldFiles& held, ResultFileWriter& writer,
+JournalRecovery RecoverLinesOfEndedCopies(const Clock& clock, FileAccess& files, ResultFileWriter& writer,
                                           const std::string& dataFolder)
 {
     if (dataFolder.empty() || !MakeFolders(dataFolder))
         return {};
-    return EmptyAbandonedJournals(held, writer, dataFolder, StampOf(clock.now()));
+    return EmptyAbandonedJournals(files, writer, dataFolder, StampOf(clock.now()));
 }
 
 std::vector<std::string> RecoveryPlacesNow(const Clock& clock, const std::string& resultFile,

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "service/result_file.h"
 
+#include "service/journal.h"
 #include "system/code_page.h"
 #include "text/codeset_name.h"
 
@@ -28,19 +29,19 @@ ResultFileWriter::ResultFileWriter(FileAccess& files, CodesetSource codeset)
 {}
 
 bool ResultFileWriter::write(const std::string& path, const std::vector<std::string>& lines,
-                             bool& byteOrderMark, Missing missing)
+                             bool& byteOrderMark, Missing missing, const BeforeAppend& beforeAppend)
 {
     lastFailure_ = ResultFileFailure::HeldByOtherProgram;
     // An office suite that has the file open keeps its lock file beside it.
     if (OfficeLockFileTellsHeld() && files_.exists(OfficeLockFileOf(path, PathSeparators())))
         return false;
-    FileAccess::Opened opened = files_.openExisting(path);
+    FileAccess::Opened opened = files_.open(path, OpenMode::AppendExisting);
     const bool created = opened.missing;
     if (created && missing == Missing::Fail) {
         lastFailure_ = ResultFileFailure::CannotOpen;
         return false;
     }
-    FileHandle file = created ? files_.create(path) : std::move(opened.file);
+    FileHandle file = created ? files_.open(path, OpenMode::CreateNew).file : std::move(opened.file);
     if (!file.valid()) {
         lastFailure_ = ResultFileFailure::CannotOpen;
         return false;
@@ -52,7 +53,7 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
         // for a long time costs no more than the attempt to open it.
         if (files_.lockExclusive(file)) {
             lastFailure_ = ResultFileFailure::CannotWrite;
-            written = writeLocked(file, lines, created && byteOrderMark);
+            written = writeLocked(file, lines, created && byteOrderMark, beforeAppend);
         }
     } catch (...) {
         written = false; // out of memory for the text: the file has not been touched
@@ -64,8 +65,8 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
     // A file made for lines that did not get into it goes again, while the lock
     // still keeps other writers out.
     if (!written && created)
-        files_.removeCreated(file, path);
-    files_.close(std::move(file));
+        files_.remove(file, path);
+    file.close();
     if (written && !created)
         byteOrderMark = false;
     return written;
@@ -80,7 +81,7 @@ std::string ResultFileWriter::textFor(const std::vector<std::string>& lines, boo
 }
 
 bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std::string>& lines,
-                                   bool byteOrderMark)
+                                   bool byteOrderMark, const BeforeAppend& beforeAppend)
 {
     const long long lengthBefore = files_.size(file);
     if (lengthBefore < 0)
@@ -91,26 +92,27 @@ bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std
     const int lastByte = files_.lastByte(file, lengthBefore);
     if (lastByte >= 0 && lastByte != '\n')
         text.insert(0, "\r\n");
-    if (writeAll(file, text) && files_.syncData(file))
+    if (beforeAppend && !beforeAppend(lengthBefore, text))
+        return false;
+    if (files_.append(file, text))
         return true;
     // Cut off whatever part did get in, so that the next attempt does not double a
     // line. Should that fail too, the fragment has no line break, and the next
     // attempt starts on a new line.
-    if (files_.truncate(file, lengthBefore))
-        files_.syncData(file);
+    files_.cutBack(file, lengthBefore);
     return false;
 }
 
-bool ResultFileWriter::writeAll(const FileHandle& file, const std::string& text)
+bool ResultFileWriter::holds(const std::string& path, long long lengthBefore, long long count,
+                             std::uint32_t checksum)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const long long written = files_.write(file, text.data() + done, text.size() - done);
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
+    const FileHandle file = files_.open(path, OpenMode::AppendExisting).file;
+    const std::optional<std::string> bytes = file.valid() ? files_.readAll(file) : std::nullopt;
+    if (!bytes || lengthBefore < 0 || count < 0 ||
+        static_cast<long long>(bytes->size()) < lengthBefore + count)
+        return false;
+    return JournalChecksum(std::string_view(*bytes).substr(static_cast<std::size_t>(lengthBefore),
+                                                           static_cast<std::size_t>(count))) == checksum;
 }
 
 } // namespace qtx

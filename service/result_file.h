@@ -4,6 +4,7 @@
 
 #include "system/file_access.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,13 +45,21 @@ public:
     // share it was on, must not come back empty in the folder left behind).
     enum class Missing { Create, Fail };
 
+    // Told the text and the file's length before it goes in, just before it goes
+    // in; the text goes in only when it returns true.
+    using BeforeAppend = std::function<bool(long long lengthBefore, std::string_view text)>;
+
     ResultFileWriter(FileAccess& files, CodesetSource codeset);
 
     // True once the lines are on the disk. byteOrderMark is the program-wide
     // flag: a file created while it is on, in a UTF-8 codeset, starts with the
     // byte-order mark; a successful append to an existing file turns it off.
     bool write(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark,
-               Missing missing = Missing::Create);
+               Missing missing = Missing::Create, const BeforeAppend& beforeAppend = {});
+    // Whether the file at path holds, from lengthBefore on, count bytes with that
+    // checksum (journal.h): lines that went in before the program ended. False
+    // when that cannot be read.
+    bool holds(const std::string& path, long long lengthBefore, long long count, std::uint32_t checksum);
     // Whether there is an entry of that name.
     bool exists(const std::string& path) { return files_.exists(path); }
     // Why the last write failed; None after one that succeeded.
@@ -58,8 +67,8 @@ public:
 
 private:
     std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;
-    bool writeLocked(const FileHandle& file, const std::vector<std::string>& lines, bool byteOrderMark);
-    bool writeAll(const FileHandle& file, const std::string& text);
+    bool writeLocked(const FileHandle& file, const std::vector<std::string>& lines, bool byteOrderMark,
+                     const BeforeAppend& beforeAppend);
 
     FileAccess& files_;
     CodesetSource codeset_;

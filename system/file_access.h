@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qtx {
 
@@ -51,8 +52,33 @@ private:
     std::intptr_t value_ = Invalid;
 };
 
-// The file operations that writing the result file needs, so that tests can make
-// any of them fail. Paths are UTF-8.
+// What a folder entry is.
+enum class EntryKind { Missing, File, Folder, Link, Other };
+
+// How a file is opened.
+enum class OpenMode {
+    // An existing regular file, for writing at its end; never created. Opened for
+    // reading as well where the permissions allow, so that lastByte can see it.
+    // On Windows without sharing: while another program holds the file open the
+    // opening fails, and no other program can open it while lines go in.
+    AppendExisting,
+    // A new file, for writing only; fails when it cannot be made or already exists.
+    CreateNew,
+    // A new file, held from now on, for reading and appending; its folder made
+    // when missing. It never shows at path unheld. Fails when it exists.
+    CreateHeld,
+    // The existing file, held from now on, for reading and appending; fails when
+    // it is missing or another running copy holds it.
+    HoldExisting,
+};
+
+// The file operations the program needs, so that tests can make any of them
+// fail. Paths are UTF-8.
+//
+// A held file belongs to one running copy of the program: held while it runs, and
+// let go by the system however the copy ends (a crash, kill -9, a power cut). A
+// file nobody holds any more was left behind by a copy that no longer runs. On
+// POSIX the hold is an flock; on Windows the file is open without sharing.
 class FileAccess {
 public:
     struct Opened {
@@ -61,33 +87,50 @@ public:
     };
 
     virtual ~FileAccess() = default;
-    // An existing regular file, for writing at its end; never created. Opened for
-    // reading as well where the permissions allow, so that lastByte can see it.
-    // On Windows without sharing: while another program holds the file open the
-    // opening fails, and no other program can open it while lines go in.
-    virtual Opened openExisting(const std::string& path) = 0;
-    // A new file, for writing only; invalid when it cannot be made or already exists.
-    virtual FileHandle create(const std::string& path) = 0;
+    virtual Opened open(const std::string& path, OpenMode mode) = 0;
     // An exclusive lock, without waiting; false while another holder has one of
     // any kind the system knows.
     virtual bool lockExclusive(const FileHandle& file) = 0;
     // Whether the folder has an entry of that name, of whatever kind.
     virtual bool exists(const std::string& path) = 0;
+    // The kind of the entry itself (a link is not followed).
+    virtual EntryKind kind(const std::string& path) = 0;
     // Length of the file in bytes, or -1.
     virtual long long size(const FileHandle& file) = 0;
     // The last byte of a file of the given length, or -1 when it cannot be read.
     virtual int lastByte(const FileHandle& file, long long length) = 0;
-    // Bytes written (possibly fewer than length), or -1.
+    // Bytes written at the end (possibly fewer than length), or -1.
     virtual long long write(const FileHandle& file, const char* data, std::size_t length) = 0;
     // The file's data on the disk.
     virtual bool syncData(const FileHandle& file) = 0;
     virtual bool truncate(const FileHandle& file, long long length) = 0;
-    virtual void close(FileHandle file) = 0;
-    // Takes back the file that create made at path, while file still holds it.
-    virtual bool removeCreated(const FileHandle& file, const std::string& path) = 0;
+    // All of the file from its start; none when it cannot be read.
+    virtual std::optional<std::string> readAll(const FileHandle& file) = 0;
+    // The paths of the entries in folder whose names end in suffix.
+    virtual std::vector<std::string> list(const std::string& folder, std::string_view suffix) = 0;
+    // Removes the file that file holds open at path (made by CreateNew or held);
+    // it goes when the handle lets go, and no other copy opens it in between.
+    virtual bool remove(const FileHandle& file, const std::string& path) = 0;
     // The folder entry of a newly created file on the disk, as far as the file
     // system supports it.
     virtual void syncFolderOf(const std::string& path) = 0;
+
+    // All of bytes added at the end, on the disk.
+    bool append(const FileHandle& file, std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const long long written = write(file, bytes.data(), bytes.size());
+            if (written <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return syncData(file);
+    }
+    // The file cut to its first length bytes, on the disk.
+    bool cutBack(const FileHandle& file, long long length)
+    {
+        return truncate(file, length) && syncData(file);
+    }
 };
 
 // The characters that end a folder's name in a path: "/", and on Windows "\" as well.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -19,21 +20,70 @@ int DescriptorOf(const FileHandle& file)
     return static_cast<int>(file.value());
 }
 
+// All of the file from its start.
+std::optional<std::string> ReadAll(int fd)
+{
+    std::string text;
+    char buffer[8192];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        offset += got;
+    }
+}
+
+// flock belongs to the open file description, so it conflicts with another
+// descriptor of this very process too, and the kernel drops it when the process
+// dies in any way.
+bool Hold(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 class PosixFileAccess final : public FileAccess {
 public:
-    Opened openExisting(const std::string& path) override;
-    FileHandle create(const std::string& path) override;
+    Opened open(const std::string& path, OpenMode mode) override;
     bool lockExclusive(const FileHandle& file) override;
     bool exists(const std::string& path) override;
+    EntryKind kind(const std::string& path) override;
     long long size(const FileHandle& file) override;
     int lastByte(const FileHandle& file, long long length) override;
     long long write(const FileHandle& file, const char* data, std::size_t length) override;
     bool syncData(const FileHandle& file) override;
     bool truncate(const FileHandle& file, long long length) override;
-    void close(FileHandle file) override;
-    bool removeCreated(const FileHandle& file, const std::string& path) override;
+    std::optional<std::string> readAll(const FileHandle& file) override;
+    std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
+    bool remove(const FileHandle& file, const std::string& path) override;
     void syncFolderOf(const std::string& path) override;
+
+private:
+    static Opened openExisting(const std::string& path);
+    FileHandle createHeld(const std::string& path);
+    static FileHandle holdExisting(const std::string& path);
 };
+
+PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode mode)
+{
+    switch (mode) {
+    case OpenMode::AppendExisting:
+        return openExisting(path);
+    case OpenMode::CreateNew:
+        return {
+            FileHandle::Adopt(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666)),
+            false};
+    case OpenMode::CreateHeld:
+        return {createHeld(path), false};
+    case OpenMode::HoldExisting:
+        return {holdExisting(path), false};
+    }
+    return {};
+}
 
 PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
 {
@@ -48,9 +98,44 @@ PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
     return {FileHandle::Adopt(fd), false};
 }
 
-FileHandle PosixFileAccess::create(const std::string& path)
+FileHandle PosixFileAccess::createHeld(const std::string& path)
 {
-    return FileHandle::Adopt(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    // Made and held under another name first: a copy starting just now must never
+    // find it at path unheld, take it for abandoned and remove it. The link puts
+    // it at path only when nothing is there yet.
+    const std::string making = path + ".making";
+    const auto make = [&making] {
+        return ::open(making.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+    };
+    int fd = make();
+    if (fd < 0 && errno == ENOENT) { // the folder went away while the program ran
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(making).parent_path(), ignored);
+        fd = make();
+    }
+    if (fd < 0)
+        return FileHandle();
+    const bool placed = Hold(fd) && ::link(making.c_str(), path.c_str()) == 0;
+    ::unlink(making.c_str());
+    if (!placed) {
+        ::close(fd);
+        return FileHandle();
+    }
+    // The new file's folder entry on the disk, as the result file's.
+    syncFolderOf(path);
+    return FileHandle::Adopt(fd);
+}
+
+FileHandle PosixFileAccess::holdExisting(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileHandle();
+    if (!Hold(fd)) {
+        ::close(fd);
+        return FileHandle();
+    }
+    return FileHandle::Adopt(fd);
 }
 
 // Linux keeps two kinds of advisory lock apart: flock, and the record locks of
@@ -75,6 +160,20 @@ bool PosixFileAccess::exists(const std::string& path)
     // A link counts, wherever it points.
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
+}
+
+EntryKind PosixFileAccess::kind(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(status.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(status.st_mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(status.st_mode))
+        return EntryKind::Link;
+    return EntryKind::Other;
 }
 
 long long PosixFileAccess::size(const FileHandle& file)
@@ -113,12 +212,28 @@ bool PosixFileAccess::truncate(const FileHandle& file, long long length)
     return ::ftruncate(DescriptorOf(file), static_cast<off_t>(length)) == 0;
 }
 
-void PosixFileAccess::close(FileHandle file)
+std::optional<std::string> PosixFileAccess::readAll(const FileHandle& file)
 {
-    file.close();
+    return ReadAll(DescriptorOf(file));
 }
 
-bool PosixFileAccess::removeCreated(const FileHandle&, const std::string& path)
+std::vector<std::string> PosixFileAccess::list(const std::string& folder, std::string_view suffix)
+{
+    std::vector<std::string> paths;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return paths;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+            paths.push_back(prefix + std::string(name));
+    }
+    ::closedir(dir);
+    return paths;
+}
+
+bool PosixFileAccess::remove(const FileHandle&, const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
 }
@@ -183,18 +298,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing)
     missing = !file.valid() && errno == ENOENT;
     if (!file.valid())
         return std::nullopt;
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(DescriptorOf(file), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return text;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+    return ReadAll(DescriptorOf(file));
 }
 
 std::string ReplaceWholeFile(const std::string& path, const std::string& text)

@@ -33,21 +33,80 @@ bool IsDiskFile(HANDLE handle)
            !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// All of the file from its start.
+std::optional<std::string> ReadAll(HANDLE handle)
+{
+    if (handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+        return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    DWORD got = 0;
+    do {
+        if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr))
+            return std::nullopt;
+        text.append(buffer, got);
+    } while (got > 0);
+    return text;
+}
+
+// No sharing: while the handle is open no other process can open the file, and
+// Windows closes it when the process ends in any way. DELETE lets the holder
+// remove the file without letting go of it first.
+FileHandle OpenHeld(const std::string& path, DWORD disposition)
+{
+    const std::wstring name = WideFromUtf8(path);
+    if (name.empty())
+        return FileHandle();
+    return FileOf(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+FileHandle CreateHeld(const std::string& path)
+{
+    FileHandle file = OpenHeld(path, CREATE_NEW);
+    if (file.valid() || GetLastError() != ERROR_PATH_NOT_FOUND)
+        return file;
+    // The folder went away while the program ran.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(WideFromUtf8(path)).parent_path(), ignored);
+    return OpenHeld(path, CREATE_NEW);
+}
+
 class WindowsFileAccess final : public FileAccess {
 public:
-    Opened openExisting(const std::string& path) override;
-    FileHandle create(const std::string& path) override;
+    Opened open(const std::string& path, OpenMode mode) override;
     bool lockExclusive(const FileHandle& file) override;
     bool exists(const std::string& path) override;
+    EntryKind kind(const std::string& path) override;
     long long size(const FileHandle& file) override;
     int lastByte(const FileHandle& file, long long length) override;
     long long write(const FileHandle& file, const char* data, std::size_t length) override;
     bool syncData(const FileHandle& file) override;
     bool truncate(const FileHandle& file, long long length) override;
-    void close(FileHandle file) override;
-    bool removeCreated(const FileHandle& file, const std::string& path) override;
+    std::optional<std::string> readAll(const FileHandle& file) override { return ReadAll(HandleOf(file)); }
+    std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
+    bool remove(const FileHandle& file, const std::string& path) override;
     void syncFolderOf(const std::string& path) override;
+
+private:
+    static Opened openExisting(const std::string& path);
+    static FileHandle create(const std::string& path);
 };
+
+WindowsFileAccess::Opened WindowsFileAccess::open(const std::string& path, OpenMode mode)
+{
+    switch (mode) {
+    case OpenMode::AppendExisting:
+        return openExisting(path);
+    case OpenMode::CreateNew:
+        return {create(path), false};
+    case OpenMode::CreateHeld:
+        return {CreateHeld(path), false};
+    case OpenMode::HoldExisting:
+        return {OpenHeld(path, OPEN_EXISTING), false};
+    }
+    return {};
+}
 
 WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)
 {
@@ -75,7 +134,7 @@ FileHandle WindowsFileAccess::create(const std::string& path)
     const std::wstring name = FileNameFromUtf8(path);
     if (name.empty())
         return FileHandle();
-    // DELETE access, so that removeCreated can take back the file while it is
+    // DELETE access, so that remove can take back the file while it is
     // still held without sharing.
     return FileOf(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -91,6 +150,19 @@ bool WindowsFileAccess::exists(const std::string& path)
 {
     const std::wstring name = FileNameFromUtf8(path);
     return !name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+EntryKind WindowsFileAccess::kind(const std::string& path)
+{
+    const std::wstring name = FileNameFromUtf8(path);
+    const DWORD attributes = name.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return EntryKind::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EntryKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryKind::Folder;
+    return EntryKind::File;
 }
 
 long long WindowsFileAccess::size(const FileHandle& file)
@@ -143,15 +215,30 @@ bool WindowsFileAccess::truncate(const FileHandle& file, long long length)
            SetEndOfFile(handle);
 }
 
-void WindowsFileAccess::close(FileHandle file)
+std::vector<std::string> WindowsFileAccess::list(const std::string& folder, std::string_view suffix)
 {
-    file.close();
+    std::vector<std::string> paths;
+    const std::string prefix =
+        folder.empty() || folder.back() == '\\' || folder.back() == '/' ? folder : folder + "\\";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(WideFromUtf8(prefix + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return paths;
+    do {
+        const std::string name = Utf8FromWide(found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name.size() > suffix.size() &&
+            std::string_view(name).substr(name.size() - suffix.size()) == suffix)
+            paths.push_back(prefix + name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return paths;
 }
 
-bool WindowsFileAccess::removeCreated(const FileHandle& file, const std::string&)
+bool WindowsFileAccess::remove(const FileHandle& file, const std::string&)
 {
     // The file shares nothing, so no other opening could delete it: it goes
-    // through its own handle, when that is closed.
+    // through its own handle, when that is closed, and no other copy can open it
+    // in between.
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;
     return file.valid() &&
@@ -219,16 +306,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing)
     missing = !file.valid() && GetLastError() == ERROR_FILE_NOT_FOUND;
     if (!file.valid())
         return std::nullopt;
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        DWORD n = 0;
-        if (!ReadFile(HandleOf(file), buffer, sizeof buffer, &n, nullptr))
-            return std::nullopt;
-        if (n == 0)
-            return text;
-        text.append(buffer, n);
-    }
+    return ReadAll(HandleOf(file));
 }
 
 std::string ReplaceWholeFile(const std::string& path, const std::string& text)

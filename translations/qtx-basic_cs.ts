@@ -8,6 +8,69 @@
 -->
 <TS version="2.1" language="cs">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Žurnál nelze zapsat (%1): řádky každého čipu jdou přímo do souboru výsledků, než čtečka dá signál.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Žurnál lze opět zapisovat.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Čip %1 nedostal signál: jeho řádky nepřijme žurnál (%2) ani soubor výsledků. Přiložte ho znovu, jakmile to jeden z nich půjde.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Řádky jsou v souboru výsledků, ale žurnál nešlo vyprázdnit (%1); zkouší se to znovu. Pozdější spuštění žádný z nich nezapíše dvakrát.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu obnoven do %1; přidejte ho do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádky předchozího běhu obnoveny do %1; přidejte je do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádků předchozího běhu obnoveno do %1; přidejte je do souboru výsledků ručně.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu obnoven do %1.</numerusform>
+            <numerusform>%n řádky předchozího běhu obnoveny do %1.</numerusform>
+            <numerusform>%n řádků předchozího běhu obnoveno do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Žurnál předchozího běhu byl poškozený; jeho čitelné řádky byly obnoveny a byl ponechán, jak je.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Žurnál předchozího běhu byl poškozený; jeho čitelné řádky byly obnoveny a byl přesunut do %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 nese jméno žurnálu, ale není to čitelný soubor (složka, odkaz nebo roura); byl ponechán beze změny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu už byl ve svém souboru.</numerusform>
+            <numerusform>%n řádky předchozího běhu už byly ve svém souboru.</numerusform>
+            <numerusform>%n řádků předchozího běhu už bylo ve svém souboru.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu nešlo nikam zapsat; zůstává v žurnálu do příštího spuštění.</numerusform>
+            <numerusform>%n řádky předchozího běhu nešlo nikam zapsat; zůstávají v žurnálu do příštího spuštění.</numerusform>
+            <numerusform>%n řádků předchozího běhu nešlo nikam zapsat; zůstávají v žurnálu do příštího spuštění.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -650,6 +713,11 @@ Příkazy:
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>Na místě souboru výsledků %1 leží něco jiného než soubor (zařízení, roura nebo soket); řádky čekají. Vraťte soubor na místo.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>nepotvrzeno</translation>
     </message>
 </context>
 </TS>

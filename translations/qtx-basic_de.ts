@@ -8,6 +8,65 @@
 -->
 <TS version="2.1" language="de">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jeder Karte gehen direkt in die Ergebnisdatei, bevor das Lesegerät signalisiert.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Das Journal kann wieder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Karte %1 wurde nicht signalisiert: Weder das Journal (%2) noch die Ergebnisdatei nimmt ihre Zeilen auf. Legen Sie sie erneut vor, sobald eines von beiden es kann.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Die Zeilen stehen in der Ergebnisdatei, aber das Journal konnte nicht geleert werden (%1); es wird erneut versucht. Ein späterer Start schreibt keine davon doppelt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Ein Journal eines früheren Laufs war beschädigt; seine lesbaren Zeilen wurden wiederhergestellt, und es blieb unverändert erhalten.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Ein Journal eines früheren Laufs war beschädigt; seine lesbaren Zeilen wurden wiederhergestellt, und es wurde nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 trägt den Namen eines Journals, ist aber keine lesbare Datei (ein Ordner, ein Link oder eine Pipe); es wurde nicht angetastet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs stand bereits in ihrer Datei.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs standen bereits in ihrer Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs konnte nirgends geschrieben werden; sie bleibt für den nächsten Start im Journal.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs konnten nirgends geschrieben werden; sie bleiben für den nächsten Start im Journal.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -647,6 +706,11 @@ Befehle:
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>An der Stelle der Ergebnisdatei %1 liegt etwas anderes als eine Datei (ein Gerät, eine Pipe oder ein Socket); die Zeilen warten. Stellen Sie die Datei wieder her.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>unbestätigt</translation>
     </message>
 </context>
 </TS>

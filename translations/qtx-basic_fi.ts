@@ -8,6 +8,65 @@
 -->
 <TS version="2.1" language="fi">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Lokia ei voi kirjoittaa (%1): jokaisen kortin rivit menevät suoraan tulostiedostoon ennen kuin lukija antaa merkin.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Lokia voi taas kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Kortista %1 ei annettu merkkiä: sen rivejä ei ota vastaan loki (%2) eikä tulostiedosto. Esitä se uudelleen heti kun jompikumpi voi.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Rivit ovat tulostiedostossa, mutta lokia ei voitu tyhjentää (%1); sitä yritetään uudelleen. Myöhempi käynnistys ei kirjoita niistä yhtäkään kahdesti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1; lisää se tulostiedostoon käsin.</numerusform>
+            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1; lisää ne tulostiedostoon käsin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1.</numerusform>
+            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Aiemman ajon loki oli vioittunut; sen luettavat rivit palautettiin ja se säilytettiin sellaisenaan.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Aiemman ajon loki oli vioittunut; sen luettavat rivit palautettiin ja se siirrettiin nimelle %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 on nimetty lokiksi, mutta se ei ole luettava tiedosto (kansio, linkki tai putki); se jätettiin ennalleen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n aiemman ajon rivi oli jo tiedostossaan.</numerusform>
+            <numerusform>%n aiemman ajon riviä oli jo tiedostossaan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n aiemman ajon riviä ei voitu kirjoittaa mihinkään; se jää lokiin seuraavaa käynnistystä varten.</numerusform>
+            <numerusform>%n aiemman ajon riviä ei voitu kirjoittaa mihinkään; ne jäävät lokiin seuraavaa käynnistystä varten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -647,6 +706,11 @@ Komennot:
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>Tulostiedoston paikalla %1 on jokin muu kuin tiedosto (laite, putki tai pistoke); rivit odottavat. Palauta tiedosto.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>vahvistamaton</translation>
     </message>
 </context>
 </TS>

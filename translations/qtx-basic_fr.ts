@@ -8,6 +8,65 @@
 -->
 <TS version="2.1" language="fr">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Le journal ne peut pas être écrit (%1) : les lignes de chaque puce vont directement dans le fichier de résultats avant que le lecteur ne signale.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Le journal peut de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>La puce %1 n&apos;a pas été signalée : ni le journal (%2) ni le fichier de résultats ne prend ses lignes. Présentez-la de nouveau dès que l&apos;un des deux le peut.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Les lignes sont dans le fichier de résultats, mais le journal n&apos;a pas pu être vidé (%1) ; cela est retenté. Un démarrage ultérieur n&apos;en écrit aucune deux fois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1 ; ajoutez-la à la main au fichier de résultats.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1 ; ajoutez-les à la main au fichier de résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Un journal d&apos;une exécution précédente était endommagé ; ses lignes lisibles ont été récupérées et il a été conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Un journal d&apos;une exécution précédente était endommagé ; ses lignes lisibles ont été récupérées et il a été déplacé vers %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 porte le nom d&apos;un journal mais n&apos;est pas un fichier lisible (un dossier, un lien ou un tube) ; il a été laissé tel quel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente était déjà dans son fichier.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente étaient déjà dans leur fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente n&apos;a pu être écrite nulle part ; elle reste dans le journal pour le prochain démarrage.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente n&apos;ont pu être écrites nulle part ; elles restent dans le journal pour le prochain démarrage.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -647,6 +706,11 @@ Commandes :
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>Autre chose qu&apos;un fichier (un périphérique, un tube ou une socket) se trouve à la place du fichier de résultats %1 ; les lignes attendent. Remettez le fichier en place.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>non confirmé</translation>
     </message>
 </context>
 </TS>

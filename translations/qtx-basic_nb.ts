@@ -8,6 +8,65 @@
 -->
 <TS version="2.1" language="nb">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Journalen kan ikke skrives (%1): linjene for hver brikke går rett til resultatfilen før leseren signaliserer.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Journalen kan skrives igjen.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Brikke %1 ble ikke signalisert: verken journalen (%2) eller resultatfilen tar imot linjene. Vis den fram igjen så snart en av dem kan.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Linjene ligger i resultatfilen, men journalen kunne ikke tømmes (%1); det prøves igjen. En senere start skriver ingen av dem to ganger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1; legg den til i resultatfilen for hånd.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1; legg dem til i resultatfilen for hånd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>En journal fra en tidligere kjøring var skadet; de lesbare linjene ble gjenopprettet, og den ble beholdt som den var.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>En journal fra en tidligere kjøring var skadet; de lesbare linjene ble gjenopprettet, og den ble flyttet til %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 har navnet til en journal, men er ingen fil som kan leses (en mappe, en lenke eller et rør); den ble latt være.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring lå allerede i filen sin.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring lå allerede i filen sin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring kunne ikke skrives noe sted; den blir liggende i journalen til neste start.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring kunne ikke skrives noe sted; de blir liggende i journalen til neste start.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -647,6 +706,11 @@ Kommandoer:
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>Noe annet enn en fil (en enhet, et rør eller en socket) ligger på resultatfilens plass %1; linjene venter. Legg filen tilbake.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>ubekreftet</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,65 @@
 -->
 <TS version="2.1" language="sv">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Journalen kan inte skrivas (%1): varje brickas rader går direkt till resultatfilen innan läsaren signalerar.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Journalen kan skrivas igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Bricka %1 signalerades inte: varken journalen (%2) eller resultatfilen tar emot dess rader. Visa upp den igen så snart någon av dem kan.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Raderna finns i resultatfilen, men journalen kunde inte tömmas (%1); det försöks igen. En senare start skriver ingen av dem två gånger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning återställd till %1; lägg till den i resultatfilen för hand.</numerusform>
+            <numerusform>%n rader från en tidigare körning återställda till %1; lägg till dem i resultatfilen för hand.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning återställd till %1.</numerusform>
+            <numerusform>%n rader från en tidigare körning återställda till %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>En journal från en tidigare körning var skadad; dess läsbara rader återställdes och den behölls som den var.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>En journal från en tidigare körning var skadad; dess läsbara rader återställdes och den flyttades till %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 har namnet på en journal men är ingen fil som kan läsas (en mapp, en länk eller ett rör); den lämnades orörd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning fanns redan i sin fil.</numerusform>
+            <numerusform>%n rader från en tidigare körning fanns redan i sin fil.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning kunde inte skrivas någonstans; den stannar i journalen till nästa start.</numerusform>
+            <numerusform>%n rader från en tidigare körning kunde inte skrivas någonstans; de stannar i journalen till nästa start.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
@@ -647,6 +706,11 @@ Kommandon:
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
         <translation>Något annat än en fil (en enhet, ett rör eller en socket) ligger på resultatfilens plats %1; raderna väntar. Lägg tillbaka filen.</translation>
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
+        <translation>obekräftad</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,10 @@
 in a home, runtime folder, desk, reader lock and system bus (with a mock logind)
 of the run's own.
 
-usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK [EMULATOR...]
+usage: cli_e2e_test.py QTX-BASIC-CLI LIBQTX-DESK.SO QTX-DESK LIBQTX-FILE-FAULTS.SO [EMULATOR...]
 EMULATOR: what runs the programs of a cross build (qemu-aarch64-static); the
-preload goes to the program it starts."""
+preload goes to the program it starts. The file faults, preloaded as well, hold
+the program after a chosen sync to be killed there, or make a folder read-only."""
 
 import contextlib
 import fcntl
@@ -30,9 +31,10 @@ from languages import Texts, environment, languages  # noqa: E402
 from e2e_steps import changes, folder_tree  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
-EMULATOR = sys.argv[4:]
+EMULATOR = sys.argv[5:]
 CLI, DESK = ([*EMULATOR, os.path.realpath(p)] for p in (sys.argv[1], sys.argv[3]))
 PRELOAD = os.path.realpath(sys.argv[2])
+FAULTS = os.path.realpath(sys.argv[4])
 WORK = tempfile.mkdtemp(prefix="qtx-cli-e2e.")
 ENV = dict(os.environ)
 for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
@@ -721,6 +723,119 @@ def every_language():
         check(f"{language}: the result file is the C.UTF-8 one but for the date",
               without_date_and_clock(data) == without_date_and_clock(english) and b"DATE;CLOCK;" in
               without_date_and_clock(data), (data, english))
+def result_cards(path):
+    """The card numbers of an event-centre result file, line by line."""
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8-sig") as file:
+        return [line.split(";")[3] for line in file.read().splitlines()]
+
+
+def wait_for_file(path, timeout=15):
+    deadline = time.monotonic() + timeout
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return os.path.exists(path)
+
+
+def permanent_killed_at(result, aim, number):
+    """permanent on result, held after the first sync of a file whose path holds aim
+    while card number goes in, and killed there (kill -9). Returns the reader's
+    signals for the card."""
+    mark = os.path.join(WORK, "stopped")
+    if os.path.exists(mark):
+        os.remove(mark)
+    env = dict(CLI_ENV, LD_PRELOAD=PRELOAD + ":" + FAULTS, QTX_STOP_AFTER_SYNC=aim, QTX_STOP_MARK=mark)
+    before = signals()
+    reader = subprocess.Popen([*CLI, "permanent", result], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.2)  # a poll that finds the reader empty
+        desk("put", "--number", str(number), "--punch", "31@10:05:12")
+        check(f"permanent stops after the sync of {aim}", wait_for_file(mark))
+    finally:
+        reader.kill()
+        reader.wait()
+    desk("take")
+    return signals() - before
+
+
+def killed_between_the_write_and_the_cut_then_started_again():
+    """kill -9 once the line is synced in the result file and before the journal
+    lets go of it: the next start writes no second copy, and says so."""
+    desk("reset")
+    result = os.path.join(WORK, "cut-gap.csv")
+    check("the card was signalled before the kill", permanent_killed_at(result, "cut-gap.csv", 71) == 1)
+    check("the line is in the file once the program is killed", result_cards(result) == ["71"], result_cards(result))
+    code, _, err = cli("status")
+    check("the next start runs", code == 0, (code, err))
+    check("the next start writes no second copy", result_cards(result) == ["71"], result_cards(result))
+    check("the next start says the line was in its file", "were in their file already" in err, repr(err))
+
+
+def killed_before_the_signal_then_presented_again():
+    """kill -9 once the card is in the journal and before the reader signals: the
+    next start writes it, says where, and when the operator presents the card again
+    it is signalled and not written twice."""
+    desk("reset")
+    result = os.path.join(WORK, "no-signal.csv")
+    check("no signal before the kill", permanent_killed_at(result, ".qtxj", 72) == 0)
+    check("nothing in the file yet", result_cards(result) == [], result_cards(result))
+    with open(result, "w"):
+        pass  # the operator's file is there, as it was before the run
+    reader = PROGRAM.start("permanent", result)
+    try:
+        said = wait_for_line(reader.stderr)
+        while said.startswith("libqtx-desk"):
+            said = wait_for_line(reader.stderr)
+        check("the start says the line was recovered into the result file",
+              "recovered into" in said and result in said, repr(said))
+        check("the recovered card is in the file", result_cards(result) == ["72"], result_cards(result))
+        time.sleep(1.2)  # a poll that finds the reader empty
+        before = signals()
+        desk("put", "--number", "72", "--punch", "31@10:05:12")
+        line = wait_for_line(reader.stdout)
+        check("the card presented again is signalled", line == "72\t1\twritten\n" and signals() == before + 1,
+              (repr(line), signals() - before))
+        check("and is in the file once", result_cards(result) == ["72"], result_cards(result))
+        desk("take")
+        reader.send_signal(signal.SIGTERM)
+        check("permanent ends with 0", reader.wait(timeout=15) == 0)
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+
+
+def read_only_data_folder_writes_straight_to_the_file():
+    """The journal cannot be made: the card is signalled all the same, its line is
+    in the result file, and stderr says why."""
+    desk("reset")
+    result = os.path.join(WORK, "read-only-data.csv")
+    data = os.path.join(ENV["XDG_DATA_HOME"], "qtx-basic") + "/"
+    env = dict(CLI_ENV, LD_PRELOAD=PRELOAD + ":" + FAULTS, QTX_READ_ONLY_FOLDER=data)
+    reader = PROGRAM.start("permanent", result, env=env)
+    try:
+        time.sleep(1.2)  # a poll that finds the reader empty
+        before = signals()
+        desk("put", "--number", "73", "--punch", "31@10:05:12")
+        line = wait_for_line(reader.stdout)
+        check("the card is signalled", line == "73\t1\twritten\n" and signals() == before + 1,
+              (repr(line), signals() - before))
+        check("its line is in the file", result_cards(result) == ["73"], result_cards(result))
+        desk("take")
+        reader.send_signal(signal.SIGTERM)
+        reader.wait(timeout=15)
+        said = [line for line in reader.stderr.read().splitlines() if not line.startswith("libqtx-desk")]
+        journal = [line for line in said if "journal cannot be written" in line]
+        check("stderr says once that the journal cannot be written, and why",
+              len(journal) == 1 and "Read-only file system" in journal[0], said)
+    finally:
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+
+
 def configuration_left_as_it_was(before):
     left = changes(before, folder_tree(ENV["XDG_CONFIG_HOME"]))
     check("the runs left the configuration folder as they found it", not left, ", ".join(left))
@@ -735,6 +850,9 @@ try:
                          permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
                          permanent_says_what_keeps_it_from_the_reader, a_relative_result_path_keeps_its_folder,
                          result_paths_that_keep_no_lines_are_refused, waiting_lines_say_what_became_of_the_file,
+                         killed_between_the_write_and_the_cut_then_started_again,
+                         killed_before_the_signal_then_presented_again,
+                         read_only_data_folder_writes_straight_to_the_file,
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,

@@ -11,7 +11,6 @@
 #include "card/time_text.h"
 #include "service/journal.h"
 #include "system/file_access.h"
-#include "system/held_files.h"
 #include "text/hex_text.h"
 
 #include <QString>
@@ -58,9 +57,8 @@ protected:
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     // These commands read no card for the permanent reader: its journal is never made.
-    qtx::CardJournal journal{*held, {}};
+    qtx::CardJournal journal{*files, {}};
     qtx::FrontendServices services{{},
                                    *files,
                                    date,

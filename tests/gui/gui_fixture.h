@@ -10,7 +10,6 @@
 
 #include "service/journal.h"
 #include "service/result_file.h"
-#include "system/held_files.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -35,7 +34,7 @@ struct TestServices {
     explicit TestServices(std::string folder = {}, std::string journalFolder = {},
                           qtx::ReaderLock* lock = nullptr)
         : dataFolder(folder.empty() ? QDir(ownData.path()).filePath("qtx-basic/").toStdString() : folder),
-          journal(*held, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder)),
+          journal(*files, qtx::NewJournalPath(journalFolder.empty() ? dataFolder : journalFolder)),
           readerLock(lock)
     {
         QDir().mkpath(QString::fromStdString(dataFolder));
@@ -46,7 +45,6 @@ struct TestServices {
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    std::unique_ptr<qtx::HeldFiles> held = qtx::MakeHeldFiles();
     qtx::CardJournal journal;
     qtx::ReaderLock* readerLock;
     // The windows keep no computer awake unless a test says how.

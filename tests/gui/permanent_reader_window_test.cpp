@@ -90,6 +90,7 @@ private Q_SLOTS:
     void systemRequestEndsEvenWithNowhereToWrite();
     void writeNowAndTheIdleCheckDoNotWaitForAnotherProgram();
     void aFileThatKeepsNoLinesIsRefusedWhenChosen();
+    void unwritableJournalIsToldOnTheStatusLine();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -516,6 +517,28 @@ void PermanentReaderWindowTest::aFileThatKeepsNoLinesIsRefusedWhenChosen()
                                 "Choose a file."});
     QCOMPARE(w.control<QLineEdit>("ReaderFileName")->text(), QString("/kept.csv"));
 #endif
+}
+
+// The journal's folder lies under a plain file: the card's line goes straight into
+// the result file, the reader signals, and the status line says why.
+void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
+{
+    QTemporaryDir folder;
+    QFile plainFile(folder.filePath("plain"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    Windows w({}, folder.filePath("plain/journal/").toStdString());
+    const QString path = folder.filePath("out.csv");
+    w.control<QLineEdit>("ReaderFileName")->setText(path);
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
+    theDesk().putCard(NumberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    QCOMPARE(theDesk().signals, 1);
+    QVERIFY(contents(path).contains(";1234;"));
+    const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
+    QVERIFY2(line->notice().contains("journal cannot be written"), qPrintable(line->notice()));
+    QVERIFY(line->toolTip().contains(line->notice()));
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

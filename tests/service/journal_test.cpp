@@ -4,15 +4,21 @@
 #include "permanent_reader_fakes.h"
 
 #include "card/card_memory.h"
-#include "service/journal.h"
 #include "gate/gated_operations.h"
+#include "service/journal.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace qtx;
 using fakes::CrLfLines;
@@ -188,7 +194,7 @@ protected:
     fakes::FakeKeepAwake awake;
     fakes::FixedDate date;
     fakes::FaultyFiles files;
-    fakes::FaultyHeldFiles held;
+    fakes::FaultyFiles held; // the journal's
     fakes::TempFolder folder;
     fakes::TempFolder dataFolder;
     ResultFileWriter writer{files, [] { return std::string("ANSI_X3.4-1968"); }};
@@ -232,12 +238,12 @@ TEST_F(JournalTest, CardWhoseLinesCannotBeJournalledIsNotSignalled)
         bool cardBefore; // a card went into the journal before the fault
         std::function<void()> fault;
     } rows[] = {
-        {"no journal can be made", false, [&] { held.refuseCreate = true; }},
-        {"nothing goes in", true, [&] { held.appendBudget = 0; }},
-        {"the record goes in part-way", true, [&] { held.appendBudget = 20; }},
+        {"no journal can be made", false, [&] { held.refuseOpen = true; }},
+        {"nothing goes in", true, [&] { held.writeBudget = 0; }},
+        {"the record goes in part-way", true, [&] { held.writeBudget = 20; }},
         {"part-way, and cannot be cut back", true,
          [&] {
-             held.appendBudget = 20;
+             held.writeBudget = 20;
              held.failTruncate = true;
          }},
     };
@@ -437,4 +443,260 @@ TEST_F(JournalTest, VanishedResultFileIsNotMadeAgain)
     ui.fileName = folder.file("other.csv");
     readCard(6);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(6)}));
+}
+
+// The program may end (kill -9, a power cut) once the lines are in the result
+// file and before the journal lets go of them, or recovery may end so after its
+// own write: the next start finds the lines there and writes none again.
+TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
+{
+    // The journal cannot be cut: as far as the disk knows, the program ended
+    // before the cut.
+    held.failTruncate = true;
+    readCard(1);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 waiting"}));
+    endAbruptly();
+    held.clearFaults();
+    JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_EQ(outcome.linesToResultFiles, 0u);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    EXPECT_TRUE(journalFiles().empty());
+
+    // Recovery ends after its write and before the journal goes.
+    startAfresh();
+    files.refuseOpen = true;
+    readCard(2);
+    readCard(3);
+    files.clearFaults();
+    endAbruptly();
+    held.failTruncate = true;
+    outcome = recover();
+    EXPECT_EQ(outcome.linesToResultFiles, 2u);
+    EXPECT_EQ(journalFiles().size(), 1u);
+    held.clearFaults();
+    outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 2u);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(3)}));
+    EXPECT_TRUE(journalFiles().empty());
+}
+
+// A cut that fails is tried again at the next poll; until then the card is not
+// reported as written.
+TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
+{
+    held.failTruncate = true;
+    readCard(1);
+    held.clearFaults();
+    run->tick();
+    EXPECT_EQ(journalRecords(), std::vector<JournalRecord>{});
+    readCard(2);
+    EXPECT_EQ(ui.told,
+              (std::vector<std::string>{"journal not emptied", "card 1 1 waiting", "card 2 1 written"}));
+    endAbruptly();
+    EXPECT_TRUE(journalFiles().empty());
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
+}
+
+// A card that an ended copy read and never signalled goes to the file at start;
+// the operator, told nothing, presents it again: it is signalled, and its line is
+// in the file once. A card that was signalled is read as any other.
+TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
+{
+    const std::string card1 = "1;1F100512"; // card 1 of readCard, by number and punches
+    const struct {
+        const char* name;
+        bool signalled;
+        std::string expectedLines;
+    } rows[] = {
+        {"signal never came", false, CrLfLines({Line(1)})},
+        {"signalled", true, CrLfLines({Line(1), Line(1)})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        WriteBytes(dataFolder.file("journal-ended.qtxj"), CardRecordBytes({ui.fileName, {Line(1)}}, card1) +
+                                                              (row.signalled ? SignalRecordBytes(0) : ""));
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.unsignalledCards,
+                  row.signalled ? std::vector<std::string>{} : std::vector<std::string>{card1});
+        journal->expectAgain(outcome.unsignalledCards);
+        const int signals = desk().signals;
+        readCard(1);
+        EXPECT_EQ(desk().signals, signals + 1);
+        EXPECT_EQ(resultBytes(), row.expectedLines);
+        readCard(1); // once more: a new reading, as ever
+        EXPECT_EQ(desk().signals, signals + 2);
+        endAbruptly();
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+    }
+}
+
+// A card without lines (one without punches, in the SI reader format) has nothing
+// to keep: the journal does not stay behind it, and a record without lines from
+// an earlier version makes no file.
+TEST_F(JournalTest, CardWithoutLinesLeavesNoJournal)
+{
+    ui.eventCentreFormat = false;
+    const int signals = desk().signals;
+    desk().putCard(cardWith({{0x03, CardNumberCellText(9)}, {0x04, "04000000"}}));
+    run->tick();
+    desk().takeCard();
+    run->tick();
+    EXPECT_EQ(desk().signals, signals + 1);
+    endAbruptly();
+    EXPECT_TRUE(journalFiles().empty());
+
+    WriteBytes(dataFolder.file("journal-old.qtxj"), CardRecordBytes({ui.fileName, {}}));
+    const JournalRecovery outcome = recover();
+    EXPECT_TRUE(outcome.placed.empty());
+    EXPECT_TRUE(journalFiles().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(fakes::PathOf(folder.path())));
+}
+
+namespace {
+
+// A card record as versions before the card's name was kept wrote it.
+std::string OldCardRecordBytes(const JournalRecord& record)
+{
+    std::string payload;
+    for (const std::string& field : std::vector<std::string>{record.resultFile, record.lines.front()})
+        payload += std::to_string(field.size()) + ":" + field;
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(JournalChecksum(payload)));
+    return "QJC " + std::to_string(payload.size()) + " " + checksum + "\n" + payload + "\n";
+}
+
+} // namespace
+
+// Bad bytes in a journal lose only the records they hit: the records after them
+// are still recovered, and the journal is kept beside its place for a closer look.
+TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
+{
+    const std::string path = dataFolder.file("journal-damaged.qtxj");
+    const auto record = [&](int card) {
+        return CardRecordBytes({ui.fileName, {Line(card)}}, std::to_string(card));
+    };
+    const auto flipped = [](std::string bytes, std::size_t at) {
+        bytes[at] ^= 0x01;
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> recovered;
+        bool damaged;
+    } rows[] = {
+        {"a bit flipped in the first record's header",
+         flipped(record(1), 1) + record(2) + record(3),
+         {Line(2), Line(3)},
+         true},
+        {"a bit flipped in a line",
+         record(1) + flipped(record(2), record(2).size() - 5) + record(3),
+         {Line(1), Line(3)},
+         true},
+        {"the kind changed", flipped(record(1), 2) + record(2), {Line(2)}, true},
+        {"zeros between records", record(1) + std::string(40, '\0') + record(2), {Line(1), Line(2)}, true},
+        {"a record cut short at the end", record(1) + record(2).substr(0, 20), {Line(1)}, false},
+        {"a journal of an earlier version",
+         OldCardRecordBytes({ui.fileName, {Line(1)}}) + OldCardRecordBytes({ui.fileName, {Line(2)}}) +
+             RetargetRecordBytes(ui.fileName),
+         {Line(1), Line(2)},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(ui.fileName, "");
+        WriteBytes(path, row.bytes);
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(resultBytes(), CrLfLines(row.recovered));
+        EXPECT_TRUE(journalFiles().empty());
+        if (row.damaged) {
+            EXPECT_EQ(outcome.damagedKept, std::vector<std::string>{path + ".damaged"});
+            EXPECT_EQ(ReadBytes(path + ".damaged"), row.bytes);
+        } else {
+            EXPECT_TRUE(outcome.damagedKept.empty());
+        }
+        std::filesystem::remove(fakes::PathOf(path + ".damaged"));
+    }
+}
+
+#ifndef _WIN32
+// A folder, a link or a pipe under a journal's name is no journal: it is told,
+// and left as it is.
+TEST_F(JournalTest, EntryUnderAJournalNameThatIsNoFileIsReported)
+{
+    WriteBytes(ui.fileName, "");
+    std::filesystem::create_directory(fakes::PathOf(dataFolder.file("a.qtxj")));
+    std::filesystem::create_symlink(fakes::PathOf(ui.fileName), fakes::PathOf(dataFolder.file("b.qtxj")));
+    ASSERT_EQ(::mkfifo(dataFolder.file("c.qtxj").c_str(), 0600), 0);
+    JournalRecovery outcome = recover();
+    std::sort(outcome.unusable.begin(), outcome.unusable.end());
+    EXPECT_EQ(outcome.unusable,
+              (std::vector<std::string>{dataFolder.file("a.qtxj"), dataFolder.file("b.qtxj"),
+                                        dataFolder.file("c.qtxj")}));
+    EXPECT_EQ(journalFiles().size(), 3u);
+    EXPECT_EQ(resultBytes(), "");
+}
+#endif
+
+// When the journal cannot be written the card's line goes straight into the
+// result file before the signal, and the operator is told once why. Only a card
+// neither takes goes unsignalled, and each such card is told.
+TEST_F(JournalTest, CardGoesStraightToTheResultFileWhenTheJournalIsUnavailable)
+{
+    held.refuseOpen = true;
+    // What the result file holds the moment the reader signals.
+    std::optional<std::string> atSignal;
+    desk().afterCall = [&] {
+        if (desk().signals == 1 && !atSignal)
+            atSignal = resultBytes();
+    };
+    const int signals = desk().signals;
+    readCard(1);
+    desk().afterCall = nullptr;
+    EXPECT_EQ(atSignal, CrLfLines({Line(1)}));
+    readCard(2);
+    EXPECT_EQ(desk().signals, signals + 2);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
+
+    files.refuseOpen = true;
+    readCard(3);
+    readCard(4);
+    EXPECT_EQ(desk().signals, signals + 2);
+    files.clearFaults();
+    held.clearFaults();
+    readCard(5);
+    EXPECT_EQ(desk().signals, signals + 3);
+    EXPECT_EQ(ui.told,
+              (std::vector<std::string>{"journal unavailable", "card 1 1 written", "card 2 1 written",
+                                        "card 3 not signalled", "card 4 not signalled", "journal back",
+                                        "card 5 1 written"}));
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(5)}));
+}
+
+TEST(RecoveryPlaces, NeverInADeviceFolderNorHidden)
+{
+    const std::string stamp = "20261214-104512";
+    const std::string name = RecoveryFileName("results.csv", stamp);
+    const struct {
+        const char* name;
+        std::string resultFile;
+        std::vector<std::string> places;
+    } rows[] = {
+        {"beside the result file",
+         "/media/stick/day.csv",
+         {"/media/stick/" + RecoveryFileName("day.csv", stamp),
+          "/data/" + RecoveryFileName("day.csv", stamp)}},
+        {"a device", "/dev/null", {"/data/" + RecoveryFileName("null", stamp)}},
+        {"the system's files", "/proc/self/fd/1", {"/data/" + RecoveryFileName("1", stamp)}},
+        {"a path that ends in a separator", "/media/stick/", {"/media/stick/" + name, "/data/" + name}},
+        {"none chosen", "", {"/data/" + name}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RecoveryPlaces(row.resultFile, "/data/", stamp), row.places);
+    }
 }

@@ -5,7 +5,7 @@
 #include "gate/ticker.h"
 #include "service/permanent_reader.h"
 #include "service/result_file.h"
-#include "system/held_files.h"
+#include "system/file_access.h"
 #include "system/regional_date.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,16 @@ public:
         told.push_back(failure == qtx::ResultFileFailure::None ? "wait without reason" : "wait");
     }
     void computerMaySleep() override { told.push_back("may sleep"); }
+    void journalUnavailable(const std::string& why) override
+    {
+        told.push_back(why.empty() ? "journal unavailable without reason" : "journal unavailable");
+    }
+    void journalBack() override { told.push_back("journal back"); }
+    void cardNotSignalled(int cardNumber, const std::string&, qtx::ResultFileFailure) override
+    {
+        told.push_back("card " + std::to_string(cardNumber) + " not signalled");
+    }
+    void journalNotEmptied(const std::string&) override { told.push_back("journal not emptied"); }
 };
 
 // The system's side of keeping the computer awake: counts the holds that live,
@@ -110,29 +120,28 @@ private:
     };
 };
 
-// Real files, with failures planned on purpose.
+// Real files, with failures planned on purpose. A test gives the result file and
+// the journal one each, to fail them apart.
 class FaultyFiles final : public qtx::FileAccess {
 public:
-    bool refuseOpen = false;    // neither opening nor creating succeeds, as with no permission
+    bool refuseOpen = false;    // no opening succeeds, as with no permission or a full folder
     long long writeBudget = -1; // bytes that still go in before writes fail (disk full); -1: no limit
     bool failSync = false;      // the data do not reach the disk
     bool failTruncate = false;  // a part written cannot be cut back (an append-only file)
-    int attempts = 0;           // opens tried
+    int attempts = 0;           // existing files opened for appending, tried
     int bytesWritten = 0;
 
-    Opened openExisting(const std::string& path) override
+    Opened open(const std::string& path, qtx::OpenMode mode) override
     {
-        ++attempts;
+        if (mode == qtx::OpenMode::AppendExisting)
+            ++attempts;
         if (refuseOpen)
             return {qtx::FileHandle(), false};
-        return real->openExisting(path);
-    }
-    qtx::FileHandle create(const std::string& path) override
-    {
-        return refuseOpen ? qtx::FileHandle() : real->create(path);
+        return real->open(path, mode);
     }
     bool lockExclusive(const qtx::FileHandle& file) override { return real->lockExclusive(file); }
     bool exists(const std::string& path) override { return real->exists(path); }
+    qtx::EntryKind kind(const std::string& path) override { return real->kind(path); }
     long long size(const qtx::FileHandle& file) override { return real->size(file); }
     int lastByte(const qtx::FileHandle& file, long long length) override
     {
@@ -157,10 +166,14 @@ public:
     {
         return !failTruncate && real->truncate(file, length);
     }
-    void close(qtx::FileHandle file) override { real->close(std::move(file)); }
-    bool removeCreated(const qtx::FileHandle& file, const std::string& path) override
+    std::optional<std::string> readAll(const qtx::FileHandle& file) override { return real->readAll(file); }
+    std::vector<std::string> list(const std::string& folder, std::string_view suffix) override
     {
-        return real->removeCreated(file, path);
+        return real->list(folder, suffix);
+    }
+    bool remove(const qtx::FileHandle& file, const std::string& path) override
+    {
+        return real->remove(file, path);
     }
     void syncFolderOf(const std::string& path) override { real->syncFolderOf(path); }
 
@@ -174,55 +187,6 @@ public:
 
 private:
     std::unique_ptr<qtx::FileAccess> real = qtx::MakeFileAccess();
-};
-
-// Real held files, with failures planned on purpose.
-class FaultyHeldFiles final : public qtx::HeldFiles {
-public:
-    bool refuseCreate = false;   // no journal can be made (the data folder is full or gone)
-    long long appendBudget = -1; // bytes that still go in before appends fail; -1: no limit
-    bool failTruncate = false;   // nothing can be cut off
-    int appends = 0;
-
-    qtx::FileHandle createHeld(const std::string& path) override
-    {
-        return refuseCreate ? qtx::FileHandle() : real->createHeld(path);
-    }
-    qtx::FileHandle holdAbandoned(const std::string& path) override { return real->holdAbandoned(path); }
-    std::vector<std::string> list(const std::string& folder, std::string_view suffix) override
-    {
-        return real->list(folder, suffix);
-    }
-    std::optional<std::string> readAll(const qtx::FileHandle& file) override { return real->readAll(file); }
-    bool append(const qtx::FileHandle& file, std::string_view bytes) override
-    {
-        ++appends;
-        if (appendBudget < 0)
-            return real->append(file, bytes);
-        const bool fits = static_cast<long long>(bytes.size()) <= appendBudget;
-        const std::size_t part = fits ? bytes.size() : static_cast<std::size_t>(appendBudget);
-        appendBudget -= static_cast<long long>(part);
-        return real->append(file, bytes.substr(0, part)) && fits;
-    }
-    bool truncate(const qtx::FileHandle& file, long long length) override
-    {
-        return !failTruncate && real->truncate(file, length);
-    }
-    void remove(qtx::FileHandle file, const std::string& path) override
-    {
-        real->remove(std::move(file), path);
-    }
-    void close(qtx::FileHandle file) override { real->close(std::move(file)); }
-
-    void clearFaults()
-    {
-        refuseCreate = false;
-        appendBudget = -1;
-        failTruncate = false;
-    }
-
-private:
-    std::unique_ptr<qtx::HeldFiles> real = qtx::MakeHeldFiles();
 };
 
 // A path from the UTF-8 text the program uses for file names.

@@ -89,7 +89,7 @@ protected:
     fakes::TempFolder folder;
     std::string codeset = "ANSI_X3.4-1968";
     ResultFileWriter writer{files, [this] { return codeset; }};
-    fakes::FaultyHeldFiles held;
+    fakes::FaultyFiles held; // the journal's
     fakes::TempFolder dataFolder;
     CardJournal journal{held, NewJournalPath(dataFolder.path())};
     PermanentReader reader{session, ui, date, writer, journal, awake.function()};

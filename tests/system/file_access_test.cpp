@@ -11,6 +11,12 @@
 #include <string>
 #include <utility>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using qtx::FileAccess;
 using qtx::FileHandle;
 using qtx::MakeFileAccess;
@@ -27,12 +33,12 @@ TEST_F(SystemFiles, AFileHasOneOwnerAndClosesWhenItLetsGo)
 {
     EXPECT_FALSE(FileHandle().valid());
     const std::string path = folder.file("results.csv");
-    FileHandle first = files->create(path);
+    FileHandle first = files->open(path, qtx::OpenMode::CreateNew).file;
     ASSERT_TRUE(first.valid());
     ASSERT_TRUE(files->lockExclusive(first));
     const std::intptr_t value = first.value();
     const auto heldElsewhere = [&] {
-        const FileAccess::Opened other = files->openExisting(path);
+        const FileAccess::Opened other = files->open(path, qtx::OpenMode::AppendExisting);
         return !other.file.valid() || !files->lockExclusive(other.file);
     };
 
@@ -74,25 +80,94 @@ TEST_F(SystemFiles, AnEntryOfAnyKindExists)
 TEST_F(SystemFiles, ACreatedFileIsNewAndCanBeTakenBackWhileOpen)
 {
     const std::string path = folder.file("results.csv");
-    FileHandle file = files->create(path);
+    FileHandle file = files->open(path, qtx::OpenMode::CreateNew).file;
     ASSERT_TRUE(file.valid());
-    EXPECT_FALSE(files->create(path).valid()); // never over an existing file
+    EXPECT_FALSE(files->open(path, qtx::OpenMode::CreateNew).file.valid()); // never over an existing file
     ASSERT_EQ(files->write(file, "a\r\n", 3), 3);
 
-    EXPECT_TRUE(files->removeCreated(file, path));
-    files->close(std::move(file));
+    EXPECT_TRUE(files->remove(file, path));
+    file.close();
     EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(path)));
 }
 
 // Only a missing file may be created in the name's place.
 TEST_F(SystemFiles, OpeningTellsAMissingFileFromOneThatCannotBeOpened)
 {
-    FileAccess::Opened missing = files->openExisting(folder.file("results.csv"));
+    FileAccess::Opened missing = files->open(folder.file("results.csv"), qtx::OpenMode::AppendExisting);
     EXPECT_FALSE(missing.file.valid());
     EXPECT_TRUE(missing.missing);
 
     std::filesystem::create_directory(fakes::PathOf(folder.file("runs")));
-    FileAccess::Opened aFolder = files->openExisting(folder.file("runs"));
+    FileAccess::Opened aFolder = files->open(folder.file("runs"), qtx::OpenMode::AppendExisting);
     EXPECT_FALSE(aFolder.file.valid());
     EXPECT_FALSE(aFolder.missing);
 }
+
+TEST_F(SystemFiles, AHeldFileIsNobodyElsesUntilLetGo)
+{
+    const auto held = [this](const std::string& path, qtx::OpenMode mode) {
+        return files->open(path, mode).file;
+    };
+    const std::string path = folder.file("journal-1.qtxj");
+    FileHandle mine = held(path, qtx::OpenMode::CreateHeld);
+    ASSERT_TRUE(mine.valid());
+    EXPECT_FALSE(held(path, qtx::OpenMode::CreateHeld).valid()) << "made twice";
+    EXPECT_FALSE(held(path, qtx::OpenMode::HoldExisting).valid()) << "taken while held";
+    EXPECT_FALSE(held(folder.file("missing.qtxj"), qtx::OpenMode::HoldExisting).valid());
+    // A folder that went away is made again.
+    const std::string inNewFolder = folder.file("made/journal-2.qtxj");
+    FileHandle made = held(inNewFolder, qtx::OpenMode::CreateHeld);
+    ASSERT_TRUE(made.valid());
+    files->remove(made, inNewFolder);
+    made.close();
+    std::filesystem::remove(fakes::PathOf(folder.file("made")));
+
+    ASSERT_TRUE(files->append(mine, "first "));
+    ASSERT_TRUE(files->append(mine, "second"));
+    EXPECT_EQ(files->readAll(mine), "first second");
+    ASSERT_TRUE(files->cutBack(mine, 5));
+    ASSERT_TRUE(files->append(mine, "!"));
+    EXPECT_EQ(files->readAll(mine), "first!");
+    EXPECT_EQ(files->list(folder.path(), ".qtxj"), std::vector<std::string>{path});
+    EXPECT_TRUE(files->list(folder.path(), ".csv").empty());
+
+    mine.close();
+    FileHandle found = held(path, qtx::OpenMode::HoldExisting);
+    ASSERT_TRUE(found.valid());
+    EXPECT_EQ(files->readAll(found), "first!");
+    files->remove(found, path);
+    found.close();
+    EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(path)));
+    EXPECT_TRUE(std::filesystem::is_empty(fakes::PathOf(folder.path())));
+}
+
+#ifndef _WIN32
+// A copy killed with no chance to clean up lets go of its file all the same.
+TEST_F(SystemFiles, AKilledHolderLetsGo)
+{
+    const std::string path = folder.file("journal-2.qtxj");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FileHandle file = files->open(path, qtx::OpenMode::CreateHeld).file;
+        const char ok = file.valid() ? '1' : '0';
+        (void)!::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char ok = '0';
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(ok, '1');
+    EXPECT_FALSE(files->open(path, qtx::OpenMode::HoldExisting).file.valid())
+        << "taken while its holder lives";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    FileHandle found = files->open(path, qtx::OpenMode::HoldExisting).file;
+    EXPECT_TRUE(found.valid());
+    if (found.valid())
+        files->remove(found, path);
+}
+#endif

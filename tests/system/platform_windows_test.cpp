@@ -126,14 +126,13 @@ TEST_F(WindowsResultFile, OfficeLockFileHoldsNothingBack)
 TEST_F(WindowsResultFile, NoOtherProgramGetsInWhileLinesAreWritten)
 {
     WriteBytes(path, "old\r\n");
-    FileAccess::Opened file = files->openExisting(path);
+    FileAccess::Opened file = files->open(path, OpenMode::AppendExisting);
     ASSERT_TRUE(file.file.valid());
     const HANDLE other = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_EQ(other, INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    files->close(std::move(file.file));
 }
 
 TEST(WindowsFileName, NamesPastThePlainLimitGetTheExtendedPrefix)
