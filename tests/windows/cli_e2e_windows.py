@@ -109,20 +109,26 @@ class Lines:
             return ""
 
 
+def start_permanent(cli, path):
+    """qtx-basic-cli permanent into path, once it has looked at the empty reader: a
+    card already there at the start is not a newly presented one. The simulated
+    desk says where it is at the program's first look. Returns the process and
+    its two outputs."""
+    reader = cli.start("permanent", windows_path(path))
+    out, err = Lines(reader.stdout), Lines(reader.stderr)
+    started = err.next(timeout=120)
+    check("the permanent reader starts", started.startswith("libqtx-desk"), repr(started))
+    time.sleep(1.5)
+    return reader, out, err
+
+
 def permanent_then_ctrl_c_with_held_file(cli, desk, work):
     desk.run("reset")
     folder = os.path.join(work, "results")
     os.makedirs(folder)
     result = os.path.join(folder, "results.csv")
-    reader = cli.start("permanent", windows_path(result))
-    out, err = Lines(reader.stdout), Lines(reader.stderr)
+    reader, out, err = start_permanent(cli, result)
     try:
-        # The simulated desk says where it is once wine has started the program
-        # and it has looked for the reader; a card already there at the start is
-        # not a newly presented one, so the next poll must find the reader empty.
-        started = err.next(timeout=120)
-        check("the permanent reader starts", started.startswith("libqtx-desk"), repr(started))
-        time.sleep(1.5)
         desk.run("put", "--number", "7", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
         line = out.next()
         check("card 7 is written", line == "7\t2\twritten\n", repr(line))
@@ -155,9 +161,8 @@ def a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, work):
     the next one starts at once."""
     desk.run("reset")
     first_file, second_file = os.path.join(work, "first.csv"), os.path.join(work, "second.csv")
-    first = cli.start("permanent", windows_path(first_file))
+    first, first_out, _ = start_permanent(cli, first_file)
     try:
-        time.sleep(3)  # wine starts it; a poll finds the reader empty
         stdout, _ = cli.expect(["status"], 0, out="Reader ready\n")
         check("status names the running permanent reader",
               "Permanent reader: qtx-basic-cli permanent (user " in stdout
@@ -168,7 +173,7 @@ def a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, work):
               "qtx-basic-cli permanent (user " in err and ", process " in err
               and f"reads cards into {windows_path(first_file)}" in err, repr(err))
         desk.run("put", "--number", "17", "--punch", "31@10:05:12")
-        line = wait_for_line(first.stdout)
+        line = first_out.next()
         check("the first reads the card", line == "17\t1\twritten\n", repr(line))
         desk.run("take")
         time.sleep(1.5)
@@ -180,11 +185,10 @@ def a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, work):
     check("the card is in the first one's file once", text.count(b";17;") == 1, repr(text))
     check("the second made no file", not os.path.exists(second_file))
 
-    after = cli.start("permanent", windows_path(os.path.join(work, "after-kill.csv")))
+    after, after_out, _ = start_permanent(cli, os.path.join(work, "after-kill.csv"))
     try:
-        time.sleep(3)
         desk.run("put", "--number", "18", "--punch", "31@10:05:12")
-        line = wait_for_line(after.stdout)
+        line = after_out.next()
         check("after a kill the next permanent reader reads", line == "18\t1\twritten\n", repr(line))
         desk.run("take")
         after.send_signal(signal.SIGINT)
