@@ -87,8 +87,12 @@ std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const JournalEntry& entry = entries[i];
         if (groups.empty() || groups.back().lines.resultFile != entry.record.resultFile ||
-            groups.back().write != entry.write)
-            groups.push_back({{entry.record.resultFile, {}}, entry.write, i, i});
+            groups.back().write != entry.write) {
+            Group& added = groups.emplace_back();
+            added.lines.resultFile = entry.record.resultFile;
+            added.write = entry.write;
+            added.first = i;
+        }
         Group& group = groups.back();
         group.lines.lines.insert(group.lines.lines.end(), entry.record.lines.begin(),
                                  entry.record.lines.end());

@@ -31,4 +31,11 @@ private:
     std::unique_ptr<Platform> platform_;
 };
 
+#ifdef _WIN32
+// Calls the console control handler that a ShutdownRequests installs, as Windows
+// does on its own thread (type: CTRL_C_EVENT, CTRL_CLOSE_EVENT…), and returns
+// what Windows would get; for the tests, which cannot close a console under wine.
+int CallConsoleControlHandler(unsigned long type);
+#endif
+
 } // namespace qtx

@@ -57,6 +57,11 @@ ShutdownRequests::ShutdownRequests(QObject* parent) : QObject(parent), platform_
     SetConsoleCtrlHandler(noteControlEvent, TRUE);
 }
 
+int CallConsoleControlHandler(unsigned long type)
+{
+    return noteControlEvent(type);
+}
+
 // The program has done what it had to before it ends: a handler that waits may
 // let Windows end it now. The event stays open: that handler may still be
 // waking up, and the process ends with it.

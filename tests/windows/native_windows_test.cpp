@@ -3,13 +3,21 @@
 // The windows as Windows itself sees them, on its own platform (real window
 // handles, not the offscreen platform's): the punch list and the countdown monitor
 // are owned by the main window, and the file dialog leaves the settings every Qt
-// program shares in the registry as they were.
+// program shares in the registry as they were. A closed console's program is
+// ended only once it is done.
 #include "gui_fixture.h"
+
+#include "system/shutdown_requests.h"
 
 #include <QDebug>
 #include <QFileDialog>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include <windows.h>
 
@@ -41,6 +49,7 @@ class NativeWindowsTest : public QObject {
 private Q_SLOTS:
     void punchListAndMonitorAreOwnedByTheMainWindow();
     void fileDialogLeavesTheQtProjectKeyAsItWas();
+    void closedConsoleEndsTheProgramOnlyOnceItIsDone();
 };
 
 void NativeWindowsTest::punchListAndMonitorAreOwnedByTheMainWindow()
@@ -78,6 +87,29 @@ void NativeWindowsTest::fileDialogLeavesTheQtProjectKeyAsItWas()
     }
     QCOMPARE(qtProjectKeyExists(), existed);
     QCOMPARE(qtProjectSettings(), before);
+}
+
+// Windows ends the program as soon as the handler returns from a closed console:
+// it must hold Windows back while the program still saves (a tick in progress
+// delays the queued save), until the requests object goes as the program ends.
+void NativeWindowsTest::closedConsoleEndsTheProgramOnlyOnceItIsDone()
+{
+    QPointer<qtx::ShutdownRequests> requests = new qtx::ShutdownRequests;
+    auto requested = std::make_shared<bool>(false);
+    connect(requests, &qtx::ShutdownRequests::requested, requests, [requested, saving = requests.data()] {
+        *requested = true;
+        QTimer::singleShot(400, saving, [saving] { saving->deleteLater(); });
+    });
+    std::atomic<bool> released = false;
+    std::jthread windowsThread([&released] {
+        qtx::CallConsoleControlHandler(CTRL_CLOSE_EVENT);
+        released = true;
+    });
+    QTRY_VERIFY(*requested);
+    QTest::qWait(150);
+    QVERIFY2(!released, "Windows was let go before the program was done");
+    QTRY_VERIFY(released);
+    QVERIFY(requests.isNull());
 }
 
 QTEST_MAIN(NativeWindowsTest)
