@@ -35,6 +35,11 @@ EMULATOR = sys.argv[5:]
 CLI, DESK = ([*EMULATOR, os.path.realpath(p)] for p in (sys.argv[1], sys.argv[3]))
 PRELOAD = os.path.realpath(sys.argv[2])
 FAULTS = os.path.realpath(sys.argv[4])
+for library in (PRELOAD, FAULTS):
+    if not os.path.isfile(library):
+        # The loader only warns about a missing preload, and the run would test
+        # a program without it.
+        sys.exit(f"cli_e2e_test.py: no {library}; build it first")
 WORK = tempfile.mkdtemp(prefix="qtx-cli-e2e.")
 ENV = dict(os.environ)
 for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
