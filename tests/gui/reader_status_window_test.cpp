@@ -6,6 +6,9 @@
 #include "reader_status_line.h"
 #include "reader_status_watch.h"
 
+#include "frontend/reader_texts.h"
+#include "system/reader_advice.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
@@ -419,7 +422,7 @@ void ReaderStatusWindowTest::anUnusableReaderLockIsShownUnderTheStatus()
     denyReader();
     QTRY_COMPARE(line->status(), qtx::ReaderStatus::CannotOpen);
     QCOMPARE(line->text(), CannotOpen + "\nReader lock unusable");
-    QVERIFY(line->toolTip().contains("access rule"));
+    QVERIFY(line->toolTip().contains(qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem())));
     QVERIFY(line->toolTip().contains("The reader lock /x cannot be used (why)."));
 }
 
