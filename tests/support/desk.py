@@ -23,7 +23,8 @@ class Desk:
     def run(self, *args):
         done = subprocess.run([*self.command, *args], capture_output=True, timeout=self.call_timeout_s)
         if done.returncode != 0:
-            raise StepFailed(f"qtx-desk {' '.join(args)} failed: {done.stderr.decode(errors='replace').strip()}")
+            raise StepFailed(f"qtx-desk {' '.join(args)} failed (exit {done.returncode}): "
+                             f"{done.stderr.decode(errors='replace').strip()}")
         return done.stdout.decode(errors="replace")
 
     def signals(self):
