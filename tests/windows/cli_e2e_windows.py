@@ -102,11 +102,15 @@ class Lines:
             self.queue.put(line.replace("\r\n", "\n"))
 
     def next(self, timeout=WAIT_S):
-        """The next line, or "" when none came in time."""
-        try:
-            return self.queue.get(timeout=timeout)
-        except queue.Empty:
-            return ""
+        """The next line that is not wine's own, or "" when none came in time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                line = self.queue.get(timeout=max(0.0, deadline - time.monotonic()))
+            except queue.Empty:
+                return ""
+            if not line.startswith("wine:"):
+                return line
 
 
 def start_permanent(cli, path):
