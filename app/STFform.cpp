@@ -271,7 +271,7 @@ void TQTXst::endAtSystemRequest()
 
 void TQTXst::showRecoveryReport(const QStringList& lines)
 {
-    ui_.ReaderStatus->showNotice(lines.join(QLatin1Char(' ')));
+    ui_.ReaderStatus->showJournalNotice(lines.join(QLatin1Char(' ')));
 }
 
 void TQTXst::rescuePendingLines()

@@ -125,31 +125,31 @@ PermanentReaderPort::PermanentReaderPort(QToolButton& startStop, const QLabel& c
 
 void PermanentReaderPort::journalUnavailable(const std::string& why)
 {
-    statusLine_.showNotice(qtx::JournalUnavailableText(why));
+    statusLine_.showJournalNotice(qtx::JournalUnavailableText(why));
 }
 
 void PermanentReaderPort::journalBack()
 {
-    statusLine_.showNotice(QString());
+    statusLine_.showJournalNotice(QString());
 }
 
 void PermanentReaderPort::cardNotSignalled(int cardNumber, const std::string& journalWhy,
                                            qtx::ResultFileFailure)
 {
-    statusLine_.showNotice(qtx::CardNotSignalledText(cardNumber, journalWhy));
+    statusLine_.showJournalNotice(qtx::CardNotSignalledText(cardNumber, journalWhy));
 }
 
 void PermanentReaderPort::journalNotEmptied(const std::string& why)
 {
     notEmptiedShown_ = true;
-    statusLine_.showNotice(qtx::JournalNotEmptiedText(why));
+    statusLine_.showJournalNotice(qtx::JournalNotEmptiedText(why));
 }
 
 void PermanentReaderPort::cardRead(int, int, bool written)
 {
     if (written && notEmptiedShown_) {
         notEmptiedShown_ = false;
-        statusLine_.showNotice(QString());
+        statusLine_.showJournalNotice(QString());
     }
 }
 

@@ -89,7 +89,7 @@ void PermanentReadingClaim::refresh()
 void PermanentReadingClaim::showNote()
 {
     if (!dropped_.isEmpty())
-        line_.showNote(dropped_);
+        line_.showOwnerNote(dropped_);
     else
-        line_.showNote(running_ ? qtx::RunningPermanentReaderText(*running_) : QString());
+        line_.showOwnerNote(running_ ? qtx::RunningPermanentReaderText(*running_) : QString());
 }

@@ -105,19 +105,19 @@ void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
     showText();
 }
 
-void ReaderStatusLine::showNotice(const QString& notice)
+void ReaderStatusLine::showJournalNotice(const QString& notice)
 {
-    if (notice == notice_)
+    if (notice == journalNotice_)
         return;
-    notice_ = notice;
+    journalNotice_ = notice;
     showText();
 }
 
-void ReaderStatusLine::showNote(const QString& note)
+void ReaderStatusLine::showOwnerNote(const QString& note)
 {
-    if (note == note_)
+    if (note == ownerNote_)
         return;
-    note_ = note;
+    ownerNote_ = note;
     showText();
 }
 
@@ -134,14 +134,14 @@ void ReaderStatusLine::showText()
     QStringList tips;
     if (status_ == qtx::ReaderStatus::CannotOpen)
         tips << qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem());
-    if (!note_.isEmpty()) {
-        text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + note_;
+    if (!ownerNote_.isEmpty()) {
+        text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + ownerNote_;
         // A long note may not fit the line; the tooltip holds it whole.
         tips << text_;
     }
-    if (!notice_.isEmpty()) {
-        text_ += (text_.isEmpty() ? QString() : QStringLiteral(". ")) + notice_;
-        tips << notice_;
+    if (!journalNotice_.isEmpty()) {
+        text_ += (text_.isEmpty() ? QString() : QStringLiteral(". ")) + journalNotice_;
+        tips << journalNotice_;
     }
     if (!lockUnusable_.isEmpty()) {
         text_ += u'\n' + tr("Reader lock unusable");

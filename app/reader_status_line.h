@@ -17,8 +17,8 @@ public:
 
     void showStatus(qtx::ReaderStatus status);
     // Said after the status, empty for nothing: the program that reads cards
-    // permanently, or a click that was not carried out.
-    void showNote(const QString& note);
+    // permanently on this machine, or a click that was not carried out.
+    void showOwnerNote(const QString& note);
     // The machine's reader lock cannot be used, for reason: said under the status
     // for as long as the program runs, the reason in the tooltip.
     void showLockUnusable(const QString& reason);
@@ -26,8 +26,8 @@ public:
     QString text() const { return text_; }
     // A word from the permanent reader after the status (its journal, recovery);
     // empty for none. Its tooltip holds it whole.
-    void showNotice(const QString& notice);
-    QString notice() const { return notice_; }
+    void showJournalNotice(const QString& notice);
+    QString journalNotice() const { return journalNotice_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,8 +44,8 @@ private:
 
     qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
     QString text_;
-    QString note_;
-    QString notice_;
+    QString ownerNote_;
+    QString journalNotice_;
     QString lockUnusable_;
     QColor mark_;
 };

@@ -537,8 +537,8 @@ void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
     QCOMPARE(theDesk().signals, 1);
     QVERIFY(contents(path).contains(";1234;"));
     const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
-    QVERIFY2(line->notice().contains("journal cannot be written"), qPrintable(line->notice()));
-    QVERIFY(line->toolTip().contains(line->notice()));
+    QVERIFY2(line->journalNotice().contains("journal cannot be written"), qPrintable(line->journalNotice()));
+    QVERIFY(line->toolTip().contains(line->journalNotice()));
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)
