@@ -251,12 +251,6 @@ def permanent_reads_on_when_its_output_closes():
     desk("reset")
     result = os.path.join(WORK, "piped.csv")
 
-    def cards_in_file():
-        if not os.path.exists(result):
-            return []
-        with open(result, encoding="utf-8-sig") as file:
-            return [line.split(";")[3] for line in file.read().splitlines()]
-
     reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL)
     head = subprocess.Popen(["head", "-n", "1"], stdin=reader.stdout, stdout=subprocess.PIPE, text=True)
@@ -266,12 +260,12 @@ def permanent_reads_on_when_its_output_closes():
             time.sleep(1.2)  # a poll that finds the reader empty
             desk("put", "--number", str(number), "--punch", "31@10:05:12")
             deadline = time.monotonic() + 15
-            while str(number) not in cards_in_file() and time.monotonic() < deadline:
+            while str(number) not in result_cards(result) and time.monotonic() < deadline:
                 time.sleep(0.2)
             desk("take")
         check("head had its one line", head.communicate(timeout=15)[0] == "61\t1\twritten\n")
-        check("the station read all three cards after head ended", cards_in_file() == ["61", "62", "63"],
-              cards_in_file())
+        check("the station read all three cards after head ended", result_cards(result) == ["61", "62", "63"],
+              result_cards(result))
         reader.send_signal(signal.SIGTERM)
         check("the station ends with 0", reader.wait(timeout=15) == 0)
     finally:
@@ -372,8 +366,7 @@ def a_relative_result_path_keeps_its_folder():
             reader.wait()
     done = subprocess.run([*CLI, "status"], env=CLI_ENV, cwd=elsewhere, capture_output=True, text=True, timeout=60)
     check("the next start elsewhere runs", done.returncode == 0, done.stderr)
-    with open(os.path.join(first, "relative.csv"), encoding="utf-8-sig") as file:
-        cards = [line.split(";")[3] for line in file.read().splitlines()]
+    cards = result_cards(os.path.join(first, "relative.csv"))
     check("the waiting card went to the first folder's file", cards == ["91", "92"], cards)
     check("no file of that name elsewhere", not os.path.exists(os.path.join(elsewhere, "relative.csv")))
 
@@ -411,8 +404,7 @@ def waiting_lines_say_what_became_of_the_file():
         cards = []
         while cards != ["102", "103", "104"] and time.monotonic() < deadline:
             time.sleep(0.2)
-            with open(result, encoding="utf-8-sig") as file:
-                cards = [line.split(";")[3] for line in file.read().splitlines()]
+            cards = result_cards(result)
         check("the waiting lines went into the file once it was back", cards == ["102", "103", "104"], cards)
         reader.send_signal(signal.SIGTERM)
         check("the station ends with 0", reader.wait(timeout=15) == 0)
