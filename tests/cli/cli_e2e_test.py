@@ -720,6 +720,8 @@ def every_language():
         check(f"{language}: the result file is the C.UTF-8 one but for the date",
               without_date_and_clock(data) == without_date_and_clock(english) and b"DATE;CLOCK;" in
               without_date_and_clock(data), (data, english))
+
+
 def result_cards(path):
     """The card numbers of an event-centre result file, line by line."""
     if not os.path.exists(path):
