@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace qtx {
+
 TSetUnitMonitor* SetUnitMonitor = nullptr;
 
 namespace {
@@ -124,3 +126,5 @@ bool TSetUnitMonitor::monitorVisible() const
 {
     return isVisible();
 }
+
+} // namespace qtx

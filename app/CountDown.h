@@ -11,6 +11,8 @@
 
 class QLabel;
 
+namespace qtx {
+
 // Colour of the count on the countdown monitor: yellow while it counts down,
 // lime from the moment it reaches 0.
 enum class CountColour { Yellow, Lime };
@@ -51,3 +53,5 @@ private:
 };
 
 extern TSetUnitMonitor* SetUnitMonitor;
+
+} // namespace qtx

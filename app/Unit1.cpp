@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+namespace qtx {
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -76,38 +80,34 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHi
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 }
 
-int TForm1::rowCount() const
+void TForm1::showPunches(const std::vector<Punch>& punches)
 {
-    return StringGrid1->rowCount();
+    // Emptied before it shrinks, so that no old punch can come back when rows are added.
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(static_cast<int>(punches.size()) + 1);
+    for (int row = 0; row < static_cast<int>(punches.size()); ++row) {
+        const PunchRow shown = PunchRowOf(punches[static_cast<std::size_t>(row)]);
+        for (const auto& [column, text] : {std::pair{0, shown.label}, std::pair{1, shown.time}}) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(text));
+            item->setTextAlignment(Qt::AlignCenter);
+            StringGrid1->setItem(row, column, item);
+        }
+    }
 }
 
-void TForm1::setRowCount(int rows)
+std::vector<PunchRow> TForm1::rows() const
 {
-    StringGrid1->setRowCount(rows);
+    const auto cellText = [this](int row, int column) {
+        const QTableWidgetItem* item = StringGrid1->item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    };
+    std::vector<PunchRow> rows;
+    for (int row = 0; row < StringGrid1->rowCount() - 1; ++row)
+        rows.push_back({cellText(row, 0), cellText(row, 1)});
+    return rows;
 }
 
-std::string TForm1::cellText(int column, int row) const
-{
-    const QTableWidgetItem* item = StringGrid1->item(row, column);
-    return item ? item->text().toStdString() : std::string();
-}
-
-void TForm1::setCellText(int column, int row, const std::string& text)
-{
-    // The start and finish rows are labelled in the operator's language; a control's
-    // code and the times are digits.
-    static const char* const labels[] = {QT_TRANSLATE_NOOP("PunchList", "Start"),
-                                         QT_TRANSLATE_NOOP("PunchList", "Finish")};
-    QString shown = QString::fromStdString(text);
-    for (const char* label : labels)
-        if (text == label)
-            shown = QCoreApplication::translate("PunchList", label);
-    auto* item = new QTableWidgetItem(shown);
-    item->setTextAlignment(Qt::AlignCenter);
-    StringGrid1->setItem(row, column, item);
-}
-
-void TForm1::punchesRead()
+void TForm1::showOverOwner()
 {
     ShowCentredOver(*this, parentWidget());
 }
@@ -115,7 +115,7 @@ void TForm1::punchesRead()
 void TForm1::SpeedButton1Click()
 {
     Memo1->clear();
-    const QString text = QString::fromStdString(qtx::PunchListClipboardText(*this));
+    const QString text = QString::fromStdString(PunchListClipboardText(rows()));
     // Copying an empty list would wipe whatever the operator had on the clipboard.
     if (text.isEmpty())
         return;
@@ -127,3 +127,5 @@ void TForm1::SpeedButton2Click()
 {
     hide();
 }
+
+} // namespace qtx

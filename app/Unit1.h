@@ -6,13 +6,17 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 
+namespace qtx {
+
 // The punch list: the punches of the card last read, two columns (label, time),
 // with a trailing empty row. Borderless; copies the list to the clipboard.
-class TForm1 : public QWidget, public qtx::PunchListUi {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // owner: the window the list stays above and is shown centred over.
@@ -20,12 +24,12 @@ public:
 
     QTableWidget* grid() const { return StringGrid1; }
 
-    int rowCount() const override;
-    void setRowCount(int rows) override;
-    std::string cellText(int column, int row) const override;
-    void setCellText(int column, int row, const std::string& text) override;
+    // The list of these punches, in their order, with the trailing empty row.
+    void showPunches(const std::vector<Punch>& punches);
+    // The rows of the list, without the trailing empty row.
+    std::vector<PunchRow> rows() const;
     // Shows the list centred over the main window (it may be shown already).
-    void punchesRead() override;
+    void showOverOwner();
 
 public Q_SLOTS:
     void SpeedButton1Click(); // copy
@@ -39,3 +43,5 @@ private:
 };
 
 extern TForm1* Form1;
+
+} // namespace qtx

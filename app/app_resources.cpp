@@ -10,8 +10,12 @@ static void initIcons()
     Q_INIT_RESOURCE(icons);
 }
 
+namespace qtx {
+
 void LoadAppResources()
 {
     static const bool loaded = (initIcons(), true);
     (void)loaded;
 }
+
+} // namespace qtx

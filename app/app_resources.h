@@ -2,5 +2,9 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
+namespace qtx {
+
 // Registers the icons compiled into this library; safe to call more than once.
 void LoadAppResources();
+
+} // namespace qtx

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "digit_validators.h"
 
+namespace qtx {
+
 DigitsValidator::DigitsValidator(int maximum, QObject* parent) : QValidator(parent), maximum_(maximum) {}
 
 QValidator::State DigitsValidator::validate(QString& input, int&) const
@@ -17,3 +19,5 @@ QValidator::State DigitsValidator::validate(QString& input, int&) const
         return Invalid;
     return Acceptable;
 }
+
+} // namespace qtx

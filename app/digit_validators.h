@@ -4,6 +4,8 @@
 
 #include <QValidator>
 
+namespace qtx {
+
 // Accepts digits only, typed or pasted, whose value is at most maximum; an empty
 // field is allowed while editing.
 class DigitsValidator : public QValidator {
@@ -15,3 +17,5 @@ public:
 private:
     int maximum_;
 };
+
+} // namespace qtx

@@ -38,17 +38,17 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(QIcon(":/icons/icons/qtx-basic.svg"));
         const qtx::SystemServices system;
         const qtx::JournalRecovery recovery = system.recoverLinesOfEndedCopies();
-        ProgramWindowSet windows(system.services());
-        TQTXst& mainWindow = windows.main;
+        qtx::ProgramWindowSet windows(system.services());
+        qtx::TQTXst& mainWindow = windows.main;
         mainWindow.showRecoveryReport(qtx::RecoveryReport(recovery));
         // No card the reader signalled is lost when the program is made to end: on a
         // signal, at the end of the desktop session, and whenever the loop ends.
         qtx::ShutdownRequests shutdownRequests;
         QObject::connect(&shutdownRequests, &qtx::ShutdownRequests::requested, &mainWindow,
-                         &TQTXst::endAtSystemRequest);
+                         &qtx::TQTXst::endAtSystemRequest);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow,
                          [&mainWindow](QSessionManager&) { mainWindow.rescuePendingLines(); });
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &TQTXst::rescuePendingLines);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &qtx::TQTXst::rescuePendingLines);
         mainWindow.show();
         sessionCopy.setWindow(mainWindow.winId());
         QObject::connect(&sessionCopy, &qtx::SessionCopy::forwardAsked, &mainWindow, [&mainWindow] {

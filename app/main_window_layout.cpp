@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qtx {
+
 namespace {
 
 constexpr int SideBoxWidth = 230;
@@ -82,7 +84,7 @@ void MainWindowLayout::buildCardBox(MainWindowControls& c)
     c.FCnum = new QLineEdit("0");
     c.FCnum->setObjectName("FCnum");
     c.FCnum->setAccessibleName(tr("Number"));
-    c.FCnum->setValidator(new DigitsValidator(qtx::HighestCardNumber, c.FCnum));
+    c.FCnum->setValidator(new DigitsValidator(HighestCardNumber, c.FCnum));
     c.Label15->setBuddy(c.FCnum);
     c.FCinc = new QCheckBox(tr("Increment"));
     c.FCinc->setObjectName("FCinc");
@@ -138,10 +140,10 @@ void MainWindowLayout::buildUnitBox(MainWindowControls& c)
     c.SetAsStart = FlatButton("SetAsStart", tr("Start"), "start", c.SetUnitGB);
     c.SetAsFinish = FlatButton("SetAsFinish", tr("Finish"), "finish", c.SetUnitGB);
     QWidget* panel1 = RowPanel("Panel1", {c.SetAsClearing, c.SetAsStart, c.SetAsFinish}, c.SetUnitGB);
-    c.unitButtons = {{{qtx::UnitButton::Control, c.SetAsControl},
-                      {qtx::UnitButton::Clear, c.SetAsClearing},
-                      {qtx::UnitButton::Start, c.SetAsStart},
-                      {qtx::UnitButton::Finish, c.SetAsFinish}}};
+    c.unitButtons = {{{UnitButton::Control, c.SetAsControl},
+                      {UnitButton::Clear, c.SetAsClearing},
+                      {UnitButton::Start, c.SetAsStart},
+                      {UnitButton::Finish, c.SetAsFinish}}};
 
     c.BatCheck = FlatButton("BatCheck", tr("BatChk"), "battery", c.SetUnitGB);
     c.ActiveOn = FlatButton("ActiveOn", tr("On"), "on", c.SetUnitGB);
@@ -206,7 +208,7 @@ void MainWindowLayout::buildTimers(MainWindowControls& c, QWidget& window)
 {
     c.PermReader = new QTimer(&window);
     c.PermReader->setObjectName("PermReader");
-    c.PermReader->setInterval(qtx::PermanentReader::IntervalMs);
+    c.PermReader->setInterval(PermanentReader::IntervalMs);
     // Each tick arms the next one when it ends, so ticks never overlap.
     c.PermReader->setSingleShot(true);
     c.MainTimer = new QTimer(&window);
@@ -221,7 +223,7 @@ void MainWindowLayout::buildResultFileDialog(MainWindowControls& c, QWidget& win
 {
     // Qt's dialog reads the settings all Qt programs share as it is made and as it
     // makes its own widgets; on Windows reading them creates their registry key.
-    const qtx::SharedQtSettingsGuard sharedSettings;
+    const SharedQtSettingsGuard sharedSettings;
     c.OpenCSV = new QFileDialog(&window);
     c.OpenCSV->setObjectName("OpenCSV");
     c.OpenCSV->setNameFilter(tr("CSV files (*.csv)"));
@@ -232,7 +234,7 @@ void MainWindowLayout::buildResultFileDialog(MainWindowControls& c, QWidget& win
     c.OpenCSV->setAcceptMode(QFileDialog::AcceptSave);
     c.OpenCSV->setFileMode(QFileDialog::AnyFile);
     c.OpenCSV->setOption(QFileDialog::DontConfirmOverwrite);
-    c.OpenCSV->setOption(QFileDialog::DontUseNativeDialog, !qtx::NativeSaveDialogCanSkipOverwriteQuestion());
+    c.OpenCSV->setOption(QFileDialog::DontUseNativeDialog, !NativeSaveDialogCanSkipOverwriteQuestion());
 }
 
 } // namespace
@@ -249,3 +251,5 @@ MainWindowControls BuildMainWindowLayout(QWidget& window)
     MainWindowLayout::buildResultFileDialog(c, window);
     return c;
 }
+
+} // namespace qtx

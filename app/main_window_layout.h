@@ -15,6 +15,9 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class QWidget;
+
+namespace qtx {
+
 class ReaderStatusLine;
 
 // The main window's controls, each under the object name it is kept by.
@@ -66,3 +69,5 @@ struct MainWindowControls {
 // programming in the middle, the clock and the permanent reader on the right; its
 // timers, stopped, and the result file's dialog. Connects nothing.
 MainWindowControls BuildMainWindowLayout(QWidget& window);
+
+} // namespace qtx

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
+namespace qtx {
+
 // The countdown monitor's size, from the size of the unit group.
 struct MonitorLayout {
     int width = 0;
@@ -16,3 +18,5 @@ inline MonitorLayout MonitorLayoutFor(int groupWidth, int groupHeight)
     const int height = groupHeight + 20;
     return {groupWidth, height, height / 4, height / 12, height / 3};
 }
+
+} // namespace qtx

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace qtx {
+
 namespace {
 
 // Qt names the questions' other buttons itself; named here so that the program's
@@ -56,3 +58,5 @@ QMessageBox::StandardButton PendingLinesQuestion::answerOf(QMessageBox& box)
         return operatorAnswer_(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+} // namespace qtx

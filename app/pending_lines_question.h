@@ -12,6 +12,8 @@
 class QString;
 class QWidget;
 
+namespace qtx {
+
 // The main window's questions about the permanent reader's lines that are not yet
 // in the result file: on close, whether to write them (Save), close without them
 // (Discard) or keep the window open (Cancel); the warning that they could not
@@ -39,3 +41,5 @@ private:
     QWidget& window_;
     OperatorAnswer operatorAnswer_;
 };
+
+} // namespace qtx

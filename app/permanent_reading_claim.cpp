@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+namespace qtx {
+
 namespace {
 
-qtx::OwnerDescription thisWindow(const QString& resultFile)
+OwnerDescription thisWindow(const QString& resultFile)
 {
-    return qtx::ThisProcessAs(qtx::OwnerProgram::Window, QDir::toNativeSeparators(resultFile).toStdString());
+    return ThisProcessAs(OwnerProgram::Window, QDir::toNativeSeparators(resultFile).toStdString());
 }
 
 } // namespace
@@ -26,7 +28,7 @@ PermanentReadingClaim::PermanentReadingClaim(QWidget& window, ReaderStatusLine& 
     setObjectName("PermanentReadingClaim");
     timer_->setObjectName("PermanentReadingCheck");
     connect(timer_, &QTimer::timeout, this, &PermanentReadingClaim::refresh);
-    timer_->start(qtx::ReaderStatusCheckIntervalMs);
+    timer_->start(ReaderStatusCheckIntervalMs);
     QTimer::singleShot(0, this, &PermanentReadingClaim::refresh);
 }
 
@@ -40,7 +42,7 @@ bool PermanentReadingClaim::take(const QString& resultFile)
     refresh();
     // Window-modal, not blocking: the clock and the other windows run on.
     auto* box = new QMessageBox(QMessageBox::Information, window_.windowTitle(),
-                                qtx::SecondPermanentReaderText(running_.value_or(qtx::OwnerDescription{})),
+                                SecondPermanentReaderText(running_.value_or(OwnerDescription{})),
                                 QMessageBox::Ok, &window_);
     box->setObjectName("SecondPermanentReader");
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,7 +64,7 @@ void PermanentReadingClaim::release()
 void PermanentReadingClaim::clickDropped()
 {
     refresh();
-    dropped_ = qtx::ClickNotCarriedOutText(running_);
+    dropped_ = ClickNotCarriedOutText(running_);
     droppedBeside_ = running_ ? running_->processId : 0;
     showNote();
 }
@@ -78,7 +80,7 @@ void PermanentReadingClaim::clickCarriedOut()
 // This window's own lock would read as another's: while it holds it, nobody else does.
 void PermanentReadingClaim::refresh()
 {
-    running_ = owner_.holds() ? std::nullopt : qtx::RunningPermanentReader();
+    running_ = owner_.holds() ? std::nullopt : RunningPermanentReader();
     // A dropped click is told until another click is carried out, or the
     // permanent reader it was dropped beside has gone.
     if (droppedBeside_ != (running_ ? running_->processId : 0))
@@ -91,5 +93,7 @@ void PermanentReadingClaim::showNote()
     if (!dropped_.isEmpty())
         line_.showOwnerNote(dropped_);
     else
-        line_.showOwnerNote(running_ ? qtx::RunningPermanentReaderText(*running_) : QString());
+        line_.showOwnerNote(running_ ? RunningPermanentReaderText(*running_) : QString());
 }
+
+} // namespace qtx

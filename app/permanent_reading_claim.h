@@ -12,6 +12,9 @@
 
 class QTimer;
 class QWidget;
+
+namespace qtx {
+
 class ReaderStatusLine;
 
 // The main window's part in permanent reading on the machine: Start takes it and
@@ -46,8 +49,10 @@ private:
     QWidget& window_;
     ReaderStatusLine& line_;
     QTimer* timer_;
-    qtx::PermanentReadingOwner owner_;
-    std::optional<qtx::OwnerDescription> running_;
+    PermanentReadingOwner owner_;
+    std::optional<OwnerDescription> running_;
     QString dropped_;
     long long droppedBeside_ = 0;
 };
+
+} // namespace qtx

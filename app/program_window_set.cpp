@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "program_window_set.h"
 
+namespace qtx {
+
 // The main window only keeps references to the other two, which are built after it.
-ProgramWindowSet::ProgramWindowSet(const qtx::FrontendServices& services)
+ProgramWindowSet::ProgramWindowSet(const FrontendServices& services)
     : main(monitor, punchList, services), monitor(&main), punchList(&main)
 {
     QTXst = &main;
@@ -18,3 +20,5 @@ ProgramWindowSet::~ProgramWindowSet()
     SetUnitMonitor = nullptr;
     Form1 = nullptr;
 }
+
+} // namespace qtx

@@ -8,13 +8,15 @@
 
 #include "frontend/frontend_services.h"
 
+namespace qtx {
+
 // The program's three windows, built on the given services as the program runs
 // them. While they live, the globals QTXst, SetUnitMonitor and Form1 point at them.
 // The main window owns the other two in the window system's sense (they stay above
 // it, minimise with it and have no taskbar entry), not in memory: the set destroys
 // them, and before the main window, as they are declared after it.
 struct ProgramWindowSet {
-    explicit ProgramWindowSet(const qtx::FrontendServices& services);
+    explicit ProgramWindowSet(const FrontendServices& services);
     ~ProgramWindowSet();
     ProgramWindowSet(const ProgramWindowSet&) = delete;
     ProgramWindowSet& operator=(const ProgramWindowSet&) = delete;
@@ -23,3 +25,5 @@ struct ProgramWindowSet {
     TSetUnitMonitor monitor;
     TForm1 punchList;
 };
+
+} // namespace qtx

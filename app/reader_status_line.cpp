@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <cstdio>
+
+namespace qtx {
+
 namespace {
 
 constexpr int MarkSize = 10;
@@ -18,16 +22,16 @@ constexpr int MarkGap = 6;
 // whatever it shows, so nothing around it moves when the status changes.
 constexpr int Lines = 2;
 
-QColor markColour(qtx::ReaderStatus status)
+QColor markColour(ReaderStatus status)
 {
     switch (status) {
-    case qtx::ReaderStatus::Ready:
+    case ReaderStatus::Ready:
         return QColor(0x2E, 0xA0, 0x43); // green
-    case qtx::ReaderStatus::NotFound:
+    case ReaderStatus::NotFound:
         return QColor(0x9A, 0x9A, 0x9A); // grey
-    case qtx::ReaderStatus::CannotOpen:
+    case ReaderStatus::CannotOpen:
         return QColor(0xD3, 0x2F, 0x2F); // red
-    case qtx::ReaderStatus::Unknown:
+    case ReaderStatus::Unknown:
         break;
     }
     return {};
@@ -96,7 +100,7 @@ ReaderStatusLine::ReaderStatusLine(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void ReaderStatusLine::showStatus(qtx::ReaderStatus status)
+void ReaderStatusLine::showStatus(ReaderStatus status)
 {
     if (status == status_)
         return;
@@ -130,10 +134,10 @@ void ReaderStatusLine::showLockUnusable(const QString& reason)
 void ReaderStatusLine::showText()
 {
     const QString before = text_;
-    text_ = qtx::ReaderStatusText(status_);
+    text_ = ReaderStatusText(status_);
     QStringList tips;
-    if (status_ == qtx::ReaderStatus::CannotOpen)
-        tips << qtx::CannotOpenAdvice(qtx::CannotOpenCauseOfThisSystem());
+    if (status_ == ReaderStatus::CannotOpen)
+        tips << CannotOpenAdvice(CannotOpenCauseOfThisSystem());
     if (!ownerNote_.isEmpty()) {
         text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + ownerNote_;
         // A long note may not fit the line; the tooltip holds it whole.
@@ -180,14 +184,25 @@ QRect ReaderStatusLine::textRect() const
 
 void ReaderStatusLine::paintEvent(QPaintEvent*)
 {
-    if (status_ == qtx::ReaderStatus::Unknown && text_.isEmpty())
+    if (status_ == ReaderStatus::Unknown && text_.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark_);
-    if (status_ != qtx::ReaderStatus::Unknown)
+    if (status_ != ReaderStatus::Unknown)
         painter.drawEllipse(markRect());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
 }
+
+void SayWhenReaderLockIsUnusable(ReaderStatusLine& line, const ReaderLock* lock)
+{
+    const std::string reason = lock ? lock->unusableReason() : std::string();
+    if (reason.empty())
+        return;
+    line.showLockUnusable(QString::fromStdString(reason));
+    std::fprintf(stderr, "%s\n", reason.c_str());
+}
+
+} // namespace qtx

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "reader/reader_status.h"
+#include "system/reader_lock.h"
 
 #include <QColor>
 #include <QWidget>
+
+namespace qtx {
 
 // The status line under Read Card: a small coloured mark and the reader's status
 // text. Screen readers find it as "Reader status" and read the status as its
@@ -15,14 +18,14 @@ class ReaderStatusLine : public QWidget {
 public:
     explicit ReaderStatusLine(QWidget* parent = nullptr);
 
-    void showStatus(qtx::ReaderStatus status);
+    void showStatus(ReaderStatus status);
     // Said after the status, empty for nothing: the program that reads cards
     // permanently on this machine, or a click that was not carried out.
     void showOwnerNote(const QString& note);
     // The machine's reader lock cannot be used, for reason: said under the status
     // for as long as the program runs, the reason in the tooltip.
     void showLockUnusable(const QString& reason);
-    qtx::ReaderStatus status() const { return status_; }
+    ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
     // A word from the permanent reader after the status (its journal, recovery);
     // empty for none. Its tooltip holds it whole.
@@ -42,10 +45,17 @@ private:
     QRect textRect() const;
     void showText();
 
-    qtx::ReaderStatus status_ = qtx::ReaderStatus::Unknown;
+    ReaderStatus status_ = ReaderStatus::Unknown;
     QString text_;
     QString ownerNote_;
     QString journalNotice_;
     QString lockUnusable_;
     QColor mark_;
 };
+
+// Says once why the machine's reader lock cannot be used, when it cannot: where
+// the operator looks (the status line, for as long as the program runs) and
+// where a log does (standard error).
+void SayWhenReaderLockIsUnusable(ReaderStatusLine& line, const ReaderLock* lock);
+
+} // namespace qtx

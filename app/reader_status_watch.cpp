@@ -8,15 +8,17 @@
 
 #include <QTimer>
 
-ReaderStatusWatch::ReaderStatusWatch(qtx::OperationGate& gate, ReaderStatusLine& line, QObject* parent)
+namespace qtx {
+
+ReaderStatusWatch::ReaderStatusWatch(OperationGate& gate, ReaderStatusLine& line, QObject* parent)
     : QObject(parent), gate_(gate), line_(line), timer_(new QTimer(this)),
-      intervalMs_(qtx::ReaderStatusCheckIntervalMs)
+      intervalMs_(ReaderStatusCheckIntervalMs)
 {
     setObjectName("ReaderStatusWatch");
     timer_->setObjectName("ReaderStatusCheck");
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &ReaderStatusWatch::check);
-    gate_.connection().readerStatus.setListener([this](qtx::ReaderStatus status) { learned(status); });
+    gate_.connection().readerStatus.setListener([this](ReaderStatus status) { learned(status); });
     // The line shows a status from the start, not only after the first interval.
     timer_->start(0);
 }
@@ -39,12 +41,12 @@ void ReaderStatusWatch::check()
     // not look. One skipped while another program holds the reader is tried again
     // at the next interval: the window never stands still waiting for it.
     armTimer();
-    qtx::CheckReaderStatusIfFree(gate_);
+    CheckReaderStatusIfFree(gate_);
 }
 
 // Every look at the reader puts the next check off by a whole interval, so no
 // check runs while the permanent reader polls.
-void ReaderStatusWatch::learned(qtx::ReaderStatus status)
+void ReaderStatusWatch::learned(ReaderStatus status)
 {
     line_.showStatus(status);
     armTimer();
@@ -57,3 +59,5 @@ void ReaderStatusWatch::armTimer()
     else
         timer_->start(intervalMs_);
 }
+
+} // namespace qtx

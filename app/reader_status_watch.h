@@ -8,6 +8,9 @@
 #include <QObject>
 
 class QTimer;
+
+namespace qtx {
+
 class ReaderStatusLine;
 
 // Keeps the status line up to date: shows what every look at the reader found,
@@ -16,7 +19,7 @@ class ReaderStatusLine;
 class ReaderStatusWatch : public QObject {
     Q_OBJECT
 public:
-    ReaderStatusWatch(qtx::OperationGate& gate, ReaderStatusLine& line, QObject* parent = nullptr);
+    ReaderStatusWatch(OperationGate& gate, ReaderStatusLine& line, QObject* parent = nullptr);
     ~ReaderStatusWatch() override;
 
     // Tests set the interval: 0 checks at every pass of the event loop, a negative
@@ -29,11 +32,13 @@ public Q_SLOTS:
     void check();
 
 private:
-    void learned(qtx::ReaderStatus status);
+    void learned(ReaderStatus status);
     void armTimer();
 
-    qtx::OperationGate& gate_;
+    OperationGate& gate_;
     ReaderStatusLine& line_;
     QTimer* timer_;
     int intervalMs_;
 };
+
+} // namespace qtx

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace qtx {
+
 RepeatedClickFilter::RepeatedClickFilter(Now now) : now_(std::move(now)) {}
 
 void RepeatedClickFilter::setNow(Now now)
@@ -19,3 +21,5 @@ bool RepeatedClickFilter::isRepeat(const void* button, std::chrono::milliseconds
     lastClicks_[button] = now;
     return repeat;
 }
+
+} // namespace qtx

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+namespace qtx {
+
 // Tells a click that starts an operation from the second click of a double-click.
 // A click on a button within the double-click interval after the previous click on
 // that same button is a repeat, even when the first click's operation has ended:
@@ -28,3 +30,5 @@ private:
     Now now_;
     std::map<const void*, Clock::time_point> lastClicks_;
 };
+
+} // namespace qtx

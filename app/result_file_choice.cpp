@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
+namespace qtx {
+
 namespace {
 
 bool isFolder(const QString& path)
@@ -52,7 +54,7 @@ QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile)
 {
     // Where the system's dialog cannot be shown, Qt makes its own widgets as the
     // dialog opens, reading the settings all Qt programs share.
-    const qtx::SharedQtSettingsGuard sharedSettings;
+    const SharedQtSettingsGuard sharedSettings;
     dialog.setDirectory(ResultFileStartFolder(
         currentFile, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -64,3 +66,5 @@ QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile)
     }
     return {};
 }
+
+} // namespace qtx

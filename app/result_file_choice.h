@@ -6,6 +6,8 @@
 
 class QFileDialog;
 
+namespace qtx {
+
 // The folder the result file's dialog opens in: the folder of the result file
 // chosen before in this run (currentFile), while it exists; else the user's
 // documents folder (documents), while it exists; else the home folder. Never the
@@ -17,3 +19,5 @@ QString ResultFileStartFolder(const QString& currentFile, const QString& documen
 // currentFile. A name typed into the dialog that is an existing folder's opens that
 // folder and asks again.
 QString ChooseResultFile(QFileDialog& dialog, const QString& currentFile);
+
+} // namespace qtx

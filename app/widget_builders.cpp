@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace qtx {
+
 QGroupBox* WhiteBox(const QString& name, QWidget* parent)
 {
     auto* box = new QGroupBox(parent);
@@ -53,3 +55,5 @@ QWidget* RowPanel(const QString& name, std::initializer_list<QWidget*> controls,
     }
     return panel;
 }
+
+} // namespace qtx

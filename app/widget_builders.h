@@ -11,6 +11,8 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
+namespace qtx {
+
 // The main window's kinds of control, each with the object name the system uses.
 
 // A group with a white face and a thin grey border.
@@ -24,3 +26,5 @@ QLineEdit* RegisterField(const QString& name, QWidget* parent);
 
 // A borderless panel that lays its controls out in one row.
 QWidget* RowPanel(const QString& name, std::initializer_list<QWidget*> controls, QWidget* parent);
+
+} // namespace qtx

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qtx {
+
 namespace {
 
 int clampedStart(int centred, int length, int areaStart, int areaLength)
@@ -33,3 +35,5 @@ void ShowCentredOver(QWidget& window, const QWidget* owner)
     window.show();
     window.raise();
 }
+
+} // namespace qtx

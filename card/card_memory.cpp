@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "card/card_memory.h"
 
+#include "text/decimal_text.h"
 #include "text/hex_text.h"
 
 namespace qtx {
@@ -46,6 +47,15 @@ int LastPunchCellOf(std::string_view cell04Text)
 int PunchCode(std::string_view cellText)
 {
     return HexByteAt(cellText, 1);
+}
+
+std::string PunchCodeText(int code, const PunchCodeNames& names)
+{
+    if (code == StartCode)
+        return std::string(names.start);
+    if (code == FinishCode)
+        return std::string(names.finish);
+    return DecimalText(code);
 }
 
 std::string PunchTimeText(std::string_view cellText)

@@ -56,6 +56,19 @@ int LastPunchCellOf(std::string_view cell04Text);
 // Unit code (byte 0) of a punch record text.
 int PunchCode(std::string_view cellText);
 
+// What the start and finish codes are called where a punch is named; every other
+// code is named by its decimal number.
+struct PunchCodeNames {
+    std::string_view start;
+    std::string_view finish;
+};
+// The punch list's and the clipboard's names.
+inline constexpr PunchCodeNames PunchListNames{"Start", "Finish"};
+// The result files' names.
+inline constexpr PunchCodeNames ResultRecordNames{"S", "F"};
+
+std::string PunchCodeText(int code, const PunchCodeNames& names);
+
 // HH:MM:SS of a punch record, copied digit for digit from bytes 1 to 3 (as far as
 // the text goes).
 std::string PunchTimeText(std::string_view cellText);

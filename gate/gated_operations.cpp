@@ -16,26 +16,35 @@ constexpr std::string_view ZeroSignalTag = "countdown zero signal";
 
 constexpr std::chrono::milliseconds PollInterval{PermanentReader::IntervalMs};
 
+// The signal waits for the reader lock as a click does, and follows a reader
+// operation in progress, which keeps its reader.
+constexpr RunPolicy ZeroSignal{.whenBusy = WhenBusy::Queue, .readerLock = ReaderLockUse::Wait};
+// The idle check never interrupts a reader operation.
+constexpr RunPolicy IdleCheck{.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse::Wait};
+constexpr RunPolicy IdleCheckIfFree{.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse::TryOnce};
+// A poll skipped for a running operation is tried again at the next tick.
+constexpr RunPolicy Poll{.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse::Wait};
+
 } // namespace
 
-void RunClockTick(OperationGate& gate, Ticker& ticker, ClockUi& ui, CountdownMonitorUi& monitor,
-                  const Clock& clock)
+void RunClockTick(OperationGate& gate, Ticker& ticker, Countdown& countdown, const Clock& clock,
+                  const std::function<void(const ClockTick&)>& show)
 {
     ticker.stop();
-    if (TickClock(ui, monitor, clock)) {
-        // A reader operation in progress keeps its reader; the signal follows it.
+    const ClockTick tick = TickClock(countdown, clock);
+    show(tick);
+    if (tick.zeroReached) {
         ReaderConnection& connection = gate.connection();
-        gate.runOrQueue([&connection] { SignalReader(connection); }, std::string(ZeroSignalTag));
+        gate.run([&connection] { SignalReader(connection); }, ZeroSignal, std::string(ZeroSignalTag));
     }
     gate.letEventsRun();
     ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
 }
 
-OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui,
-                                             CountdownMonitorUi& monitor, UnitButton sender,
-                                             std::string_view unitLabel)
+OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitButton unit, int controlCode,
+                                             std::string_view clockText, Countdown& countdown)
 {
-    const OperationOutcome outcome = SetUpUnit(gate.connection(), ui, monitor, sender, unitLabel);
+    const OperationOutcome outcome = SetUpUnit(gate.connection(), unit, controlCode, clockText, countdown);
     if (outcome == OperationOutcome::Done)
         gate.dropQueued(ZeroSignalTag);
     return outcome;
@@ -44,13 +53,15 @@ OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& u
 bool CheckReaderStatus(OperationGate& gate)
 {
     ReaderConnection& connection = gate.connection();
-    return gate.runIfIdle([&connection] { connection.readerStatus.note(LookForReader()); });
+    return gate.run([&connection] { connection.readerStatus.note(LookForReader()); }, IdleCheck) ==
+           RunOutcome::Ran;
 }
 
 bool CheckReaderStatusIfFree(OperationGate& gate)
 {
     ReaderConnection& connection = gate.connection();
-    return gate.runIfIdleAndFree([&connection] { connection.readerStatus.note(LookForReader()); });
+    return gate.run([&connection] { connection.readerStatus.note(LookForReader()); }, IdleCheckIfFree) ==
+           RunOutcome::Ran;
 }
 
 PermanentReaderRun::PermanentReaderRun(PermanentReader& reader, OperationGate& gate, Ticker& ticker)
@@ -76,7 +87,7 @@ void PermanentReaderRun::tick()
     }
     if (reader_.polling() || reader_.paused())
         return; // the running poll, or resume, asks for the next tick
-    switch (gate_.runIfIdleWithOutcome([this] { poll(); })) {
+    switch (gate_.run([this] { poll(); }, Poll)) {
     case RunOutcome::Ran:
         noteBusyElsewhere(false);
         break;
@@ -85,6 +96,7 @@ void PermanentReaderRun::tick()
         ticker_.start(PollInterval);
         break;
     case RunOutcome::OperationRunning:
+    case RunOutcome::Queued:
         ticker_.start(PollInterval);
         break;
     }

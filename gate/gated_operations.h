@@ -8,6 +8,7 @@
 #include "service/permanent_reader.h"
 #include "system/clock.h"
 #include "units/clock_countdown.h"
+#include "units/countdown.h"
 #include "units/unit_setup.h"
 
 #include <functional>
@@ -19,19 +20,19 @@ namespace qtx {
 // that only the gate can decide: what waits for a running operation, what is
 // dropped, and when the next tick comes.
 
-// One tick of the main clock: the clock text and the countdown. The reader's
-// signal at the countdown's zero waits for a running reader operation to end.
-// The next tick comes just after the next change of second.
-void RunClockTick(OperationGate& gate, Ticker& ticker, ClockUi& ui, CountdownMonitorUi& monitor,
-                  const Clock& clock);
+// One tick of the main clock: the clock text and the countdown, handed to show
+// before the reader's signal at the countdown's zero, which waits for a running
+// reader operation to end. The next tick comes just after the next change of
+// second.
+void RunClockTick(OperationGate& gate, Ticker& ticker, Countdown& countdown, const Clock& clock,
+                  const std::function<void(const ClockTick&)>& show);
 
-// SetUpUnit on the gate's connection. A new countdown takes the monitor over: the
-// zero signal of the one it replaces, if that still waits for a reader operation
-// to end, is dropped. Given now, it would come while the monitor counts down
-// from 3 and look like the new cue.
-OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitSetupUi& ui,
-                                             CountdownMonitorUi& monitor, UnitButton sender,
-                                             std::string_view unitLabel);
+// SetUpUnit on the gate's connection. A new countdown takes the one running over:
+// the zero signal of the one it replaces, if that still waits for a reader
+// operation to end, is dropped. Given now, it would come while the new countdown
+// stands at 3 and look like the new cue.
+OperationOutcome SetUpUnitReplacingCountdown(OperationGate& gate, UnitButton unit, int controlCode,
+                                             std::string_view clockText, Countdown& countdown);
 
 // The idle check: looks for the reader and notes what it found on the
 // connection, unless a reader operation runs, which is never interrupted.

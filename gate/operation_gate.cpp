@@ -22,49 +22,22 @@ OperationGate::OperationGate(ReaderConnection& connection, ReaderConnection::Eve
         connection_.setEventPump(std::move(letEventsRun));
 }
 
-void OperationGate::runOrQueue(Operation op, std::string tag)
+RunOutcome OperationGate::run(Operation op, RunPolicy policy, std::string tag)
 {
     if (running_) {
-        queued_.push_back({std::move(tag), std::move(op), true});
-        return;
+        if (policy.whenBusy == WhenBusy::Drop)
+            return RunOutcome::OperationRunning;
+        queued_.push_back({std::move(tag), std::move(op), policy.readerLock});
+        return RunOutcome::Queued;
     }
-    runThenQueued(op, true, lockWait_);
-}
-
-void OperationGate::runAfterOperation(Operation op)
-{
-    if (running_) {
-        queued_.push_back({{}, std::move(op), false});
-        return;
-    }
-    runThenQueued(op, false, lockWait_);
-}
-
-bool OperationGate::runIfIdle(const Operation& op)
-{
-    return runIfIdleWithOutcome(op) == RunOutcome::Ran;
-}
-
-RunOutcome OperationGate::runIfIdleWithOutcome(const Operation& op)
-{
-    if (running_)
-        return RunOutcome::OperationRunning;
-    return runThenQueued(op, true, lockWait_) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
-}
-
-bool OperationGate::runIfIdleAndFree(const Operation& op)
-{
-    return !running_ && runThenQueued(op, true, std::chrono::milliseconds(0));
-}
-
-bool OperationGate::runIfIdleWithoutReader(const Operation& op)
-{
-    return !running_ && runThenQueued(op, false, lockWait_);
+    return runThenQueued(op, policy.readerLock) ? RunOutcome::Ran : RunOutcome::ReaderBusyElsewhere;
 }
 
 void OperationGate::dropQueued(std::string_view tag)
 {
-    std::erase_if(queued_, [tag](const Queued& queued) { return queued.usesReader && queued.tag == tag; });
+    std::erase_if(queued_, [tag](const Queued& queued) {
+        return queued.readerLock != ReaderLockUse::None && queued.tag == tag;
+    });
 }
 
 // Runs while the operation counts as running, so that a click in the meantime is
@@ -81,18 +54,18 @@ bool OperationGate::waitForReaderLock(std::chrono::milliseconds wait)
     return true;
 }
 
-bool OperationGate::runExclusive(const Operation& op, bool usesReader, std::chrono::milliseconds wait)
+bool OperationGate::runExclusive(const Operation& op, ReaderLockUse readerLock)
 {
     struct RunningFlag {
         bool& flag;
         explicit RunningFlag(bool& f) : flag(f) { flag = true; }
         ~RunningFlag() { flag = false; }
     } guard(running_);
-    if (!usesReader || !readerLock_) {
+    if (readerLock == ReaderLockUse::None || !readerLock_) {
         op();
         return true;
     }
-    if (!waitForReaderLock(wait))
+    if (!waitForReaderLock(readerLock == ReaderLockUse::Wait ? lockWait_ : std::chrono::milliseconds(0)))
         return false;
     struct HeldLock {
         ReaderLock& lock;
@@ -105,12 +78,12 @@ bool OperationGate::runExclusive(const Operation& op, bool usesReader, std::chro
 // Every queued operation runs, even when one before it throws; the first error is
 // passed on once the queue is empty so the user still gets to see it. Returns
 // whether op itself ran.
-bool OperationGate::runThenQueued(const Operation& op, bool usesReader, std::chrono::milliseconds wait)
+bool OperationGate::runThenQueued(const Operation& op, ReaderLockUse readerLock)
 {
     std::exception_ptr firstError;
     bool ran = true;
     try {
-        ran = runExclusive(op, usesReader, wait);
+        ran = runExclusive(op, readerLock);
     } catch (...) {
         firstError = std::current_exception();
     }
@@ -118,7 +91,7 @@ bool OperationGate::runThenQueued(const Operation& op, bool usesReader, std::chr
         Queued next = std::move(queued_.front());
         queued_.pop_front();
         try {
-            runExclusive(next.op, next.usesReader, lockWait_);
+            runExclusive(next.op, next.readerLock);
         } catch (...) {
             if (!firstError)
                 firstError = std::current_exception();

@@ -28,8 +28,22 @@ namespace qtx {
 // operation that does not get it in that time is dropped.
 inline constexpr std::chrono::milliseconds ReaderLockWait{2000};
 
-// What became of an operation asked to run when the gate is idle.
-enum class RunOutcome { Ran, OperationRunning, ReaderBusyElsewhere };
+// What an operation asked for while another reader operation runs or waits:
+// run right after it, or be dropped.
+enum class WhenBusy { Queue, Drop };
+
+// How an operation takes the machine's reader lock: waiting for it up to the
+// gate's wait, trying it once (never waiting for another program), or not at all
+// (an operation that does not use the reader).
+enum class ReaderLockUse { Wait, TryOnce, None };
+
+struct RunPolicy {
+    WhenBusy whenBusy;
+    ReaderLockUse readerLock;
+};
+
+// What became of an operation asked to run.
+enum class RunOutcome { Ran, Queued, OperationRunning, ReaderBusyElsewhere };
 
 class OperationGate {
 public:
@@ -46,21 +60,11 @@ public:
     // One pass of the user interface's event processing.
     void letEventsRun() { connection_.letEventsRun(); }
 
-    // Runs op now, or right after the running reader operation has ended unless
-    // dropQueued(tag) calls it off first.
-    void runOrQueue(Operation op, std::string tag = {});
-    // Runs op now when no reader operation runs or waits; returns whether it ran.
-    bool runIfIdle(const Operation& op);
-    RunOutcome runIfIdleWithOutcome(const Operation& op);
-    // Runs op now when no reader operation runs or waits and the reader lock is
-    // free at once: never waits for another program. Returns whether it ran.
-    bool runIfIdleAndFree(const Operation& op);
-    // Runs op, which does not use the reader and takes no lock, now when no reader
-    // operation runs or waits; returns whether it ran.
-    bool runIfIdleWithoutReader(const Operation& op);
-    // Runs op, which does not use the reader and takes no lock, now or right after
-    // the running reader operation and those queued before it have ended.
-    void runAfterOperation(Operation op);
+    // Runs op now when no reader operation runs or waits. Otherwise, as the policy
+    // says, it is dropped, or queued to run right after the running operation and
+    // those queued before it, unless dropQueued(tag) calls it off first. An
+    // operation that cannot take the reader lock as the policy says does not run.
+    RunOutcome run(Operation op, RunPolicy policy, std::string tag = {});
     // Calls off the queued operations that carry tag.
     void dropQueued(std::string_view tag);
     // True from the start of an operation until the last one queued behind it has
@@ -74,11 +78,11 @@ private:
     struct Queued {
         std::string tag;
         Operation op;
-        bool usesReader = true;
+        ReaderLockUse readerLock;
     };
     bool waitForReaderLock(std::chrono::milliseconds wait);
-    bool runExclusive(const Operation& op, bool usesReader, std::chrono::milliseconds wait);
-    bool runThenQueued(const Operation& op, bool usesReader, std::chrono::milliseconds wait);
+    bool runExclusive(const Operation& op, ReaderLockUse readerLock);
+    bool runThenQueued(const Operation& op, ReaderLockUse readerLock);
 
     ReaderConnection& connection_;
     ReaderLock* readerLock_;

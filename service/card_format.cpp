@@ -42,34 +42,33 @@ bool writeAndVerifyImage(ReaderConnection& session, const std::string& cardNumbe
     return true;
 }
 
-void incrementCardNumber(FormatCardUi& ui)
-{
-    // Read again: the operator may have typed a new number while the card was written.
-    const long long current = DecimalValueOr(ui.cardNumberText(), 0);
-    // Past the largest card number the field would hold a number it refuses, and
-    // the next card would be numbered 0.
-    if (current < HighestCardNumber)
-        ui.setCardNumberText(DecimalText(current + 1));
-}
-
 } // namespace
 
-OperationOutcome FormatCard(ReaderConnection& session, FormatCardUi& ui, const Clock& clock)
+OperationOutcome FormatCard(ReaderConnection& session, std::int32_t cardNumber, const Clock& clock)
 {
     const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
-    const std::int32_t cardNumber = DecimalValueOr(ui.cardNumberText(), 0);
 
     if (!ConnectReader(session))
         return OperationOutcome::NoReader;
     const bool formatted = writeAndVerifyImage(session, CardNumberCellText(cardNumber), formatTimeCell);
     CloseReader(session);
 
-    if (formatted) {
+    if (formatted)
         SignalReader(session);
-        if (ui.incrementChecked())
-            incrementCardNumber(ui);
-    }
     return formatted ? OperationOutcome::Done : OperationOutcome::NotDone;
+}
+
+std::int32_t CardNumberOfText(std::string_view text)
+{
+    return static_cast<std::int32_t>(DecimalValueOr(text, 0));
+}
+
+std::optional<std::string> NextCardNumber(std::string_view text)
+{
+    const long long current = DecimalValueOr(text, 0);
+    if (current >= HighestCardNumber)
+        return std::nullopt;
+    return DecimalText(current + 1);
 }
 
 } // namespace qtx

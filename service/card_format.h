@@ -7,31 +7,28 @@
 #include "system/clock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qtx {
-
-// What Format Card reads from the main window, and the number it moves on.
-class FormatCardUi {
-public:
-    virtual ~FormatCardUi() = default;
-
-    // Text of FCnum, the number of the card to format.
-    virtual std::string cardNumberText() const = 0;
-    // Replaces the text of FCnum.
-    virtual void setCardNumberText(const std::string& text) = 0;
-    // Whether FCinc ("Increment") is checked.
-    virtual bool incrementChecked() const = 0;
-};
 
 // The largest number FCnum takes: a card number is a signed 32-bit integer.
 inline constexpr std::int32_t HighestCardNumber = 2147483647;
 
-// Writes the blank image, numbered from FCnum and stamped with the time of the
-// click, into all 128 cells of the card on the reader, reading each cell back.
-// Only a card verified to the last cell makes the reader signal and, with FCinc
-// checked, moves FCnum on by one, up to HighestCardNumber. Does nothing when no
-// reader is attached. Done: the card is formatted.
-OperationOutcome FormatCard(ReaderConnection& session, FormatCardUi& ui, const Clock& clock);
+// Writes the blank image, numbered cardNumber and stamped with the time of the
+// call, into all 128 cells of the card on the reader, reading each cell back.
+// Only a card verified to the last cell makes the reader signal. Does nothing
+// when no reader is attached. Done: the card is formatted.
+OperationOutcome FormatCard(ReaderConnection& connection, std::int32_t cardNumber, const Clock& clock);
+
+// The number of a card field's text, for the card to format: 0 for a text that is
+// not a number.
+std::int32_t CardNumberOfText(std::string_view text);
+
+// The number after a formatted card's, as the field's text; none past
+// HighestCardNumber, where the field would hold a number it refuses and the next
+// card would be numbered 0.
+std::optional<std::string> NextCardNumber(std::string_view text);
 
 } // namespace qtx

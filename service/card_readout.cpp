@@ -2,110 +2,89 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "service/card_readout.h"
 
-#include "card/card_memory.h"
 #include "card/cell_access.h"
 #include "reader/connection.h"
-#include "text/decimal_text.h"
 
 namespace qtx {
 
 namespace {
 
-bool readCell(ReaderConnection& session, int address)
+bool readCell(ReaderConnection& connection, int address)
 {
-    return ReadCellChecked(session, address, 1, ReaderUse::HeldOpenByCaller);
+    return ReadCellChecked(connection, address, 1, ReaderUse::HeldOpenByCaller);
 }
 
 // Lists the punch cells 05 up to LastPunchCell. Addresses past the card's last
 // cell are asked for like any other; the reader leaves them unanswered, which
 // fails the readout. Returns whether every cell could be read.
-bool readPunchCells(ReaderConnection& session, PunchGrid& grid, int lastPunchCell)
+bool readPunchCells(ReaderConnection& connection, std::vector<Punch>& punches, int lastPunchCell)
 {
     for (int address = FirstPunchCell; address <= lastPunchCell; ++address) {
-        if (!readCell(session, address))
+        if (!readCell(connection, address))
             return false;
-        const int code = PunchCode(session.ValueRead);
-        if (code == NoPunchCode)
-            continue;
-        AddPunchRow(grid, PunchLabel(code), PunchTimeText(session.ValueRead));
+        const int code = PunchCode(connection.ValueRead);
+        if (code != NoPunchCode)
+            punches.push_back({code, PunchTimeText(connection.ValueRead)});
     }
     return true;
 }
 
+// Signals a complete readout and closes the reader, whatever the outcome.
+void endReadout(ReaderConnection& connection, CardReadout& readout, bool complete)
+{
+    if (complete)
+        SignalReader(connection);
+    CloseReader(connection);
+    readout.outcome = complete ? OperationOutcome::Done : OperationOutcome::NotDone;
+}
+
 } // namespace
 
-void EmptyPunchList(PunchGrid& grid)
+CardReadout ReadCard(ReaderConnection& connection)
 {
-    // Cleared before shrinking, so that no old punch can come back when rows are added.
-    for (int row = 0; row < grid.rowCount(); ++row)
-        for (int column = 0; column < PunchListColumns; ++column)
-            grid.setCellText(column, row, {});
-    grid.setRowCount(1);
-}
-
-void AddPunchRow(PunchGrid& grid, const std::string& label, const std::string& time)
-{
-    const int row = grid.rowCount() - 1;
-    grid.setCellText(PunchLabelColumn, row, label);
-    grid.setCellText(PunchTimeColumn, row, time);
-    grid.setRowCount(row + 2);
-}
-
-std::string PunchLabel(int code)
-{
-    if (code == FinishCode)
-        return "Finish";
-    if (code == StartCode)
-        return "Start";
-    return DecimalText(code);
-}
-
-OperationOutcome ReadCard(ReaderConnection& session, PunchListUi& ui)
-{
-    EmptyPunchList(ui);
-    if (!ConnectReader(session))
-        return OperationOutcome::NoReader;
-
-    const bool complete =
-        readCell(session, CardKindCell) && readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
-    if (complete) {
-        SignalReader(session);
-        ui.punchesRead();
+    CardReadout readout;
+    if (!ConnectReader(connection)) {
+        readout.outcome = OperationOutcome::NoReader;
+        return readout;
     }
-    CloseReader(session);
-    return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
+    const bool complete = readCell(connection, CardKindCell) &&
+                          readPunchCells(connection, readout.punches, LastPunchCellOf(connection.ValueRead));
+    endReadout(connection, readout, complete);
+    return readout;
 }
 
-OperationOutcome ReadNumberedCard(ReaderConnection& session, PunchListUi& ui, CardIdentity& card)
+CardReadout ReadNumberedCard(ReaderConnection& connection)
 {
-    card = {};
-    EmptyPunchList(ui);
-    if (!ConnectReader(session))
-        return OperationOutcome::NoReader;
-
-    if (readCell(session, CardNumberCell)) {
-        card.number = DecodeCardNumber(session.ValueRead);
-        card.known = readCell(session, CardKindCell);
+    CardReadout readout;
+    if (!ConnectReader(connection)) {
+        readout.outcome = OperationOutcome::NoReader;
+        return readout;
+    }
+    CardIdentity& card = readout.card;
+    if (readCell(connection, CardNumberCell)) {
+        card.number = DecodeCardNumber(connection.ValueRead);
+        card.known = readCell(connection, CardKindCell);
         if (card.known)
-            card.kind = CardKindOf(session.ValueRead);
+            card.kind = CardKindOf(connection.ValueRead);
     }
     const bool complete = card.known && card.kind == CardKind::Punches &&
-                          readPunchCells(session, ui, LastPunchCellOf(session.ValueRead));
-    if (complete) {
-        SignalReader(session);
-        ui.punchesRead();
-    }
-    CloseReader(session);
-    return complete ? OperationOutcome::Done : OperationOutcome::NotDone;
+                          readPunchCells(connection, readout.punches, LastPunchCellOf(connection.ValueRead));
+    endReadout(connection, readout, complete);
+    return readout;
 }
 
-std::string PunchListClipboardText(const PunchGrid& grid)
+PunchRow PunchRowOf(const Punch& punch)
+{
+    return {PunchCodeText(punch.code, PunchListNames), punch.time};
+}
+
+std::string PunchListClipboardText(const std::vector<PunchRow>& rows)
 {
     std::string text;
-    for (int row = 0; row < grid.rowCount() - 1; ++row) {
-        text += grid.cellText(PunchLabelColumn, row);
+    for (const PunchRow& row : rows) {
+        text += row.label;
         text += '\t';
-        text += grid.cellText(PunchTimeColumn, row);
+        text += row.time;
         text += "\r\n";
     }
     return text;

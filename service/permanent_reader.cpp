@@ -22,11 +22,19 @@ constexpr std::size_t PunchDigits = 8;
 
 } // namespace
 
-PermanentReader::PermanentReader(ReaderConnection& session, PermanentReaderUi& ui, const DateSource& dates,
-                                 ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake)
-    : session_(session), ui_(ui), dates_(dates), resultFile_(resultFile), journal_(journal),
-      keepAwake_(std::move(keepAwake))
+PermanentReader::PermanentReader(ReaderConnection& connection, PermanentReaderEvents& events,
+                                 ClockText clockText, const DateSource& dates, ResultFileWriter& resultFile,
+                                 CardJournal& journal, KeepAwake keepAwake)
+    : connection_(connection), events_(events), clockText_(std::move(clockText)), dates_(dates),
+      resultFile_(resultFile), journal_(journal), keepAwake_(std::move(keepAwake))
 {}
+
+void PermanentReader::choose(std::string path, RecordFormat format)
+{
+    path_ = std::move(path);
+    format_ = format;
+    fileSeen_.clear();
+}
 
 void PermanentReader::startOrStop()
 {
@@ -34,7 +42,7 @@ void PermanentReader::startOrStop()
     // polls, which stops for the length of every poll: a Stop handled inside a
     // poll must not start the reader.
     running_ = !running_;
-    ui_.runningChanged(running_);
+    events_.runningChanged(running_);
     keepAwakeWhileRunning();
 }
 
@@ -46,12 +54,7 @@ void PermanentReader::keepAwakeWhileRunning()
     }
     awake_ = keepAwake_(AwakeReason);
     if (!awake_)
-        ui_.computerMaySleep();
-}
-
-std::string PermanentReader::resultFileName() const
-{
-    return ui_.readerFileName();
+        events_.computerMaySleep();
 }
 
 bool PermanentReader::writePendingLinesNow()
@@ -73,7 +76,7 @@ void PermanentReader::clearJournal()
         return;
     }
     if (!cutTroubleTold_)
-        ui_.journalNotEmptied(journal_.lastError());
+        events_.journalNotEmptied(journal_.lastError());
     cutTroubleTold_ = true;
 }
 
@@ -137,8 +140,8 @@ void PermanentReader::poll()
     // command and does not answer has no card; one that cannot be reached says
     // nothing about the card, which may still lie there.
     // A reply cut short still counts as a card; readNewCard sees to it.
-    const CellReadEnd poll = ReadCellReporting(session_, CardKindCell, ReaderUse::OpenForEachAccess);
-    const std::string cardKind = session_.ValueRead;
+    const CellReadEnd poll = ReadCellReporting(connection_, CardKindCell, ReaderUse::OpenForEachAccess);
+    const std::string cardKind = connection_.ValueRead;
 
     if (poll == CellReadEnd::ReaderUnreachable) {
         // The marker stays; the pending lines still get their attempt.
@@ -152,7 +155,7 @@ void PermanentReader::poll()
     }
     writePending();
     if (cardJustRead_)
-        ui_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches,
+        events_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches,
                      pending_.empty() && !journal_.cutOwed());
     cardJustRead_.reset();
 }
@@ -162,7 +165,7 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     if (cardKindCell.size() < CardKindDigits)
         return true; // a reply cut short: no line and no signal, like any failed read
     const int lastPunchCell = LastPunchCellOf(cardKindCell);
-    if (!ConnectReader(session_))
+    if (!ConnectReader(connection_))
         return false;
 
     std::string readoutLine;
@@ -171,30 +174,30 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     CardCount count;
     bool readFailed = !readCell(CardNumberCell, CardNumberDigits);
     if (!readFailed) {
-        count.cardNumber = DecodeCardNumber(session_.ValueRead);
-        readoutLine = BeginReadoutLine(dates_.today(), ui_.clockText(), count.cardNumber);
+        count.cardNumber = DecodeCardNumber(connection_.ValueRead);
+        readoutLine = BeginReadoutLine(dates_.today(), clockText_(), count.cardNumber);
         card = std::to_string(count.cardNumber);
     }
     for (int address = FirstPunchCell; !readFailed && address <= lastPunchCell; ++address) {
         if (readCell(address, PunchDigits)) {
-            if (PunchCode(session_.ValueRead) != NoPunchCode)
+            if (PunchCode(connection_.ValueRead) != NoPunchCode)
                 ++count.punches;
-            card += ';' + session_.ValueRead;
-            readoutLine = AddPunchCell(std::move(readoutLine), session_.ValueRead);
+            card += ';' + connection_.ValueRead;
+            readoutLine = AddPunchCell(std::move(readoutLine), connection_.ValueRead);
         } else {
             readFailed = true;
         }
     }
 
     if (readFailed) {
-        CloseReader(session_);
+        CloseReader(connection_);
         return true;
     }
     // A card whose lines an ended copy left unsignalled, and that recovery put in
     // a file: presented again, it is signalled and written no second time.
     if (journal_.takeExpected(card)) {
-        SignalReader(session_);
-        CloseReader(session_);
+        SignalReader(connection_);
+        CloseReader(connection_);
         cardJustRead_ = count;
         return true;
     }
@@ -203,19 +206,19 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     // takes gets no signal, as any card that could not be read, and is presented
     // again. A card without lines has nothing to keep.
     std::vector<std::string> lines = linesOf(readoutLine);
-    const bool journalled = !lines.empty() && journal_.add(ui_.readerFileName(), lines, card);
+    const bool journalled = !lines.empty() && journal_.add(path_, lines, card);
     if (journalled && journalTroubleTold_) {
         journalTroubleTold_ = false;
-        ui_.journalBack();
+        events_.journalBack();
     }
     const bool kept = lines.empty() || journalled || writeStraight(lines);
     if (kept)
-        SignalReader(session_);
+        SignalReader(connection_);
     if (journalled)
         journal_.signalled();
-    CloseReader(session_);
+    CloseReader(connection_);
     if (!kept) {
-        ui_.cardNotSignalled(count.cardNumber, journal_.lastError(), resultFile_.lastFailure());
+        events_.cardNotSignalled(count.cardNumber, journal_.lastError(), resultFile_.lastFailure());
         return true;
     }
     if (journalled)
@@ -228,9 +231,9 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
 bool PermanentReader::writeStraight(const std::vector<std::string>& lines)
 {
     if (!journalTroubleTold_)
-        ui_.journalUnavailable(journal_.lastError());
+        events_.journalUnavailable(journal_.lastError());
     journalTroubleTold_ = true;
-    const std::string path = ui_.readerFileName();
+    const std::string path = path_;
     if (path.empty())
         return false;
     bool written = false;
@@ -248,23 +251,21 @@ bool PermanentReader::writeStraight(const std::vector<std::string>& lines)
 
 bool PermanentReader::readCell(int address, std::size_t digitsNeeded)
 {
-    return ReadCellChecked(session_, address, digitsNeeded, ReaderUse::HeldOpenByCaller);
+    return ReadCellChecked(connection_, address, digitsNeeded, ReaderUse::HeldOpenByCaller);
 }
 
 std::vector<std::string> PermanentReader::linesOf(const std::string& readoutLine) const
 {
     // The format is the one chosen when the card has been read; lines made earlier
     // keep theirs.
-    if (ui_.chosenFormat() == RecordFormat::EventCentre)
-        return {QTXecLine(readoutLine)};
-    return SIreaderLines(readoutLine);
+    return RecordLines(format_, readoutLine);
 }
 
 void PermanentReader::writePending()
 {
     if (pending_.empty())
         return;
-    const std::string path = ui_.readerFileName();
+    const std::string path = path_;
     if (path.empty())
         return;
     journal_.retarget(path);
@@ -277,7 +278,7 @@ void PermanentReader::writePending()
         // Nothing to tell the operator: the lines stay and the next poll tries again.
     }
     if (!written) {
-        ui_.linesWaiting(resultFile_.lastFailure());
+        events_.linesWaiting(resultFile_.lastFailure());
         return;
     }
     fileSeen_ = path;
@@ -300,7 +301,7 @@ void PermanentReader::setMarker(CardMarker marker)
     if (marker == marker_)
         return;
     marker_ = marker;
-    ui_.cardMarkerChanged(marker);
+    events_.cardMarkerChanged(marker);
 }
 
 } // namespace qtx

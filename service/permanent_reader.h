@@ -4,11 +4,13 @@
 
 #include "reader/reader_connection.h"
 #include "service/journal.h"
+#include "service/record_formats.h"
 #include "service/recovery.h"
 #include "service/result_file.h"
 #include "system/keep_awake.h"
 #include "system/regional_date.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,22 +26,10 @@ enum class CardMarker {
     Yellow,  // the card on the reader was taken in hand; not again until it leaves
 };
 
-// The two formats of a result file's records.
-enum class RecordFormat {
-    EventCentre, // one line a card
-    SiReader,    // one line a punch
-};
-
-// What the permanent reader reads from the main window, and what it tells it.
-class PermanentReaderUi {
+// What the permanent reader tells whoever shows it.
+class PermanentReaderEvents {
 public:
-    virtual ~PermanentReaderUi() = default;
-    // The clock's current text, HH:MM:SS.
-    virtual std::string clockText() const = 0;
-    // The record format chosen.
-    virtual RecordFormat chosenFormat() const = 0;
-    // Path of the chosen result file; empty when none is chosen.
-    virtual std::string readerFileName() const = 0;
+    virtual ~PermanentReaderEvents() = default;
     // The reader was started (running) or stopped.
     virtual void runningChanged(bool /*running*/) {}
     // The card marker changed.
@@ -82,8 +72,19 @@ public:
     static constexpr const char* AwakeReason =
         "The permanent reader appends every card presented to the result file";
 
-    PermanentReader(ReaderConnection& connection, PermanentReaderUi& ui, const DateSource& dates,
-                    ResultFileWriter& resultFile, CardJournal& journal, KeepAwake keepAwake);
+    // The clock's text of the moment, HH:MM:SS, that a card's line carries.
+    using ClockText = std::function<std::string()>;
+
+    PermanentReader(ReaderConnection& connection, PermanentReaderEvents& events, ClockText clockText,
+                    const DateSource& dates, ResultFileWriter& resultFile, CardJournal& journal,
+                    KeepAwake keepAwake);
+
+    // The operator chose the result file (empty: none) and the format of the lines
+    // of the cards read from now on. A file chosen, anew or again, is made when
+    // missing, until the lines have gone into it or it was found there once; after
+    // that a missing file is one that went away, and the lines wait for it to come
+    // back.
+    void choose(std::string path, RecordFormat format);
 
     // Start or stop. A stop that comes in the middle of a poll takes effect when
     // the poll ends; the computer may sleep again at once.
@@ -101,15 +102,11 @@ public:
     // file they are meant for, and a last attempt to write them.
     const std::vector<std::string>& pendingLines() const { return pending_; }
     std::size_t pendingLineCount() const { return pending_.size(); }
-    std::string resultFileName() const;
+    const std::string& resultFileName() const { return path_; }
     // True when nothing is left pending afterwards.
     bool writePendingLinesNow();
     // The operator chose to close without them.
     void discardPendingLines();
-    // The operator chose a result file: it is made when missing, until the lines
-    // have gone into it or it was found there once; after that a missing file is
-    // one that went away, and the lines wait for it to come back.
-    void resultFileChosen() { fileSeen_.clear(); }
 
     // While paused (the question about the pending lines is open) nothing polls, so
     // the lines the question counts stay all the lines there are. Start and Stop
@@ -148,13 +145,16 @@ private:
     // Takes the hold on the computer's sleep at Start, lets it go at Stop.
     void keepAwakeWhileRunning();
 
-    ReaderConnection& session_;
-    PermanentReaderUi& ui_;
+    ReaderConnection& connection_;
+    PermanentReaderEvents& events_;
+    ClockText clockText_;
     const DateSource& dates_;
     ResultFileWriter& resultFile_;
     CardJournal& journal_;
     KeepAwake keepAwake_;
 
+    std::string path_;
+    RecordFormat format_ = RecordFormat::EventCentre;
     bool running_ = false;
     // Held from Start to Stop, and let go when the reader ends.
     std::unique_ptr<AwakeHold> awake_;

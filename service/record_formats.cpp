@@ -9,15 +9,6 @@ namespace qtx {
 
 namespace {
 
-std::string PunchCodeText(int code)
-{
-    if (code == StartCode)
-        return "S";
-    if (code == FinishCode)
-        return "F";
-    return DecimalText(code);
-}
-
 // Every ";" separates, so empty fields count too; nothing is trimmed.
 std::vector<std::string_view> SplitFields(std::string_view line)
 {
@@ -49,7 +40,7 @@ std::string AddPunchCell(std::string readoutLine, std::string_view punchCell)
     if (code == NoPunchCode)
         return readoutLine;
     readoutLine += ';';
-    readoutLine += PunchCodeText(code);
+    readoutLine += PunchCodeText(code, ResultRecordNames);
     readoutLine += ';';
     readoutLine += PunchTimeText(punchCell);
     return readoutLine;
@@ -91,6 +82,13 @@ std::vector<std::string> SIreaderLines(std::string_view readoutLine)
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::vector<std::string> RecordLines(RecordFormat format, std::string_view readoutLine)
+{
+    if (format == RecordFormat::EventCentre)
+        return {QTXecLine(readoutLine)};
+    return SIreaderLines(readoutLine);
 }
 
 } // namespace qtx

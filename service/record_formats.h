@@ -2,11 +2,28 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
+#include "text/named_values.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qtx {
+
+// The two formats of a result file's records.
+enum class RecordFormat {
+    EventCentre, // one line a card
+    SiReader,    // one line a punch
+};
+
+// The names a format is given by, the short ones too.
+inline constexpr std::array<NamedValue<RecordFormat>, 4> RecordFormatNames{{
+    {"event-centre", RecordFormat::EventCentre},
+    {"centre", RecordFormat::EventCentre},
+    {"si-reader", RecordFormat::SiReader},
+    {"si", RecordFormat::SiReader},
+}};
 
 // A read card as one text: date;clock;card, then code;time for every punch in
 // cell order. Starts and finishes carry the codes "S" and "F".
@@ -22,5 +39,8 @@ std::string QTXecLine(std::string_view readoutLine);
 // One SI reader line for each punch of the readout line, in order; none for a
 // card without punches.
 std::vector<std::string> SIreaderLines(std::string_view readoutLine);
+
+// The lines of a readout in the format.
+std::vector<std::string> RecordLines(RecordFormat format, std::string_view readoutLine);
 
 } // namespace qtx

@@ -4,6 +4,8 @@
 
 #include "card/time_text.h"
 
+#include <utility>
+
 namespace qtx {
 
 namespace {
@@ -21,25 +23,36 @@ std::int32_t secondsUntil(std::int32_t target, std::int32_t now)
     return difference / 1000;
 }
 
-// Returns whether the count reached 0.
-bool countDown(CountdownMonitorUi& ui, std::int32_t now)
+} // namespace
+
+void Countdown::start(UnitButton unit, std::string unitTime)
 {
-    const std::int32_t remaining = secondsUntil(TimeTextToMs(ui.unitTimeText()), now);
-    ui.countdownAt(remaining);
+    unitTime_ = std::move(unitTime);
+    running_ = true;
+    events_.countdownStarted(unit, unitTime_);
+}
+
+bool Countdown::tick(std::int32_t nowMs)
+{
+    if (!running_)
+        return false;
+    const std::int32_t remaining = secondsUntil(TimeTextToMs(unitTime_), nowMs);
+    events_.countdownAt(remaining);
     if (remaining == 0)
-        ui.zeroReached();
-    if (remaining < 0)
-        ui.countdownOver();
+        events_.zeroReached();
+    if (remaining < 0) {
+        running_ = false;
+        events_.countdownOver();
+    }
     return remaining == 0;
 }
 
-} // namespace
-
-bool TickClock(ClockUi& ui, CountdownMonitorUi& monitor, const Clock& clock)
+ClockTick TickClock(Countdown& countdown, const Clock& clock)
 {
     const std::int32_t now = CurrentTimeOfDayMs(clock);
-    ui.setClockText(MsToTimeText(now));
-    return monitor.monitorVisible() && countDown(monitor, now);
+    ClockTick tick{MsToTimeText(now)};
+    tick.zeroReached = countdown.tick(now);
+    return tick;
 }
 
 // About 20 ms after the change of second.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "units/unit_setup.h"
 
+#include "units/countdown.h"
+
 #include "card/card_memory.h"
 #include "card/cell_access.h"
 #include "card/time_text.h"
@@ -25,32 +27,24 @@ std::string unitTimeFor(std::string_view clockText)
     return MsToTimeText((TimeTextToMs(clockText) + UnitTimeLeadMs) % MsPerDay);
 }
 
-std::optional<int> unitCodeOf(UnitButton button, const UnitSetupUi& ui)
+int unitCodeOf(UnitButton unit, int controlCode)
 {
-    switch (button) {
+    switch (unit) {
     case UnitButton::Control:
-        return ControlCodeOf(ui.controlNumberText());
+        return controlCode;
     case UnitButton::Clear:
         return ClearCode;
     case UnitButton::Start:
         return StartCode;
     case UnitButton::Finish:
-        return FinishCode;
+        break;
     }
-    return std::nullopt;
-}
-
-std::string unitNameOf(UnitButton button, std::string_view unitLabel, const UnitSetupUi& ui)
-{
-    std::string name(unitLabel);
-    if (button == UnitButton::Control)
-        name += " " + ui.controlNumberText();
-    return name;
+    return FinishCode;
 }
 
 // Writes each cell and reads it back over the open reader; stops at the first
 // cell that does not read back as written.
-bool writeSetupCard(ReaderConnection& session, const std::string& unitCell)
+bool writeSetupCard(ReaderConnection& connection, const std::string& unitCell)
 {
     const std::array<std::pair<int, std::string>, 3> cells = {{
         {CardKindCell, std::string(SetupCardWord)},
@@ -58,18 +52,10 @@ bool writeSetupCard(ReaderConnection& session, const std::string& unitCell)
         {SetupExtraCell, std::string(SetupExtraWord)},
     }};
     for (const auto& [address, value] : cells) {
-        if (!WriteCellVerified(session, address, value, ReaderUse::HeldOpenByCaller))
+        if (!WriteCellVerified(connection, address, value, ReaderUse::HeldOpenByCaller))
             return false;
     }
     return true;
-}
-
-void stepControlNumber(UnitSetupUi& ui)
-{
-    if (ui.incrementChecked()) {
-        if (const auto next = NextControlNumber(ui.controlNumberText()))
-            ui.setControlNumberText(*next);
-    }
 }
 
 } // namespace
@@ -93,26 +79,20 @@ std::optional<std::string> NextControlNumber(std::string_view controlNumberText)
     return DecimalText(current + 1);
 }
 
-OperationOutcome SetUpUnit(ReaderConnection& session, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                           UnitButton sender, std::string_view unitLabel)
+OperationOutcome SetUpUnit(ReaderConnection& connection, UnitButton unit, int controlCode,
+                           std::string_view clockText, Countdown& countdown)
 {
-    const std::string unitTime = unitTimeFor(ui.clockText());
-    const std::optional<int> code = unitCodeOf(sender, ui);
-    if (!code)
-        return OperationOutcome::NotDone; // a number the code byte cannot carry would program the wrong
-                                          // control
-    const std::string unitCell = CardTimeDigits(HexByte(*code), unitTime);
+    std::string unitTime = unitTimeFor(clockText);
+    const std::string unitCell = CardTimeDigits(HexByte(unitCodeOf(unit, controlCode)), unitTime);
 
-    if (!ConnectReader(session))
+    if (!ConnectReader(connection))
         return OperationOutcome::NoReader;
-    const bool written = writeSetupCard(session, unitCell);
-    CloseReader(session);
+    const bool written = writeSetupCard(connection, unitCell);
+    CloseReader(connection);
     if (!written)
         return OperationOutcome::NotDone;
 
-    monitor.countdownStarted(unitNameOf(sender, unitLabel, ui), unitTime);
-    if (sender == UnitButton::Control)
-        stepControlNumber(ui);
+    countdown.start(unit, std::move(unitTime));
     return OperationOutcome::Done;
 }
 

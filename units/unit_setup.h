@@ -4,27 +4,26 @@
 
 #include "reader/operation_outcome.h"
 #include "reader/reader_connection.h"
-#include "units/countdown_monitor.h"
+#include "text/named_values.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qtx {
 
-// The four setup buttons, which share one click handler.
+// The unit a setup card programs: a control, or a clear, start or finish unit.
 enum class UnitButton { Control, Clear, Start, Finish };
 
-// What the setup reads from the main window, and the control number it steps on.
-class UnitSetupUi {
-public:
-    virtual ~UnitSetupUi() = default;
+inline constexpr std::array<NamedValue<UnitButton>, 4> UnitNames{{
+    {"control", UnitButton::Control},
+    {"clear", UnitButton::Clear},
+    {"start", UnitButton::Start},
+    {"finish", UnitButton::Finish},
+}};
 
-    virtual std::string clockText() const = 0;
-    virtual std::string controlNumberText() const = 0;
-    virtual void setControlNumberText(const std::string& text) = 0;
-    virtual bool incrementChecked() const = 0;
-};
+class Countdown;
 
 inline constexpr int HighestControlNumber = 255;
 
@@ -36,12 +35,11 @@ std::optional<int> ControlCodeOf(std::string_view controlNumberText);
 // step on within 0..255. A text that is not a whole number counts as 0.
 std::optional<std::string> NextControlNumber(std::string_view controlNumberText);
 
-// Writes and verifies a setup card for the unit of the clicked button, with a
-// unit time 4 s past the clock, and starts the countdown to it on the monitor.
-// unitLabel is what the operator calls the unit of that button; the monitor
-// names the unit by it, followed by the number for a control. Done means the
-// card is written: the reader signals at the countdown's zero.
-OperationOutcome SetUpUnit(ReaderConnection& connection, UnitSetupUi& ui, CountdownMonitorUi& monitor,
-                           UnitButton sender, std::string_view unitLabel);
+// Writes and verifies a setup card for the unit, a control with controlCode (the
+// others take their own code), with a unit time 4 s past clockText (HH:MM:SS),
+// and starts the countdown to it. Done means the card is written: the reader
+// signals at the countdown's zero.
+OperationOutcome SetUpUnit(ReaderConnection& connection, UnitButton unit, int controlCode,
+                           std::string_view clockText, Countdown& countdown);
 
 } // namespace qtx
