@@ -21,7 +21,7 @@ namespace qtx::cli {
 // gate its operations go through, and the two streams (data to out, errors to err, one line each).
 struct CommandContext {
     const FrontendServices& services;
-    ReaderConnection& session;
+    ReaderConnection& connection;
     OperationGate& gate;
     QTextStream& out;
     QTextStream& err;

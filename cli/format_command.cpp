@@ -3,9 +3,9 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "reader_run.h"
-#include "terminal_ports.h"
 
 #include "card/card_memory.h"
+#include "service/card_format.h"
 
 #include <QCoreApplication>
 
@@ -53,21 +53,20 @@ public:
                                                "The card number %1 is out of range: a card holds 0 to %2.")
                 .arg(arguments.first())
                 .arg(HighestNumberOfACard);
-        number_ = std::to_string(*number);
+        number_ = *number;
         return {};
     }
     int run(CommandContext& context) override
     {
-        TerminalFormatCard ui(number_);
         return RunReaderOperation(
-            context, [&] { return FormatCard(context.session, ui, context.services.clock); },
+            context, [&] { return FormatCard(context.connection, number_, context.services.clock); },
             QCoreApplication::translate("cli",
                                         "The card was not formatted: no card on the reader, or it was "
                                         "moved. Lay it flat on the reader and run the command again."));
     }
 
 private:
-    std::string number_;
+    int number_ = 0;
 };
 
 } // namespace

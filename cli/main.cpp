@@ -38,9 +38,9 @@ int main(int argc, char* argv[])
         const qtx::SystemServices system;
         for (const QString& line : qtx::RecoveryReport(system.recoverLinesOfEndedCopies()))
             err << line << Qt::endl;
-        qtx::ReaderConnection session;
-        qtx::OperationGate gate(session, system.services().letEventsRun, system.services().readerLock);
-        qtx::cli::CommandContext context{system.services(), session, gate, out, err, qtx::OutputIsTerminal()};
+        qtx::ReaderConnection connection;
+        qtx::OperationGate gate(connection, system.services().letEventsRun, system.services().readerLock);
+        qtx::cli::CommandContext context{system.services(), connection, gate, out, err, qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
         // Lives until the command has ended, its lines saved: a closed console on

@@ -11,8 +11,9 @@
 #include "frontend/result_path.h"
 #include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
+#include "service/record_formats.h"
 #include "service/recovery.h"
-#include "terminal_ports.h"
+#include "loop_ticker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,30 +82,11 @@ QString waitingText(ResultFileFailure failure, const QString& file)
         .arg(file);
 }
 
-// The record format a --format value names. Station settings written for
-// earlier versions say centre or si.
-std::optional<RecordFormat> formatNamed(const QString& name)
-{
-    if (name == u"event-centre" || name == u"centre")
-        return RecordFormat::EventCentre;
-    if (name == u"si-reader" || name == u"si")
-        return RecordFormat::SiReader;
-    return std::nullopt;
-}
-
-// The permanent reader's window as lines: one a card on out, a warning on err
+// What the permanent reader tells, as lines: one a card on out, a warning on err
 // when lines have to wait.
-class TerminalPermanentReader : public PermanentReaderUi {
+class TerminalPermanentReader : public PermanentReaderEvents {
 public:
-    TerminalPermanentReader(CommandContext& context, QString file, RecordFormat format)
-        : context_(context), file_(std::move(file)), format_(format)
-    {}
-    std::string clockText() const override
-    {
-        return MsToTimeText(CurrentTimeOfDayMs(context_.services.clock));
-    }
-    RecordFormat chosenFormat() const override { return format_; }
-    std::string readerFileName() const override { return file_.toStdString(); }
+    TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file)) {}
 
     void cardRead(int cardNumber, int punches, bool written) override
     {
@@ -163,7 +145,6 @@ private:
 
     CommandContext& context_;
     QString file_;
-    RecordFormat format_;
     ResultFileFailure lastFailure_ = ResultFileFailure::None;
     bool journalNotEmptied_ = false;
 };
@@ -191,7 +172,7 @@ public:
         const QStringList arguments = parser.positionalArguments();
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return QCoreApplication::translate("cli", "permanent takes one result file.");
-        const std::optional<RecordFormat> format = formatNamed(parser.value(QStringLiteral("format")));
+        const std::optional<RecordFormat> format = ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
         if (!format)
             return QCoreApplication::translate("cli", "--format is event-centre or si-reader.");
         const ResultPathChoice chosen = ChooseResultPath(arguments.first());
@@ -207,10 +188,13 @@ public:
         if (!owner)
             return ReaderBusy;
         SayWhenReaderLockIsUnusable(context);
-        TerminalPermanentReader ui(context, file_, format_);
+        TerminalPermanentReader events(context, file_);
         ResultFileWriter resultFile(context.services.files, context.services.codePage);
-        PermanentReader reader(context.session, ui, context.services.dates, resultFile,
-                               context.services.journal, context.services.keepAwake);
+        const Clock& clock = context.services.clock;
+        PermanentReader reader(
+            context.connection, events, [&clock] { return MsToTimeText(CurrentTimeOfDayMs(clock)); },
+            context.services.dates, resultFile, context.services.journal, context.services.keepAwake);
+        reader.choose(file_.toStdString(), format_);
         LoopTicker ticker(context.gate);
         PermanentReaderRun run(reader, context.gate, ticker);
         const StationWatch watch(context, run);
@@ -218,7 +202,10 @@ public:
         // The lines are saved on the request itself, as soon as a running poll
         // has ended: a closed console leaves no time for another one.
         std::optional<int> code;
-        context.whenEnding = [&] { context.gate.runAfterOperation([&] { code = end(context, reader); }); };
+        context.whenEnding = [&] {
+            context.gate.run([&] { code = end(context, reader); },
+                             {.whenBusy = WhenBusy::Queue, .readerLock = ReaderLockUse::None});
+        };
         const auto ended = [&] { return code.has_value() || context.endRequested(); };
         // The first poll at once, the next ones an interval after each.
         run.tick();

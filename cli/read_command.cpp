@@ -3,7 +3,8 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "reader_run.h"
-#include "terminal_ports.h"
+
+#include "service/card_readout.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -14,37 +15,27 @@ namespace qtx::cli {
 
 namespace {
 
-// The unit code a punch row's label stands for.
-int codeOfLabel(const std::string& label)
-{
-    if (label == PunchLabel(FinishCode))
-        return FinishCode;
-    if (label == PunchLabel(StartCode))
-        return StartCode;
-    return QString::fromStdString(label).toInt();
-}
-
-// {"card": number, "punches": [{"label", "code", "time"}...]} in list order.
-QString cardJson(int number, const PunchGrid& grid)
+// {"card": number, "punches": [{"label", "code", "time"}...]} in card order.
+QString cardJson(const CardReadout& readout)
 {
     QJsonArray punches;
-    for (int row = 0; row < grid.rowCount() - 1; ++row) {
-        const std::string label = grid.cellText(PunchLabelColumn, row);
-        punches.append(QJsonObject{
-            {QStringLiteral("label"), QString::fromStdString(label)},
-            {QStringLiteral("code"), codeOfLabel(label)},
-            {QStringLiteral("time"), QString::fromStdString(grid.cellText(PunchTimeColumn, row))}});
-    }
-    const QJsonObject card{{QStringLiteral("card"), number}, {QStringLiteral("punches"), punches}};
+    for (const Punch& punch : readout.punches)
+        punches.append(QJsonObject{{QStringLiteral("label"), QString::fromStdString(PunchRowOf(punch).label)},
+                                   {QStringLiteral("code"), punch.code},
+                                   {QStringLiteral("time"), QString::fromStdString(punch.time)}});
+    const QJsonObject card{{QStringLiteral("card"), readout.card.number}, {QStringLiteral("punches"), punches}};
     return QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
 }
 
-// Card TAB number, then the lines Copy puts on the clipboard, each ended by LF.
-QString cardLines(int number, const PunchGrid& grid)
+// Card TAB number, then the rows Copy puts on the clipboard, each ended by LF.
+QString cardLines(const CardReadout& readout)
 {
-    return QStringLiteral("Card\t%1\n").arg(number) +
-           QString::fromStdString(PunchListClipboardText(grid))
-               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString lines = QStringLiteral("Card\t%1\n").arg(readout.card.number);
+    for (const Punch& punch : readout.punches) {
+        const PunchRow row = PunchRowOf(punch);
+        lines += QString::fromStdString(row.label + '\t' + row.time + '\n');
+    }
+    return lines;
 }
 
 QString kindText(CardKind kind)
@@ -89,10 +80,14 @@ public:
     }
     int run(CommandContext& context) override
     {
-        TerminalPunchList list;
-        CardIdentity card;
+        CardReadout readout;
+        const CardIdentity& card = readout.card;
         const int code = RunReaderOperation(
-            context, [&] { return ReadNumberedCard(context.session, list, card); },
+            context,
+            [&] {
+                readout = ReadNumberedCard(context.connection);
+                return readout.outcome;
+            },
             [&card] {
                 if (card.known && card.kind != CardKind::Punches)
                     return QCoreApplication::translate("cli", "Card %1 is %2, not a punch card: it holds no "
@@ -106,7 +101,7 @@ public:
             });
         if (code != Done)
             return code;
-        context.out << (json_ ? cardJson(card.number, list) + u'\n' : cardLines(card.number, list));
+        context.out << (json_ ? cardJson(readout) + u'\n' : cardLines(readout));
         context.out.flush();
         return Done;
     }

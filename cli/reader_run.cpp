@@ -45,7 +45,8 @@ int RunReaderOperation(CommandContext& context, const std::function<OperationOut
 {
     SayWhenReaderLockIsUnusable(context);
     OperationOutcome outcome = OperationOutcome::NotDone;
-    const RunOutcome run = context.gate.runIfIdleWithOutcome([&] { outcome = operation(); });
+    const RunOutcome run = context.gate.run([&] { outcome = operation(); },
+                                            {.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse::Wait});
     if (run != RunOutcome::Ran) {
         context.err << ReaderBusyText() << Qt::endl;
         return ReaderBusy;
@@ -54,7 +55,7 @@ int RunReaderOperation(CommandContext& context, const std::function<OperationOut
     case OperationOutcome::Done:
         return Done;
     case OperationOutcome::NoReader:
-        context.err << NoReaderText(context.session.readerStatus.status()) << Qt::endl;
+        context.err << NoReaderText(context.connection.readerStatus.status()) << Qt::endl;
         return NoReader;
     case OperationOutcome::NotDone:
         break;

@@ -29,7 +29,7 @@ void SayWhenReaderLockIsUnusable(CommandContext& context);
 // The line for a reader that another program kept past the wait.
 QString ReaderBusyText();
 
-// The line for a reader that is missing or cannot be opened, from the session's
+// The line for a reader that is missing or cannot be opened, from the connection's
 // last look at it.
 QString NoReaderText(ReaderStatus status);
 

@@ -3,7 +3,8 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "reader_run.h"
-#include "terminal_ports.h"
+#include "loop_ticker.h"
+#include "terminal_countdown.h"
 
 #include "card/time_text.h"
 #include "gate/gated_operations.h"
@@ -15,19 +16,6 @@
 namespace qtx::cli {
 
 namespace {
-
-std::optional<UnitButton> unitNamed(const QString& name)
-{
-    if (name == u"control")
-        return UnitButton::Control;
-    if (name == u"clear")
-        return UnitButton::Clear;
-    if (name == u"start")
-        return UnitButton::Start;
-    if (name == u"finish")
-        return UnitButton::Finish;
-    return std::nullopt;
-}
 
 class SetupCommand : public Command {
 public:
@@ -50,7 +38,8 @@ public:
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        unit_ = arguments.isEmpty() ? std::nullopt : unitNamed(arguments.first());
+        unit_ = arguments.isEmpty() ? std::nullopt
+                                    : ValueNamed<UnitButton>(UnitNames, arguments.first().toStdString());
         const qsizetype expected = unit_ == UnitButton::Control ? 2 : 1;
         if (!unit_ || arguments.size() != expected)
             return QCoreApplication::translate("cli", "setup takes control NUMBER, clear, start or finish.");
@@ -60,19 +49,22 @@ public:
                 return QCoreApplication::translate("cli",
                                                    "The control number is a whole number from 0 to %1.")
                     .arg(HighestControlNumber);
-            controlNumber_ = std::to_string(*number);
+            controlCode_ = *number;
         }
         return {};
     }
     int run(CommandContext& context) override
     {
         const Clock& clock = context.services.clock;
-        TerminalUnitSetup ui(clock, controlNumber_);
-        TerminalCountdown countdown(context.out, context.outIsTerminal);
+        TerminalCountdown shown(context.out, context.outIsTerminal);
+        Countdown countdown(shown);
+        // The clock is read once the setup has the reader, after any wait for another
+        // program, so that the wait does not come off the countdown.
         const int code = RunReaderOperation(
             context,
             [&] {
-                return SetUpUnitReplacingCountdown(context.gate, ui, countdown, *unit_, UnitLabel(*unit_));
+                const std::string clockText = MsToTimeText(CurrentTimeOfDayMs(clock));
+                return SetUpUnitReplacingCountdown(context.gate, *unit_, controlCode_, clockText, countdown);
             },
             QCoreApplication::translate("cli",
                                         "The setup card was not written: no card on the reader, or it "
@@ -83,13 +75,13 @@ public:
         // the countdown is over after its 0.
         LoopTicker ticker(context.gate);
         ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
-        while (countdown.monitorVisible() && !context.endRequested()) {
+        while (countdown.running() && !context.endRequested()) {
             if (ticker.waitForTick(context.endRequested))
-                RunClockTick(context.gate, ticker, countdown, countdown, clock);
+                RunClockTick(context.gate, ticker, countdown, clock, [](const ClockTick&) {});
         }
         // Ended by a signal before 0: the unit was never cued and the reader never
         // signalled.
-        if (!countdown.reachedZero()) {
+        if (!shown.reachedZero()) {
             context.err << QCoreApplication::translate("cli",
                                                        "The countdown was ended before 0; the reader did not "
                                                        "signal. Run the command again to set the unit up.")
@@ -111,7 +103,7 @@ public:
 
 private:
     std::optional<UnitButton> unit_;
-    std::string controlNumber_ = "0";
+    int controlCode_ = 0;
 };
 
 } // namespace

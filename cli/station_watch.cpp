@@ -20,13 +20,13 @@ qint64 secondsSince(std::chrono::steady_clock::time_point start)
 
 StationWatch::StationWatch(CommandContext& context, PermanentReaderRun& run) : context_(context), run_(run)
 {
-    context_.session.readerStatus.setListener([this](ReaderStatus status) { readerLooked(status); });
+    context_.connection.readerStatus.setListener([this](ReaderStatus status) { readerLooked(status); });
     run_.setBusyListener([this](bool busy) { busyElsewhere(busy); });
 }
 
 StationWatch::~StationWatch()
 {
-    context_.session.readerStatus.setListener({});
+    context_.connection.readerStatus.setListener({});
     run_.setBusyListener({});
 }
 

@@ -39,7 +39,7 @@ public:
             context.err << ReaderBusyText() << Qt::endl;
             return ReaderBusy;
         }
-        const ReaderStatus status = context.session.readerStatus.status();
+        const ReaderStatus status = context.connection.readerStatus.status();
         context.out << ReaderStatusText(status) << Qt::endl;
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;

@@ -12,17 +12,6 @@ namespace qtx::cli {
 
 namespace {
 
-std::optional<UnitCommand> commandNamed(const QString& name)
-{
-    if (name == u"on")
-        return UnitCommand::On;
-    if (name == u"off")
-        return UnitCommand::Off;
-    if (name == u"battery")
-        return UnitCommand::BatteryCheck;
-    return std::nullopt;
-}
-
 class UnitCommandCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("command"); }
@@ -41,7 +30,7 @@ public:
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        command_ = arguments.size() == 1 ? commandNamed(arguments.first()) : std::nullopt;
+        command_ = arguments.size() == 1 ? ValueNamed<UnitCommand>(UnitCommandNames, arguments.first().toStdString()) : std::nullopt;
         if (!command_)
             return QCoreApplication::translate("cli", "command takes on, off or battery.");
         return {};
@@ -49,7 +38,7 @@ public:
     int run(CommandContext& context) override
     {
         return RunReaderOperation(
-            context, [&] { return SendUnitCommand(context.session, *command_); },
+            context, [&] { return SendUnitCommand(context.connection, *command_); },
             QCoreApplication::translate("cli",
                                         "The command card was not written: no card on the reader, or it "
                                         "was moved. Lay it flat on the reader and run the command again."));

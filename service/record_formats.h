@@ -17,7 +17,8 @@ enum class RecordFormat {
     SiReader,    // one line a punch
 };
 
-// The names a format is given by, the short ones too.
+// The names a format is given by; station settings written for earlier versions
+// say centre or si.
 inline constexpr std::array<NamedValue<RecordFormat>, 4> RecordFormatNames{{
     {"event-centre", RecordFormat::EventCentre},
     {"centre", RecordFormat::EventCentre},
