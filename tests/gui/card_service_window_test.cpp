@@ -99,3 +99,5 @@ void CardServiceWindowTest::copyOfAnEmptyListKeepsTheClipboard()
 
 QTEST_MAIN(CardServiceWindowTest)
 #include "card_service_window_test.moc"
+
+using namespace qtx;

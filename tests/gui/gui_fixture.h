@@ -66,9 +66,9 @@ struct TestServices {
 
 // The three windows as the program creates them, on a fresh simulated desk, with
 // the test's services.
-struct Windows : TestServices, ProgramWindowSet {
+struct Windows : TestServices, qtx::ProgramWindowSet {
     explicit Windows(std::string folder = {}, std::string journalFolder = {}, qtx::ReaderLock* lock = nullptr)
-        : TestServices(std::move(folder), std::move(journalFolder), lock), ProgramWindowSet(services())
+        : TestServices(std::move(folder), std::move(journalFolder), lock), qtx::ProgramWindowSet(services())
     {
         theDesk().reset();
         main.show();

@@ -115,3 +115,5 @@ void KeepAwakeWindowTest::windowsThatEndWhileRunningLetTheComputerSleep()
 
 QTEST_MAIN(KeepAwakeWindowTest)
 #include "keep_awake_window_test.moc"
+
+using namespace qtx;

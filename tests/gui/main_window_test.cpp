@@ -312,3 +312,5 @@ void MainWindowTest::doubleClickIsOneOperation()
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
+
+using namespace qtx;

@@ -543,3 +543,5 @@ void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
 
 QTEST_MAIN(PermanentReaderWindowTest)
 #include "permanent_reader_window_test.moc"
+
+using namespace qtx;

@@ -428,3 +428,5 @@ void ReaderStatusWindowTest::anUnusableReaderLockIsShownUnderTheStatus()
 
 QTEST_MAIN(ReaderStatusWindowTest)
 #include "reader_status_window_test.moc"
+
+using namespace qtx;

@@ -242,3 +242,5 @@ void ResultFileDialogWindowTest::leavesTheSharedQtSettingsAsTheyWere()
 
 QTEST_MAIN(ResultFileDialogWindowTest)
 #include "result_file_dialog_window_test.moc"
+
+using namespace qtx;

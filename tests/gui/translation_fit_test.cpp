@@ -124,3 +124,5 @@ private Q_SLOTS:
 
 QTEST_MAIN(TranslationFitTest)
 #include "translation_fit_test.moc"
+
+using namespace qtx;

@@ -103,3 +103,5 @@ void UnitWindowTest::commandCardSignalsWhenTheWordReadsBack()
 
 QTEST_MAIN(UnitWindowTest)
 #include "unit_window_test.moc"
+
+using namespace qtx;

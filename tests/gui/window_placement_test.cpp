@@ -95,3 +95,5 @@ void WindowPlacementTest::punchListAndMonitorBelongToTheMainWindow()
 
 QTEST_MAIN(WindowPlacementTest)
 #include "window_placement_test.moc"
+
+using namespace qtx;
