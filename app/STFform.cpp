@@ -211,7 +211,7 @@ void TQTXst::ActiveOffClick()
 void TQTXst::MainTimerTimer()
 {
     RunClockTick(gate_, clockTicker_, countdown_, clock_,
-                 [this](const ClockTick& tick) { ui_.ClockPanel->setText(QString::fromStdString(tick.clockText)); });
+                 [this](const std::string& text) { ui_.ClockPanel->setText(QString::fromStdString(text)); });
 }
 
 void TQTXst::endAtSystemRequest()

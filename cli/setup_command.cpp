@@ -77,7 +77,7 @@ public:
         ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
         while (countdown.running() && !context.endRequested()) {
             if (ticker.waitForTick(context.endRequested))
-                RunClockTick(context.gate, ticker, countdown, clock, [](const ClockTick&) {});
+                RunClockTick(context.gate, ticker, countdown, clock, [](const std::string&) {});
         }
         // Ended by a signal before 0: the unit was never cued and the reader never
         // signalled.

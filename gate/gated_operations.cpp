@@ -28,12 +28,10 @@ constexpr RunPolicy Poll{.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse
 } // namespace
 
 void RunClockTick(OperationGate& gate, Ticker& ticker, Countdown& countdown, const Clock& clock,
-                  const std::function<void(const ClockTick&)>& show)
+                  const ShowClock& showClock)
 {
     ticker.stop();
-    const ClockTick tick = TickClock(countdown, clock);
-    show(tick);
-    if (tick.zeroReached) {
+    if (TickClock(countdown, clock, showClock)) {
         ReaderConnection& connection = gate.connection();
         gate.run([&connection] { SignalReader(connection); }, ZeroSignal, std::string(ZeroSignalTag));
     }

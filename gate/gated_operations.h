@@ -20,12 +20,11 @@ namespace qtx {
 // that only the gate can decide: what waits for a running operation, what is
 // dropped, and when the next tick comes.
 
-// One tick of the main clock: the clock text and the countdown, handed to show
-// before the reader's signal at the countdown's zero, which waits for a running
-// reader operation to end. The next tick comes just after the next change of
-// second.
+// One tick of the main clock: the clock text and the countdown. The reader's
+// signal at the countdown's zero waits for a running reader operation to end.
+// The next tick comes just after the next change of second.
 void RunClockTick(OperationGate& gate, Ticker& ticker, Countdown& countdown, const Clock& clock,
-                  const std::function<void(const ClockTick&)>& show);
+                  const ShowClock& showClock);
 
 // SetUpUnit on the gate's connection. A new countdown takes the one running over:
 // the zero signal of the one it replaces, if that still waits for a reader

@@ -47,12 +47,11 @@ bool Countdown::tick(std::int32_t nowMs)
     return remaining == 0;
 }
 
-ClockTick TickClock(Countdown& countdown, const Clock& clock)
+bool TickClock(Countdown& countdown, const Clock& clock, const ShowClock& showClock)
 {
     const std::int32_t now = CurrentTimeOfDayMs(clock);
-    ClockTick tick{MsToTimeText(now)};
-    tick.zeroReached = countdown.tick(now);
-    return tick;
+    showClock(MsToTimeText(now));
+    return countdown.tick(now);
 }
 
 // About 20 ms after the change of second.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "gate/operation_gate.h"
+#include "run_policies.h"
 
 #include <gtest/gtest.h>
 
@@ -14,35 +15,40 @@ TEST(OperationGate, OperationAskedForWhileOneRunsIsQueuedUntilItEnds)
 {
     std::string trace;
     ReaderConnection connection;
-    OperationGate session(connection);
+    OperationGate gate(connection);
     connection.setEventPump([&] {
         trace += "[events]";
-        session.runOrQueue([&] { trace += "second"; });
-        EXPECT_FALSE(session.runIfIdle([&] { trace += "poll"; }));
+        gate.run([&] { trace += "second"; }, qtx::test::QueueWaitingForLock);
+        EXPECT_FALSE(gate.run([&] { trace += "poll"; }, qtx::test::DropWaitingForLock) ==
+                     qtx::RunOutcome::Ran);
     });
-    session.runOrQueue([&] {
-        trace += "first(";
-        session.letEventsRun();
-        trace += ")";
-    });
+    gate.run(
+        [&] {
+            trace += "first(";
+            gate.letEventsRun();
+            trace += ")";
+        },
+        qtx::test::QueueWaitingForLock);
     EXPECT_EQ(trace, "first([events])second");
-    EXPECT_FALSE(session.operationRunning());
-    EXPECT_EQ(session.queuedOperations(), 0u);
+    EXPECT_FALSE(gate.operationRunning());
+    EXPECT_EQ(gate.queuedOperations(), 0u);
 }
 
 TEST(OperationGate, QueuedOperationsStillRunWhenTheFirstThrows)
 {
     ReaderConnection connection;
-    OperationGate session(connection);
+    OperationGate gate(connection);
     int ran = 0;
-    EXPECT_THROW(session.runOrQueue([&] {
-        session.runOrQueue([&] { ++ran; });
-        throw std::runtime_error("Range check error");
-    }),
+    EXPECT_THROW(gate.run(
+                     [&] {
+                         gate.run([&] { ++ran; }, qtx::test::QueueWaitingForLock);
+                         throw std::runtime_error("Range check error");
+                     },
+                     qtx::test::QueueWaitingForLock),
                  std::runtime_error);
     EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(session.operationRunning());
-    EXPECT_TRUE(session.runIfIdle([&] { ++ran; }));
+    EXPECT_FALSE(gate.operationRunning());
+    EXPECT_TRUE(gate.run([&] { ++ran; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
     EXPECT_EQ(ran, 2);
 }
 
@@ -52,20 +58,24 @@ TEST(OperationGate, ClickWhileAnOperationRunsOrWaitsIsDropped)
 {
     std::string trace;
     ReaderConnection connection;
-    OperationGate session(connection);
+    OperationGate gate(connection);
     const auto click = [&](const char* name) {
-        if (!session.runIfIdle([&] { trace += name; }))
+        if (gate.run([&] { trace += name; }, qtx::test::DropWaitingForLock) != qtx::RunOutcome::Ran)
             trace += std::string("(dropped ") + name + ")";
     };
     connection.setEventPump([&] { click("second"); });
-    session.runOrQueue([&] {
-        trace += "first";
-        session.runOrQueue([&] {
-            trace += "signal";
-            session.letEventsRun();
-        });
-        session.letEventsRun();
-    });
+    gate.run(
+        [&] {
+            trace += "first";
+            gate.run(
+                [&] {
+                    trace += "signal";
+                    gate.letEventsRun();
+                },
+                qtx::test::QueueWaitingForLock);
+            gate.letEventsRun();
+        },
+        qtx::test::QueueWaitingForLock);
     EXPECT_EQ(trace, "first(dropped second)signal(dropped second)");
 
     trace.clear();
@@ -78,14 +88,16 @@ TEST(OperationGate, QueuedOperationIsCalledOffByItsTag)
 {
     std::string trace;
     ReaderConnection connection;
-    OperationGate session(connection);
-    session.runOrQueue([&] {
-        session.runOrQueue([&] { trace += "a1"; }, "a");
-        session.runOrQueue([&] { trace += "b"; }, "b");
-        session.runOrQueue([&] { trace += "a2"; }, "a");
-        session.dropQueued("a");
-        EXPECT_EQ(session.queuedOperations(), 1u);
-    });
+    OperationGate gate(connection);
+    gate.run(
+        [&] {
+            gate.run([&] { trace += "a1"; }, qtx::test::QueueWaitingForLock, "a");
+            gate.run([&] { trace += "b"; }, qtx::test::QueueWaitingForLock, "b");
+            gate.run([&] { trace += "a2"; }, qtx::test::QueueWaitingForLock, "a");
+            gate.dropQueued("a");
+            EXPECT_EQ(gate.queuedOperations(), 1u);
+        },
+        qtx::test::QueueWaitingForLock);
     EXPECT_EQ(trace, "b");
 }
 
@@ -123,13 +135,16 @@ TEST(OperationGateLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
 {
     ScriptedLock lock;
     ReaderConnection connection;
-    OperationGate session(connection, {}, &lock);
+    OperationGate gate(connection, {}, &lock);
     std::string trace;
-    EXPECT_THROW(session.runOrQueue([&] {
-        trace += lock.held ? "first" : "first(unlocked)";
-        session.runOrQueue([&] { trace += lock.held ? " zero" : " zero(unlocked)"; });
-        throw std::runtime_error("Range check error");
-    }),
+    EXPECT_THROW(gate.run(
+                     [&] {
+                         trace += lock.held ? "first" : "first(unlocked)";
+                         gate.run([&] { trace += lock.held ? " zero" : " zero(unlocked)"; },
+                                  qtx::test::QueueWaitingForLock);
+                         throw std::runtime_error("Range check error");
+                     },
+                     qtx::test::QueueWaitingForLock),
                  std::runtime_error);
     EXPECT_EQ(trace, "first zero");
     EXPECT_FALSE(lock.held);
@@ -137,7 +152,7 @@ TEST(OperationGateLock, EveryOperationHoldsTheMachineLockOnlyWhileItRuns)
 
     // What does not use the reader does not wait for it.
     lock.busyTries = 1000;
-    session.runAfterOperation([&] { trace += lock.held ? " quit(locked)" : " quit"; });
+    gate.run([&] { trace += lock.held ? " quit(locked)" : " quit"; }, qtx::test::QueueWithoutLock);
     EXPECT_EQ(trace, "first zero quit");
 }
 
@@ -148,15 +163,16 @@ TEST(OperationGateLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
     ScriptedLock lock;
     lock.busyTries = 3;
     ReaderConnection connection;
-    OperationGate session(connection, {}, &lock);
+    OperationGate gate(connection, {}, &lock);
     int events = 0;
     bool clickRan = false;
     connection.setEventPump([&] {
         ++events;
-        EXPECT_FALSE(session.runIfIdle([&] { clickRan = true; }));
+        EXPECT_FALSE(gate.run([&] { clickRan = true; }, qtx::test::DropWaitingForLock) ==
+                     qtx::RunOutcome::Ran);
     });
     bool ran = false;
-    EXPECT_EQ(session.runIfIdleWithOutcome([&] { ran = lock.held; }), qtx::RunOutcome::Ran);
+    EXPECT_EQ(gate.run([&] { ran = lock.held; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(clickRan);
     EXPECT_EQ(events, 3);
@@ -164,25 +180,26 @@ TEST(OperationGateLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
 }
 
 // A lock that stays taken past the wait drops the operation, whichever way it
-// was asked for; the session is idle again afterwards.
+// was asked for; the gate is idle again afterwards.
 TEST(OperationGateLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
 {
     ScriptedLock lock;
     lock.busyTries = 1'000'000;
     ReaderConnection connection;
-    OperationGate session(connection, {}, &lock);
-    session.setLockWait(std::chrono::milliseconds(50));
+    OperationGate gate(connection, {}, &lock);
+    gate.setLockWait(std::chrono::milliseconds(50));
     bool ran = false;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(session.runIfIdleWithOutcome([&] { ran = true; }), qtx::RunOutcome::ReaderBusyElsewhere);
+    EXPECT_EQ(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock),
+              qtx::RunOutcome::ReaderBusyElsewhere);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-    EXPECT_FALSE(session.runIfIdle([&] { ran = true; }));
-    session.runOrQueue([&] { ran = true; });
+    EXPECT_FALSE(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
+    gate.run([&] { ran = true; }, qtx::test::QueueWaitingForLock);
     EXPECT_FALSE(ran);
-    EXPECT_FALSE(session.operationRunning());
+    EXPECT_FALSE(gate.operationRunning());
 
     lock.busyTries = 0;
-    EXPECT_TRUE(session.runIfIdle([&] { ran = true; }));
+    EXPECT_TRUE(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
 }
 
@@ -194,24 +211,28 @@ TEST(OperationGateLock, TheIdleCheckAndTheLinesNeverWaitForAnotherProgram)
     ScriptedLock lock;
     lock.busyTries = 1'000'000;
     ReaderConnection connection;
-    OperationGate session(connection, {}, &lock);
-    session.setLockWait(std::chrono::hours(1));
+    OperationGate gate(connection, {}, &lock);
+    gate.setLockWait(std::chrono::hours(1));
     connection.setEventPump([] { ADD_FAILURE() << "waited for the lock"; });
     bool ran = false;
-    EXPECT_FALSE(session.runIfIdleAndFree([&] { ran = true; }));
+    EXPECT_FALSE(gate.run([&] { ran = true; }, qtx::test::DropTryingLockOnce) == qtx::RunOutcome::Ran);
     EXPECT_FALSE(ran);
     EXPECT_EQ(lock.tries, 1);
-    EXPECT_TRUE(session.runIfIdleWithoutReader([&] { ran = !lock.held; }));
+    EXPECT_TRUE(gate.run([&] { ran = !lock.held; }, qtx::test::DropWithoutLock) == qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
     EXPECT_EQ(lock.tries, 1) << "writing lines took the reader lock";
 
     lock.busyTries = 0;
     ran = false;
-    EXPECT_TRUE(session.runIfIdleAndFree([&] { ran = lock.held; }));
+    EXPECT_TRUE(gate.run([&] { ran = lock.held; }, qtx::test::DropTryingLockOnce) == qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(lock.held);
-    session.runOrQueue([&] {
-        EXPECT_FALSE(session.runIfIdleAndFree([] { ADD_FAILURE() << "nested"; }));
-        EXPECT_FALSE(session.runIfIdleWithoutReader([] { ADD_FAILURE() << "nested"; }));
-    });
+    gate.run(
+        [&] {
+            EXPECT_FALSE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropTryingLockOnce) ==
+                         qtx::RunOutcome::Ran);
+            EXPECT_FALSE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropWithoutLock) ==
+                         qtx::RunOutcome::Ran);
+        },
+        qtx::test::QueueWaitingForLock);
 }

@@ -5,10 +5,11 @@
 // it without a word to it.
 #include "desk_test.h"
 #include "row_name.h"
+#include "run_policies.h"
 
 #include "card/cell_access.h"
-#include "reader/connection.h"
 #include "gate/gated_operations.h"
+#include "reader/connection.h"
 #include "reader/reader_presence.h"
 #include "reader/reader_status.h"
 
@@ -131,12 +132,14 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
         looked.push_back(CheckReaderStatus(gate));
         EXPECT_EQ(desk().log.size(), before);
     };
-    gate.runOrQueue([&] {
-        ASSERT_TRUE(ConnectReader(session));
-        EXPECT_NE(session.Device, nullptr);
-        session.letEventsRun(); // as an operation does while it waits for a reply
-        CloseReader(session);
-    });
+    gate.run(
+        [&] {
+            ASSERT_TRUE(ConnectReader(session));
+            EXPECT_NE(session.Device, nullptr);
+            session.letEventsRun(); // as an operation does while it waits for a reply
+            CloseReader(session);
+        },
+        qtx::test::QueueWaitingForLock);
     EXPECT_EQ(looked, std::vector<bool>{false});
 
     desk().devices.clear();

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QTableWidget>
 
+using namespace qtx;
+
 namespace {
 
 QStringList rows(const QTableWidget* grid)
@@ -100,4 +102,3 @@ void CardServiceWindowTest::copyOfAnEmptyListKeepsTheClipboard()
 QTEST_MAIN(CardServiceWindowTest)
 #include "card_service_window_test.moc"
 
-using namespace qtx;

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace qtx;
+
 namespace {
 
 // The windows as the program makes them, keeping the computer awake as the
@@ -116,4 +118,3 @@ void KeepAwakeWindowTest::windowsThatEndWhileRunningLetTheComputerSleep()
 QTEST_MAIN(KeepAwakeWindowTest)
 #include "keep_awake_window_test.moc"
 
-using namespace qtx;

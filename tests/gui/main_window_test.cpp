@@ -14,6 +14,8 @@
 
 #include <chrono>
 
+using namespace qtx;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -313,4 +315,3 @@ void MainWindowTest::doubleClickIsOneOperation()
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
 
-using namespace qtx;

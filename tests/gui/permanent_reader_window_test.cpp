@@ -22,6 +22,8 @@
 #include <future>
 #include <thread>
 
+using namespace qtx;
+
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -544,4 +546,3 @@ void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
 QTEST_MAIN(PermanentReaderWindowTest)
 #include "permanent_reader_window_test.moc"
 
-using namespace qtx;

@@ -23,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace qtx;
+
 namespace {
 
 const QString Ready = "Reader ready";
@@ -282,7 +284,7 @@ void ReaderStatusWindowTest::statusChangesMoveNoOtherControl()
     auto* readCard = w.control("CheckControls");
     for (qtx::ReaderStatus status : {qtx::ReaderStatus::CannotOpen, qtx::ReaderStatus::Ready,
                                      qtx::ReaderStatus::NotFound, qtx::ReaderStatus::CannotOpen}) {
-        w.main.session().readerStatus.note(status);
+        w.main.connection().readerStatus.note(status);
         letEventsRun();
         QCOMPARE(placesOfOtherControls(w), before);
         QCOMPARE(w.main.size(), QSize(766, 203));
@@ -327,7 +329,7 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         plugReader();
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
-        qtx::ReaderConnection& session = w.main.session();
+        qtx::ReaderConnection& session = w.main.connection();
         qtx::OperationGate& gate = w.main.gate();
         int insideOperation = 0;
         session.setEventPump([&] {
@@ -429,4 +431,3 @@ void ReaderStatusWindowTest::anUnusableReaderLockIsShownUnderTheStatus()
 QTEST_MAIN(ReaderStatusWindowTest)
 #include "reader_status_window_test.moc"
 
-using namespace qtx;

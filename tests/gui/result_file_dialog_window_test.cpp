@@ -13,6 +13,8 @@
 
 #include <functional>
 
+using namespace qtx;
+
 namespace {
 
 QFileDialog* fileDialogOf(const Windows& w)
@@ -243,4 +245,3 @@ void ResultFileDialogWindowTest::leavesTheSharedQtSettingsAsTheyWere()
 QTEST_MAIN(ResultFileDialogWindowTest)
 #include "result_file_dialog_window_test.moc"
 
-using namespace qtx;

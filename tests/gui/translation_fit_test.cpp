@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTranslator>
 
+using namespace qtx;
+
 namespace {
 
 // The status line draws its text right of the status mark and its gap.
@@ -105,13 +107,13 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&windows.punchList));
             auto* grid = windows.punchList.findChild<QTableWidget*>("StringGrid1");
             QVERIFY(grid);
-            for (const char* label : {"Start", "Finish"}) {
-                windows.punchList.setCellText(qtx::PunchLabelColumn, 0, label);
-                const QTableWidgetItem* item = grid->item(0, qtx::PunchLabelColumn);
+            for (const int code : {qtx::StartCode, qtx::FinishCode}) {
+                windows.punchList.showPunches({{code, "10:00:00"}});
+                const QTableWidgetItem* item = grid->item(0, 0);
                 const int needed =
                     QFontMetrics(grid->font()).horizontalAdvance(item->text()) +
                     2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
-                const int room = grid->columnWidth(qtx::PunchLabelColumn);
+                const int room = grid->columnWidth(0);
                 if (needed > room)
                     cut << describe(*grid, item->text(), needed, room);
             }
@@ -125,4 +127,3 @@ private Q_SLOTS:
 QTEST_MAIN(TranslationFitTest)
 #include "translation_fit_test.moc"
 
-using namespace qtx;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTimer>
 
+using namespace qtx;
+
 namespace {
 
 QColor textColour(const QLabel* label)
@@ -104,4 +106,3 @@ void UnitWindowTest::commandCardSignalsWhenTheWordReadsBack()
 QTEST_MAIN(UnitWindowTest)
 #include "unit_window_test.moc"
 
-using namespace qtx;

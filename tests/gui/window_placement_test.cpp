@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QWindow>
 
+using namespace qtx;
+
 class WindowPlacementTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -96,4 +98,3 @@ void WindowPlacementTest::punchListAndMonitorBelongToTheMainWindow()
 QTEST_MAIN(WindowPlacementTest)
 #include "window_placement_test.moc"
 
-using namespace qtx;

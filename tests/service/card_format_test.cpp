@@ -7,6 +7,7 @@
 #include "text/hex_text.h"
 
 #include <functional>
+#include <optional>
 
 using namespace qtx;
 using desk::Event;
@@ -40,7 +41,7 @@ protected:
         DeskTest::TearDown();
     }
 
-    void format() { FormatCard(session, ui, clock); }
+    OperationOutcome format() { return FormatCard(session, CardNumberOfText(number), clock); }
 
     // Cells 00 .. lastCell hold the blank image with the given number and time.
     static void expectBlankImage(const std::string& numberCell, const std::string& timeCell,
@@ -59,7 +60,8 @@ protected:
     }
 
     SettableClock clock{{13, 45, 7, 500}};
-    FakeFormatUi ui;
+    // The text of the card number field.
+    std::string number = "0";
 };
 
 TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
@@ -82,8 +84,7 @@ TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
         SCOPED_TRACE("FCnum " + c.number);
         desk().reset();
         desk().putCard(usedCard());
-        ui = FakeFormatUi{};
-        ui.text = c.number;
+        number = c.number;
         clock.set(c.time);
 
         format();
@@ -94,7 +95,6 @@ TEST_F(CardFormat, WritesAndVerifiesTheBlankImageThenSignals)
         EXPECT_EQ(CommandsSent(), expected);
         EXPECT_EQ(desk().exchanges, 256);
         EXPECT_EQ(desk().signals, 1);
-        EXPECT_EQ(ui.text, c.number);
         EXPECT_EQ(desk().openHandles(), 0);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(CardFormat, NegativeNumberStillWritesBase200Digits)
         SCOPED_TRACE("FCnum " + c.number);
         desk().reset();
         desk().putCard(usedCard());
-        ui.text = c.number;
+        number = c.number;
 
         format();
 
@@ -128,51 +128,34 @@ TEST_F(CardFormat, NegativeNumberStillWritesBase200Digits)
     }
 }
 
-TEST_F(CardFormat, IncrementMovesTheNumberFieldOnAfterSuccess)
+// After a formatted card, the field steps on; past the largest number it takes,
+// it stays.
+TEST(NextCardNumber, StepsOnUpToTheLargestCardNumber)
 {
     const struct {
         std::string number;
-        bool increment;
-        std::string numberCell, numberAfter;
+        std::optional<std::string> next;
     } cases[] = {
-        {"007", true, "07000000", "8"},
-        {"", true, "00000000", "1"},
-        {"41", false, "29000000", "41"},
-        {"-5", true, "C3C70000", "-4"},
-        {"2147483646", true, "2E120000", "2147483647"},
-        {"2147483647", true, "2F120000", "2147483647"}, // the largest number the field takes
+        {"007", "8"},
+        {"", "1"},
+        {"-5", "-4"},
+        {"2147483646", "2147483647"},
+        {"2147483647", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("FCnum '" + c.number + "'");
-        desk().reset();
-        desk().putCard(usedCard());
-        ui = FakeFormatUi{};
-        ui.text = c.number;
-        ui.increment = c.increment;
-
-        format();
-
-        EXPECT_EQ(desk().card->cellText(0x03), c.numberCell);
-        EXPECT_EQ(ui.text, c.numberAfter);
+        EXPECT_EQ(NextCardNumber(c.number), c.next);
     }
 }
 
-// The number and the time are those of the click; the increment starts from what
-// the field holds when the card is done.
-TEST_F(CardFormat, NumberAndTimeAreTakenAtTheClickTheIncrementAtTheEnd)
+// The number is the one handed over, the time that of the call.
+TEST_F(CardFormat, NumberAndTimeAreTakenAtTheStart)
 {
-    ui.text = "5";
-    ui.increment = true;
-    onEvents = [this] {
-        ui.text = "20";
-        clock.set(14, 0, 0);
-    };
-
-    format();
-
+    number = "5";
+    onEvents = [this] { clock.set(14, 0, 0); };
+    EXPECT_EQ(format(), OperationOutcome::Done);
     ASSERT_GT(eventPasses, 0);
     expectBlankImage("05000000", "00134507");
-    EXPECT_EQ(ui.text, "21");
 }
 
 TEST_F(CardFormat, StopsAtTheFirstCellThatDoesNotReadBack)
@@ -197,11 +180,9 @@ TEST_F(CardFormat, StopsAtTheFirstCellThatDoesNotReadBack)
         desk().reset();
         desk().putCard(usedCard());
         c.arrange();
-        ui = FakeFormatUi{};
-        ui.text = "12";
-        ui.increment = true;
+        number = "12";
 
-        format();
+        EXPECT_EQ(format(), OperationOutcome::NotDone);
 
         auto expected = FormatCommands(c.failedCell);
         if (c.retried)
@@ -209,8 +190,6 @@ TEST_F(CardFormat, StopsAtTheFirstCellThatDoesNotReadBack)
         EXPECT_EQ(CommandsSent(), expected);
         EXPECT_EQ(desk().exchanges, static_cast<int>(expected.size()));
         EXPECT_EQ(desk().signals, 0);
-        EXPECT_EQ(ui.text, "12");
-        EXPECT_EQ(ui.textChanges, 0);
         EXPECT_EQ(desk().openHandles(), 0);
         if (c.cardStays) {
             expectBlankImage("0C000000", "00134507", c.failedCell - 1);
@@ -224,14 +203,11 @@ TEST_F(CardFormat, WithoutAReaderNothingHappens)
 {
     desk().devices.clear();
     desk().addDevice(0x2047, 0x0302, "/dev/hidraw1"); // same maker, another product
-    ui.text = "12";
-    ui.increment = true;
+    number = "12";
 
-    format();
+    EXPECT_EQ(format(), OperationOutcome::NoReader);
 
     EXPECT_EQ(desk().count(Event::Open), 0);
     EXPECT_EQ(desk().exchanges, 0);
     EXPECT_EQ(desk().signals, 0);
-    EXPECT_EQ(ui.text, "12");
-    EXPECT_EQ(ui.textChanges, 0);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "card_service_fakes.h"
 #include "desk_test.h"
+#include "run_policies.h"
 
 #include "service/card_format.h"
 #include "service/card_readout.h"
@@ -12,7 +13,7 @@ using namespace qtx;
 using desk::Event;
 using desk::Fault;
 
-class CardReadout : public DeskTest {
+class Readout : public DeskTest {
 protected:
     void TearDown() override
     {
@@ -21,7 +22,26 @@ protected:
         DeskTest::TearDown();
     }
 
-    void readCard() { ReadCard(session, list); }
+    void readCard() { readout = ReadCard(session); }
+
+    // The punches read, as the punch list and the clipboard name them.
+    PunchRows rows() const
+    {
+        PunchRows shown;
+        for (const Punch& punch : readout.punches) {
+            const PunchRow row = PunchRowOf(punch);
+            shown.emplace_back(row.label, row.time);
+        }
+        return shown;
+    }
+    std::string clipboard() const
+    {
+        std::vector<PunchRow> shown;
+        for (const Punch& punch : readout.punches)
+            shown.push_back(PunchRowOf(punch));
+        return PunchListClipboardText(shown);
+    }
+    bool done() const { return readout.outcome == OperationOutcome::Done; }
 
     // Reads of cells first .. last, in order.
     static std::vector<std::pair<int, int>> reads(int first, int last)
@@ -32,26 +52,26 @@ protected:
         return sent;
     }
 
-    FakePunchList list;
+    qtx::CardReadout readout;
 };
 
-TEST_F(CardReadout, ListsThePunchesSkippingEmptyCellsSignalsAndShows)
+TEST_F(Readout, ListsThePunchesSkippingEmptyCellsSignalsAndShows)
 {
     desk().putCard(
         cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x06, "00000000"}, {0x07, "F0093415"}}));
 
     readCard();
 
-    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "09:34:15"}, {"", ""}}));
+    EXPECT_EQ(rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "09:34:15"}}));
     auto expected = reads(0x04, 0x07);
     expected.push_back(SignalSent);
     EXPECT_EQ(CommandsSent(), expected);
     EXPECT_EQ(desk().signals, 1);
-    EXPECT_EQ(list.shown, 1);
-    EXPECT_EQ(PunchListClipboardText(list), "31\t09:30:12\r\nFinish\t09:34:15\r\n");
+    EXPECT_TRUE(done());
+    EXPECT_EQ(clipboard(), "31\t09:30:12\r\nFinish\t09:34:15\r\n");
 }
 
-TEST_F(CardReadout, OnlyStartAndFinishHaveNames)
+TEST_F(Readout, OnlyStartAndFinishHaveNames)
 {
     // Bytes 1 to 3 of cell 04 play no part in the readout.
     desk().putCard(cardWith({{0x04, "0A123456"},
@@ -64,36 +84,34 @@ TEST_F(CardReadout, OnlyStartAndFinishHaveNames)
 
     readCard();
 
-    EXPECT_EQ(list.rows(), (PunchRows{{"Start", "08:00:00"},
+    EXPECT_EQ(rows(), (PunchRows{{"Start", "08:00:00"},
                                       {"243", "08:00:01"},
                                       {"1", "08:00:02"},
                                       {"239", "08:00:03"},
                                       {"255", "08:00:04"},
-                                      {"Finish", "08:00:05"},
-                                      {"", ""}}));
-    EXPECT_EQ(list.shown, 1);
+                                      {"Finish", "08:00:05"}}));
+    EXPECT_TRUE(done());
 }
 
 // Setup and command cards, and an empty cell 04, have no punch cells to read.
-TEST_F(CardReadout, LastPunchCellBelowFiveReadsNoPunchCellAndSucceeds)
+TEST_F(Readout, LastPunchCellBelowFiveReadsNoPunchCellAndSucceeds)
 {
     for (const char* cell04 : {"00010000", "02020000", "03030303", "04000000", "00000000"}) {
         SCOPED_TRACE(cell04);
         desk().reset();
         desk().putCard(cardWith({{0x04, cell04}, {0x05, "1F093012"}}));
-        list = FakePunchList{};
 
         readCard();
 
         EXPECT_EQ(CommandsSent(), (std::vector{std::pair{0x01, 0x04}, SignalSent}));
-        EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
-        EXPECT_EQ(list.shown, 1);
-        EXPECT_EQ(PunchListClipboardText(list), "");
+        EXPECT_EQ(rows(), PunchRows{});
+        EXPECT_TRUE(done());
+        EXPECT_EQ(clipboard(), "");
     }
 }
 
 // The card ends at 7F; the desk leaves the address after it unanswered.
-TEST_F(CardReadout, LastPunchCellPastTheCardFailsKeepingTheRowsRead)
+TEST_F(Readout, LastPunchCellPastTheCardFailsKeepingTheRowsRead)
 {
     desk().putCard(cardWith({{0x04, "81000000"}, {0x05, "1F093012"}, {0x7F, "F0100000"}}));
 
@@ -102,12 +120,12 @@ TEST_F(CardReadout, LastPunchCellPastTheCardFailsKeepingTheRowsRead)
     auto expected = reads(0x04, 0x80);
     expected.emplace_back(0x01, 0x80); // asked once more after no reply
     EXPECT_EQ(CommandsSent(), expected);
-    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "10:00:00"}, {"", ""}}));
+    EXPECT_EQ(rows(), (PunchRows{{"31", "09:30:12"}, {"Finish", "10:00:00"}}));
     EXPECT_EQ(desk().signals, 0);
-    EXPECT_EQ(list.shown, 0);
+    EXPECT_FALSE(done());
 }
 
-TEST_F(CardReadout, FailedPunchCellKeepsTheRowsReadAndShowsNothing)
+TEST_F(Readout, FailedPunchCellKeepsTheRowsReadAndShowsNothing)
 {
     const struct {
         const char* name;
@@ -126,18 +144,17 @@ TEST_F(CardReadout, FailedPunchCellKeepsTheRowsReadAndShowsNothing)
         desk().putCard(
             cardWith({{0x04, "09000000"}, {0x05, "1F093012"}, {0x06, "20093100"}, {0x07, "21093200"}}));
         c.arrange();
-        list = FakePunchList{};
 
         readCard();
 
-        EXPECT_EQ(list.rows(), (PunchRows{{"31", "09:30:12"}, {"32", "09:31:00"}, {"", ""}}));
+        EXPECT_EQ(rows(), (PunchRows{{"31", "09:30:12"}, {"32", "09:31:00"}}));
         EXPECT_EQ(desk().signals, 0);
-        EXPECT_EQ(list.shown, 0);
+        EXPECT_FALSE(done());
         EXPECT_EQ(desk().openHandles(), 0);
     }
 }
 
-TEST_F(CardReadout, WithoutCardOrReaderTheOldListIsEmptiedAndNothingShown)
+TEST_F(Readout, WithoutCardOrReaderNothingIsReadNorShown)
 {
     const struct {
         const char* name;
@@ -151,34 +168,19 @@ TEST_F(CardReadout, WithoutCardOrReaderTheOldListIsEmptiedAndNothingShown)
         SCOPED_TRACE(c.name);
         desk().reset();
         c.arrange();
-        list = FakePunchList{};
-        list.fill({{"31", "09:30:12"}, {"Finish", "09:34:15"}});
 
         readCard();
 
-        EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
+        EXPECT_EQ(rows(), PunchRows{});
         EXPECT_EQ(desk().count(Event::Open), c.opens);
         EXPECT_EQ(desk().signals, 0);
-        EXPECT_EQ(list.shown, 0);
+        EXPECT_FALSE(done());
         EXPECT_EQ(desk().openHandles(), 0);
     }
 }
 
-// The grid keeps the text of rows it drops; a new readout must not show them again.
-TEST_F(CardReadout, NewReadoutReplacesTheWholeOldList)
-{
-    list.fill({{"31", "09:30:12"}, {"32", "09:31:00"}, {"Finish", "09:34:15"}});
-    list.shown = 1;
-    desk().putCard(cardWith({{0x04, "05000000"}, {0x05, "F1080000"}}));
-
-    readCard();
-
-    EXPECT_EQ(list.rows(), (PunchRows{{"Start", "08:00:00"}, {"", ""}}));
-    EXPECT_EQ(PunchListClipboardText(list), "Start\t08:00:00\r\n");
-}
-
 // A reply that stops early leaves a short cell text; it is listed as far as it goes.
-TEST_F(CardReadout, ShortCellTextsAreListedAsFarAsTheyGo)
+TEST_F(Readout, ShortCellTextsAreListedAsFarAsTheyGo)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
     desk().faults[1] = {Fault::Short, 6}; // cell 04 reads "07"
@@ -187,46 +189,42 @@ TEST_F(CardReadout, ShortCellTextsAreListedAsFarAsTheyGo)
 
     readCard();
 
-    EXPECT_EQ(list.rows(), (PunchRows{{"31", "09::"}, {"Finish", "::"}, {"", ""}}));
-    EXPECT_EQ(list.shown, 1);
+    EXPECT_EQ(rows(), (PunchRows{{"31", "09::"}, {"Finish", "::"}}));
+    EXPECT_TRUE(done());
 }
 
 TEST(PunchListClipboard, EmptyListGivesTheEmptyText)
 {
-    FakePunchList list;
-    EXPECT_EQ(PunchListClipboardText(list), "");
+    EXPECT_EQ(PunchListClipboardText({}), "");
 }
 
-TEST_F(CardReadout, FreshlyFormattedCardReadsAsAnEmptyList)
+TEST_F(Readout, FreshlyFormattedCardReadsAsAnEmptyList)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
-    FakeFormatUi formatUi;
-    FormatCard(session, formatUi, SettableClock{{13, 45, 7, 500}});
+    FormatCard(session, 0, SettableClock{{13, 45, 7, 500}});
     ASSERT_EQ(desk().signals, 1);
 
     readCard();
 
     EXPECT_EQ(desk().signals, 2);
     EXPECT_EQ(desk().exchanges, 256 + 2); // cells 04 and 05
-    EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
-    EXPECT_EQ(list.shown, 1);
+    EXPECT_EQ(rows(), PunchRows{});
+    EXPECT_TRUE(done());
 }
 
 // A Read Card click handled while a format lets events run waits for the format
 // to end, then reads the card it left.
-TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
+TEST_F(Readout, ReadCardClickedDuringAFormatRunsAfterIt)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
-    FakeFormatUi formatUi;
-    formatUi.text = "12345";
     const SettableClock clock{{13, 45, 7, 500}};
     int clicks = 0;
     onEvents = [&] {
         if (desk().exchanges == 2 * 0x40 && clicks++ == 0)
-            gate.runOrQueue([&] { readCard(); });
+            gate.run([&] { readCard(); }, qtx::test::QueueWaitingForLock);
     };
 
-    gate.runOrQueue([&] { FormatCard(session, formatUi, clock); });
+    gate.run([&] { FormatCard(session, 12345, clock); }, qtx::test::QueueWaitingForLock);
 
     EXPECT_EQ(clicks, 1);
     auto expected = FormatCommands();
@@ -239,8 +237,8 @@ TEST_F(CardReadout, ReadCardClickedDuringAFormatRunsAfterIt)
     EXPECT_EQ(desk().card->cellText(0x03), "913D0000");
     for (int address : {0x05, 0x07, 0x7F})
         EXPECT_EQ(desk().card->cellText(address), "00000000");
-    EXPECT_EQ(list.rows(), (PunchRows{{"", ""}}));
-    EXPECT_EQ(list.shown, 1);
+    EXPECT_EQ(rows(), PunchRows{});
+    EXPECT_TRUE(done());
     EXPECT_EQ(gate.queuedOperations(), 0u);
 }
 
@@ -253,7 +251,7 @@ struct NumberedCase {
     int lastCellRead;
 };
 
-class NumberedReadout : public CardReadout, public ::testing::WithParamInterface<NumberedCase> {};
+class NumberedReadout : public Readout, public ::testing::WithParamInterface<NumberedCase> {};
 
 TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
 {
@@ -262,9 +260,10 @@ TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
                              {CardKindCell, c.cell04},
                              {0x05, "1F093012"},
                              {0x06, "F0093415"}}));
-    CardIdentity card;
+    readout = ReadNumberedCard(session);
+    const CardIdentity& card = readout.card;
 
-    EXPECT_EQ(ReadNumberedCard(session, list, card), c.outcome);
+    EXPECT_EQ(readout.outcome, c.outcome);
 
     EXPECT_TRUE(card.known);
     EXPECT_EQ(card.number, 31234);
@@ -273,7 +272,7 @@ TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
     if (c.outcome == OperationOutcome::Done)
         expected.push_back(SignalSent);
     EXPECT_EQ(CommandsSent(), expected);
-    EXPECT_EQ(list.shown, c.outcome == OperationOutcome::Done ? 1 : 0);
+    EXPECT_EQ(readout.punches.size(), c.outcome == OperationOutcome::Done && c.lastCellRead == 0x06 ? 2u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,14 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberedCase{"BatteryCheck", "05050505", CardKind::BatteryCheck, OperationOutcome::NotDone, 0x04}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardReadout, NumberedReadoutOfACardTakenAtItsKindKnowsNoCard)
+TEST_F(Readout, NumberedReadoutOfACardTakenAtItsKindKnowsNoCard)
 {
     desk().putCard(cardWith({{CardNumberCell, CardNumberCellText(7)}, {CardKindCell, "00010000"}}));
     desk().cardChanges[2] = std::nullopt; // exchange 2: the read of cell 04
-    CardIdentity card;
+    readout = ReadNumberedCard(session);
 
-    EXPECT_EQ(ReadNumberedCard(session, list, card), OperationOutcome::NotDone);
-
-    EXPECT_FALSE(card.known);
+    EXPECT_EQ(readout.outcome, OperationOutcome::NotDone);
+    EXPECT_FALSE(readout.card.known);
     EXPECT_EQ(desk().signals, 0);
 }

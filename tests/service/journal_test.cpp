@@ -150,6 +150,7 @@ protected:
     void TearDown() override
     {
         run.reset();
+        ui.forget();
         reader.reset();
         journal.reset();
         DeskTest::TearDown();
@@ -158,9 +159,12 @@ protected:
     void makeReader()
     {
         run.reset();
+        ui.forget();
         reader.reset();
         journal = std::make_unique<CardJournal>(held, NewJournalPath(dataFolder.path()));
-        reader = std::make_unique<PermanentReader>(session, ui, date, writer, *journal, awake.function());
+        reader = std::make_unique<PermanentReader>(session, ui, ui.clockText(), date, writer, *journal,
+                                                   awake.function());
+        ui.tell(*reader);
         run = std::make_unique<PermanentReaderRun>(*reader, gate, ui);
         desk().takeCard();
         run->startOrStop();
@@ -170,6 +174,7 @@ protected:
     void endAbruptly()
     {
         run.reset();
+        ui.forget();
         reader.reset();
         journal.reset();
     }
@@ -367,7 +372,7 @@ TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
         EXPECT_TRUE(journalFiles().empty());
         files.clearFaults();
         heldDuringRecovery.reset();
-        for (const std::string& path : {beside, inData, ui.fileName})
+        for (const std::string& path : {beside, inData, ui.fileName.value()})
             std::filesystem::remove(fakes::PathOf(path));
     }
 }
@@ -401,7 +406,7 @@ TEST_F(JournalTest, LinesNoRecoveryFileTakesStayInTheJournal)
 // Lines are meant for the file chosen when they are written, and the journal says so.
 TEST_F(JournalTest, JournalFollowsTheChosenResultFile)
 {
-    ui.fileName.clear();
+    ui.fileName = std::string();
     readCard(1);
     ui.fileName = folder.file("gone/chosen.csv");
     run->tick();
@@ -427,14 +432,14 @@ TEST_F(JournalTest, VanishedResultFileIsNotMadeAgain)
     // A file found there counts the same, once seen.
     ui.fileName = folder.file("found.csv");
     WriteBytes(ui.fileName, "");
-    reader->resultFileChosen();
+    ui.chooseAgain(*reader);
     readCard(4);
     std::filesystem::remove(fakes::PathOf(ui.fileName));
     readCard(5);
     EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(ui.fileName)));
 
     // Chosen anew, it is made.
-    reader->resultFileChosen();
+    ui.chooseAgain(*reader);
     run->tick();
     EXPECT_EQ(resultBytes(), CrLfLines({Line(5)}));
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -37,17 +38,64 @@ public:
     std::string today() const override { return text; }
 };
 
+// A control of the window that tells whoever listens of every value it is set to,
+// as the window tells the permanent reader of its result file and format.
+template <typename T>
+class WindowField {
+public:
+    explicit WindowField(T value) : value_(std::move(value)) {}
+    WindowField& operator=(T value)
+    {
+        value_ = std::move(value);
+        if (changed_)
+            changed_();
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    const T& value() const { return value_; }
+    void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
+private:
+    T value_;
+    std::function<void()> changed_;
+};
+
 // The main window's side of the permanent reader, and its poll timer.
-class FakeUi final : public qtx::PermanentReaderUi, public qtx::Ticker {
+class FakeUi final : public qtx::PermanentReaderEvents, public qtx::Ticker {
 public:
     std::string caption = "Start";
     bool timerOn = false;
     int timerStarts = 0;
     std::chrono::milliseconds interval{0};
     std::string clock = "10:20:05";
-    bool eventCentreFormat = true;
-    std::string fileName;
+    WindowField<bool> eventCentreFormat{true};
+    WindowField<std::string> fileName{std::string()};
     qtx::CardMarker shownMarker = qtx::CardMarker::Initial;
+
+    // The clock's text as the window shows it.
+    qtx::PermanentReader::ClockText clockText()
+    {
+        return [this] { return clock; };
+    }
+    // From now on the reader is told of every result file and format set here.
+    void tell(qtx::PermanentReader& reader)
+    {
+        const auto choose = [this, &reader] { chooseAgain(reader); };
+        fileName.onChange(choose);
+        eventCentreFormat.onChange(choose);
+        choose();
+    }
+    // The reader is gone: nobody is told any more.
+    void forget()
+    {
+        fileName.onChange({});
+        eventCentreFormat.onChange({});
+    }
+    // The operator chooses the result file and format shown (again).
+    void chooseAgain(qtx::PermanentReader& reader)
+    {
+        reader.choose(fileName, eventCentreFormat ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader);
+    }
 
     void runningChanged(bool running) override { caption = running ? "Stop" : "Start"; }
     void start(std::chrono::milliseconds ms) override
@@ -57,12 +105,6 @@ public:
         ++timerStarts;
     }
     void stop() override { timerOn = false; }
-    std::string clockText() const override { return clock; }
-    qtx::RecordFormat chosenFormat() const override
-    {
-        return eventCentreFormat ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader;
-    }
-    std::string readerFileName() const override { return fileName; }
     void cardMarkerChanged(qtx::CardMarker marker) override { shownMarker = marker; }
 
     // What the reader told of each card and each wait, in order.

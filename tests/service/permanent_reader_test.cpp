@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "desk_test.h"
 #include "permanent_reader_fakes.h"
+#include "run_policies.h"
 
 #include "card/card_memory.h"
 #include "gate/gated_operations.h"
@@ -35,6 +36,8 @@ const std::vector<std::string> WorkedExampleSi = {
 
 class PermanentReaderTest : public DeskTest {
 protected:
+    PermanentReaderTest() { ui.tell(reader); }
+
     void TearDown() override
     {
         EXPECT_EQ(session.Device, nullptr) << "the reader was left open";
@@ -92,7 +95,7 @@ protected:
     fakes::FaultyFiles held; // the journal's
     fakes::TempFolder dataFolder;
     CardJournal journal{held, NewJournalPath(dataFolder.path())};
-    PermanentReader reader{session, ui, date, writer, journal, awake.function()};
+    PermanentReader reader{session, ui, ui.clockText(), date, writer, journal, awake.function()};
     PermanentReaderRun readerRun{reader, gate, ui};
 };
 
@@ -136,10 +139,12 @@ TEST_F(PermanentReaderTest, ReaderThatEndsWhileRunningLetsTheComputerSleep)
 {
     fakes::FakeKeepAwake ownAwake;
     {
-        PermanentReader running{session, ui, date, writer, journal, ownAwake.function()};
+        PermanentReader running{session, ui, ui.clockText(), date, writer, journal, ownAwake.function()};
+        ui.tell(running);
         PermanentReaderRun runningRun{running, gate, ui};
         runningRun.startOrStop();
         EXPECT_EQ(ownAwake.living, 1);
+        ui.tell(reader);
     }
     EXPECT_EQ(ownAwake.living, 0);
 }
@@ -224,7 +229,8 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         SCOPED_TRACE(::testing::Message() << "before " << int(row.before) << ", card " << row.cardThere);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
+        PermanentReader rowReader(session, rowUi, rowUi.clockText(), date, writer, journal, awake.function());
+        rowUi.tell(rowReader);
         PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
         rowReaderRun.startOrStop();
         desk().putCard(CardNumbered(5));
@@ -325,7 +331,8 @@ TEST_F(PermanentReaderTest, PollThatCannotReachTheReaderKeepsTheMarker)
         SCOPED_TRACE(row.name);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, date, writer, journal, awake.function());
+        PermanentReader rowReader(session, rowUi, rowUi.clockText(), date, writer, journal, awake.function());
+        rowUi.tell(rowReader);
         PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
         rowReaderRun.startOrStop();
         rowReaderRun.tick();
@@ -370,7 +377,8 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         SCOPED_TRACE(c.name);
         desk().reset();
         fakes::FakeUi caseUi;
-        PermanentReader caseReader(session, caseUi, date, writer, journal, awake.function());
+        PermanentReader caseReader(session, caseUi, caseUi.clockText(), date, writer, journal, awake.function());
+        caseUi.tell(caseReader);
         PermanentReaderRun caseReaderRun{caseReader, gate, caseUi};
         caseReaderRun.startOrStop();
         caseReaderRun.tick(); // no card: white
@@ -581,10 +589,12 @@ TEST_F(PermanentReaderTest, TickIsSkippedWhileAnotherReaderOperationRuns)
     click();
     const int starts = ui.timerStarts;
     bool ran = false;
-    gate.runOrQueue([&] {
-        tick();
-        ran = true;
-    });
+    gate.run(
+        [&] {
+            tick();
+            ran = true;
+        },
+        qtx::test::QueueWaitingForLock);
     EXPECT_TRUE(ran);
     EXPECT_EQ(desk().exchanges, 0);
     EXPECT_EQ(ui.timerStarts, starts + 1); // the next tick one interval later
@@ -636,7 +646,7 @@ TEST_F(PermanentReaderTest, WritePendingLinesNowForTheQuestionOnClose)
     EXPECT_FALSE(reader.writePendingLinesNow());
     EXPECT_EQ(reader.pendingLineCount(), 1u);
     files.clearFaults();
-    EXPECT_EQ(reader.resultFileName(), ui.fileName);
+    EXPECT_EQ(reader.resultFileName(), ui.fileName.value());
     EXPECT_TRUE(reader.writePendingLinesNow());
     EXPECT_EQ(fileBytes(), "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
     EXPECT_TRUE(reader.writePendingLinesNow()); // nothing left
@@ -684,7 +694,7 @@ TEST_F(PermanentReaderTest, LinesThatCannotReachTheResultFileGoToARecoveryFile)
         {"result file writable", [] {}, -1},
         {"result file locked", [&] { WriteBytes(ui.fileName, ""), lock.emplace(ui.fileName); }, 0},
         {"folder gone", [&] { ui.fileName = folder.file("gone/results.csv"); }, 1},
-        {"no result file chosen", [&] { ui.fileName.clear(); }, 0},
+        {"no result file chosen", [&] { ui.fileName = std::string(); }, 0},
     };
     const std::string name = RecoveryFileName("results.csv", "20261214-104512");
     EXPECT_EQ(name, "results.csv.unsaved-20261214-104512.csv");
@@ -694,7 +704,7 @@ TEST_F(PermanentReaderTest, LinesThatCannotReachTheResultFileGoToARecoveryFile)
         std::filesystem::remove_all(folder.file("data"));
         std::filesystem::remove(folder.file("results.csv"));
         std::filesystem::create_directories(folder.file("data"));
-        ui.fileName.clear();
+        ui.fileName = std::string();
         startOnEmptyReader();
         presentAndTick(CardNumbered(1));
         click(); // stopped: the line stays pending
@@ -703,8 +713,8 @@ TEST_F(PermanentReaderTest, LinesThatCannotReachTheResultFileGoToARecoveryFile)
         row.plan();
 
         std::vector<std::string> places;
-        if (!ui.fileName.empty())
-            places.push_back((std::filesystem::path(ui.fileName).parent_path() / name).string());
+        if (!ui.fileName.value().empty())
+            places.push_back((std::filesystem::path(ui.fileName.value()).parent_path() / name).string());
         places.push_back(folder.file("data/" + name));
         const std::string recovered = reader.rescuePendingLines(places);
 
@@ -757,7 +767,7 @@ TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
             files.writeBudget = between(0, 200);
         else if (fault < 22)
             files.failSync = true;
-        else if (fault < 28 && std::filesystem::exists(ui.fileName))
+        else if (fault < 28 && std::filesystem::exists(ui.fileName.value()))
             lock = std::make_unique<fakes::ForeignLock>(ui.fileName);
         tick();
         lock.reset();
@@ -767,7 +777,7 @@ TEST_F(PermanentReaderTest, ThousandCardsWithRandomWriteFailures)
         const std::size_t done = expected.size() - reader.pendingLineCount();
         const std::vector<std::string> written(expected.begin(), expected.begin() + done);
         const std::string bytes = done ? std::string(Utf8ByteOrderMark) + CrLfLines(written) : "";
-        ASSERT_EQ(std::filesystem::exists(ui.fileName) ? fileBytes() : "", bytes);
+        ASSERT_EQ(std::filesystem::exists(ui.fileName.value()) ? fileBytes() : "", bytes);
     };
 
     startOnEmptyReader();

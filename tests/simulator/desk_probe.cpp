@@ -19,50 +19,16 @@
 #include "system/clock.h"
 
 #include <cstdio>
-#include <map>
+#include <cstdint>
 #include <string>
-#include <utility>
-
-namespace {
-
-class PrintedList final : public qtx::PunchListUi {
-public:
-    int rowCount() const override { return rows_; }
-    void setRowCount(int rows) override { rows_ = rows; }
-    std::string cellText(int column, int row) const override
-    {
-        const auto it = cells_.find({column, row});
-        return it == cells_.end() ? std::string() : it->second;
-    }
-    void setCellText(int column, int row, const std::string& text) override { cells_[{column, row}] = text; }
-    void punchesRead() override { shown = true; }
-
-    bool shown = false;
-
-private:
-    int rows_ = 1;
-    std::map<std::pair<int, int>, std::string> cells_;
-};
-
-class NumberField final : public qtx::FormatCardUi {
-public:
-    explicit NumberField(std::string number) : text(std::move(number)) {}
-    std::string cardNumberText() const override { return text; }
-    void setCardNumberText(const std::string& t) override { text = t; }
-    bool incrementChecked() const override { return true; }
-
-    std::string text;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    qtx::ReaderConnection session;
+    qtx::ReaderConnection connection;
     if (command == "connect" && argc == 2) {
-        std::puts(qtx::ConnectReader(session) ? "reader" : "no reader");
-        qtx::CloseReader(session);
+        std::puts(qtx::ConnectReader(connection) ? "reader" : "no reader");
+        qtx::CloseReader(connection);
         return 0;
     }
     if (command == "status" && argc == 2) {
@@ -70,19 +36,18 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (command == "readout" && argc == 2) {
-        PrintedList list;
-        qtx::ReadCard(session, list);
-        for (int row = 0; row + 1 < list.rowCount(); ++row)
-            std::printf("%s %s\n", list.cellText(qtx::PunchLabelColumn, row).c_str(),
-                        list.cellText(qtx::PunchTimeColumn, row).c_str());
-        if (list.shown)
+        const qtx::CardReadout readout = qtx::ReadCard(connection);
+        for (const qtx::Punch& punch : readout.punches) {
+            const qtx::PunchRow row = qtx::PunchRowOf(punch);
+            std::printf("%s %s\n", row.label.c_str(), row.time.c_str());
+        }
+        if (readout.outcome == qtx::OperationOutcome::Done)
             std::puts("shown");
         return 0;
     }
     if (command == "format" && argc == 3) {
-        NumberField field(argv[2]);
-        qtx::FormatCard(session, field, qtx::SystemClock());
-        if (field.text != argv[2])
+        const std::int32_t number = qtx::CardNumberOfText(argv[2]);
+        if (qtx::FormatCard(connection, number, qtx::SystemClock()) == qtx::OperationOutcome::Done)
             std::puts("formatted");
         return 0;
     }

@@ -13,7 +13,7 @@ using namespace qtx;
 
 namespace {} // namespace
 
-class Countdown : public DeskTest {
+class ClockCountdown : public DeskTest {
 protected:
     void SetUp() override
     {
@@ -23,22 +23,16 @@ protected:
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        RunClockTick(gate, ui, ui, ui, clock);
+        ui.tick(gate, clock);
     }
-    // Shows the monitor as a setup leaves it.
-    void showMonitorFor(const std::string& unitTime)
-    {
-        ui.visible = true;
-        ui.unitTime = unitTime;
-        ui.count = "3";
-        ui.colour = "yellow";
-    }
+    // The countdown as a setup leaves it.
+    void showMonitorFor(const std::string& unitTime) { ui.countdown.start(UnitButton::Clear, unitTime); }
 
     FakeWindow ui;
     SettableClock clock;
 };
 
-TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSecond)
+TEST_F(ClockCountdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSecond)
 {
     const struct {
         LocalTime first, second;
@@ -54,15 +48,15 @@ TEST_F(Countdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNextSeco
     for (const auto& c : cases) {
         ui.trace.clear();
         clock.plan({c.first, c.second});
-        RunClockTick(gate, ui, ui, ui, clock);
+        ui.tick(gate, clock);
         const std::vector<std::string> expected = {
-            "stop", "clock " + c.clockText, "visible?", "events", "start " + std::to_string(c.interval)};
+            "stop", "clock " + c.clockText, "events", "start " + std::to_string(c.interval)};
         EXPECT_EQ(ui.trace, expected) << c.clockText << " / " << c.interval;
     }
     EXPECT_TRUE(desk().log.empty()); // the reader is not touched
 }
 
-TEST_F(Countdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
+TEST_F(ClockCountdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
 {
     showMonitorFor("10:15:34");
     const struct {
@@ -89,23 +83,22 @@ TEST_F(Countdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
     // Once hidden the monitor keeps its lime count and is left alone.
     ui.trace.clear();
     tick("10:15:36");
-    EXPECT_EQ(ui.trace, (std::vector<std::string>{"stop", "clock 10:15:36", "visible?", "events", "start 1020"}));
+    EXPECT_EQ(ui.trace, (std::vector<std::string>{"stop", "clock 10:15:36", "events", "start 1020"}));
     EXPECT_EQ(ui.colour, "lime");
     EXPECT_EQ(desk().signals, 1);
 }
 
-TEST_F(Countdown, ZeroTickTurnsLimeAndSignalsWithinTheTick)
+TEST_F(ClockCountdown, ZeroTickTurnsLimeAndSignalsWithinTheTick)
 {
     showMonitorFor("10:15:34");
     ui.trace.clear();
     tick("10:15:34");
-    const std::vector<std::string> expected = {"stop", "clock 10:15:34", "visible?",
-                                               "unit time?", "count 0",        "lime", "events", "start 1020"};
+    const std::vector<std::string> expected = {"stop", "clock 10:15:34", "count 0", "lime", "events", "start 1020"};
     EXPECT_EQ(ui.trace, expected);
     EXPECT_EQ(desk().signals, 1);
 }
 
-TEST_F(Countdown, TickThatMissesZeroHidesWithoutSignal)
+TEST_F(ClockCountdown, TickThatMissesZeroHidesWithoutSignal)
 {
     showMonitorFor("10:15:34");
     tick("10:15:33");
@@ -116,7 +109,7 @@ TEST_F(Countdown, TickThatMissesZeroHidesWithoutSignal)
     EXPECT_EQ(desk().signals, 0);
 }
 
-TEST_F(Countdown, WithoutReaderTheCountGoesOn)
+TEST_F(ClockCountdown, WithoutReaderTheCountGoesOn)
 {
     desk().devices.clear();
     showMonitorFor("10:15:34");
@@ -128,7 +121,7 @@ TEST_F(Countdown, WithoutReaderTheCountGoesOn)
     EXPECT_EQ(desk().signals, 0);
 }
 
-TEST_F(Countdown, CountsAcrossMidnight)
+TEST_F(ClockCountdown, CountsAcrossMidnight)
 {
     const struct {
         std::string unitTime;

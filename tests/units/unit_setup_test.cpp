@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "desk_test.h"
 #include "fake_window.h"
+#include "run_policies.h"
 
 #include "app/monitor_layout.h"
 #include "card/card_memory.h"
-#include "row_name.h"
 #include "gate/gated_operations.h"
+#include "row_name.h"
 #include "units/clock_countdown.h"
 #include "units/unit_setup.h"
 
@@ -27,12 +28,12 @@ protected:
     // A click as the window starts it.
     void click(UnitButton button)
     {
-        gate.runOrQueue([&] { SetUpUnitReplacingCountdown(gate, ui, ui, button, UnitLabelOf(button)); });
+        gate.run([&] { ui.setUp(gate, button); }, qtx::test::QueueWaitingForLock);
     }
     void tick(const std::string& hhmmss)
     {
         clock.plan({At(hhmmss)});
-        RunClockTick(gate, ui, ui, ui, clock);
+        ui.tick(gate, clock);
     }
     std::string cell(int address) const { return desk().card->cellText(address); }
 
@@ -332,9 +333,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
 {
     const ZeroSignalRow& row = GetParam();
     desk().writeProtectedCells = row.protectedCells;
-    ui.visible = true;
-    ui.unitTime = "10:00:00";
-    ui.colour = "yellow";
+    ui.countdown.start(UnitButton::Control, "10:00:00");
     ui.clock = "10:00:00";
     clock.plan({At("10:00:00")});
     bool ticked = false;
@@ -342,7 +341,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
         if (ticked)
             return;
         ticked = true;
-        RunClockTick(gate, ui, ui, ui, clock);
+        ui.tick(gate, clock);
         EXPECT_EQ(ui.count, "0");
         EXPECT_EQ(desk().signals, 0);
         EXPECT_EQ(gate.queuedOperations(), 1u);
@@ -376,8 +375,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ZeroSignalDuringASetup,
-    ::testing::Values(ZeroSignalRow{"NewCountdownShown", {}, 0, "3", "yellow", 1},
-                      ZeroSignalRow{"SetupFailedAtCell06", {0x06}, 1, "0", "lime", 2}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ZeroSignalDuringASetup,
+                         ::testing::Values(ZeroSignalRow{"NewCountdownShown", {}, 0, "3", "yellow", 1},
+                                           ZeroSignalRow{"SetupFailedAtCell06", {0x06}, 1, "0", "lime", 2}),
+                         RowName());
