@@ -23,7 +23,6 @@ constexpr std::uint32_t CountColourRgb(CountColour colour)
     return colour == CountColour::Lime ? 0x00FF00u : 0xFFFF00u;
 }
 
-
 // The countdown monitor: the unit's name, the seconds left until the unit time,
 // and the unit time. Borderless; filled and shown by a unit setup, centred over
 // the main window, hidden by the clock when the count has run out.

@@ -47,7 +47,8 @@ TQTXst::TQTXst(TSetUnitMonitor& monitor, TForm1& punchList, const FrontendServic
     : QWidget(parent), monitor_(monitor), punchList_(punchList), clock_(services.clock),
       gate_(connection_, services.letEventsRun, services.readerLock), ui_(BuildMainWindowLayout(*this)),
       monitorCountdown_(monitor, *ui_.SetUnitGB, [this](UnitButton unit) { return unitName(unit); }),
-      countdown_(monitorCountdown_), clockTicker_(*ui_.MainTimer), permanentReader_(*this, ui_, gate_, services),
+      countdown_(monitorCountdown_), clockTicker_(*ui_.MainTimer),
+      permanentReader_(*this, ui_, gate_, services),
       readerStatusWatch_(std::make_unique<ReaderStatusWatch>(gate_, *ui_.ReaderStatus))
 {
     connectControls();
@@ -182,7 +183,8 @@ void TQTXst::SetAsControlClick(UnitButton unit)
         if (!code)
             return;
         const std::string clockText = ui_.ClockPanel->text().toStdString();
-        if (SetUpUnitReplacingCountdown(gate_, unit, *code, clockText, countdown_) != OperationOutcome::Done ||
+        if (SetUpUnitReplacingCountdown(gate_, unit, *code, clockText, countdown_) !=
+                OperationOutcome::Done ||
             unit != UnitButton::Control)
             return;
         if (ui_.IncrementCB->isChecked())

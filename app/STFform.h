@@ -50,7 +50,10 @@ public:
 
     // Who answers the questions about pending result lines: the operator, or a test.
     using OperatorAnswer = PendingLinesQuestion::OperatorAnswer;
-    void setOperatorAnswer(OperatorAnswer answer) { permanentReader_.question().setOperatorAnswer(std::move(answer)); }
+    void setOperatorAnswer(OperatorAnswer answer)
+    {
+        permanentReader_.question().setOperatorAnswer(std::move(answer));
+    }
 
     // The system asks the program to end (a signal): after the reader operation in
     // progress, the pending lines get a last chance, then the program ends without

@@ -44,7 +44,8 @@ void PermanentReaderDisplay::journalBack()
     statusLine_.showJournalNotice(QString());
 }
 
-void PermanentReaderDisplay::cardNotSignalled(int cardNumber, const std::string& journalWhy, ResultFileFailure)
+void PermanentReaderDisplay::cardNotSignalled(int cardNumber, const std::string& journalWhy,
+                                              ResultFileFailure)
 {
     statusLine_.showJournalNotice(CardNotSignalledText(cardNumber, journalWhy));
 }

@@ -101,7 +101,8 @@ void PermanentReaderPanel::rescuePendingLines()
 {
     if (reader_.pendingLineCount() == 0)
         return;
-    reader_.rescuePendingLines(RecoveryPlacesNow(clock_, ui_.ReaderFileName->text().toStdString(), dataFolder_));
+    reader_.rescuePendingLines(
+        RecoveryPlacesNow(clock_, ui_.ReaderFileName->text().toStdString(), dataFolder_));
 }
 
 void PermanentReaderPanel::showRecoveryReport(const QStringList& lines)

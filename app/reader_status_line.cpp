@@ -81,7 +81,8 @@ private:
 
 QAccessibleInterface* accessibleStatusLine(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(ReaderStatusLine::staticMetaObject.className()) && object && object->isWidgetType())
+    if (className == QLatin1String(ReaderStatusLine::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new ReaderStatusAccessible(static_cast<ReaderStatusLine*>(object));
     return nullptr;
 }

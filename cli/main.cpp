@@ -40,7 +40,8 @@ int main(int argc, char* argv[])
             err << line << Qt::endl;
         qtx::ReaderConnection connection;
         qtx::OperationGate gate(connection, system.services().letEventsRun, system.services().readerLock);
-        qtx::cli::CommandContext context{system.services(), connection, gate, out, err, qtx::OutputIsTerminal()};
+        qtx::cli::CommandContext context{system.services(),      connection, gate, out, err,
+                                         qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
         // Lives until the command has ended, its lines saved: a closed console on

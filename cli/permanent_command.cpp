@@ -10,10 +10,10 @@
 #include "frontend/journal_texts.h"
 #include "frontend/result_path.h"
 #include "gate/gated_operations.h"
+#include "loop_ticker.h"
 #include "service/permanent_reader.h"
 #include "service/record_formats.h"
 #include "service/recovery.h"
-#include "loop_ticker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,8 @@ QString waitingText(ResultFileFailure failure, const QString& file)
 // when lines have to wait.
 class TerminalPermanentReader : public PermanentReaderEvents {
 public:
-    TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file)) {}
+    TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file))
+    {}
 
     void cardRead(int cardNumber, int punches, bool written) override
     {
@@ -172,7 +173,8 @@ public:
         const QStringList arguments = parser.positionalArguments();
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return QCoreApplication::translate("cli", "permanent takes one result file.");
-        const std::optional<RecordFormat> format = ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
+        const std::optional<RecordFormat> format =
+            ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
         if (!format)
             return QCoreApplication::translate("cli", "--format is event-centre or si-reader.");
         const ResultPathChoice chosen = ChooseResultPath(arguments.first());

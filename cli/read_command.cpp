@@ -23,7 +23,8 @@ QString cardJson(const CardReadout& readout)
         punches.append(QJsonObject{{QStringLiteral("label"), QString::fromStdString(PunchRowOf(punch).label)},
                                    {QStringLiteral("code"), punch.code},
                                    {QStringLiteral("time"), QString::fromStdString(punch.time)}});
-    const QJsonObject card{{QStringLiteral("card"), readout.card.number}, {QStringLiteral("punches"), punches}};
+    const QJsonObject card{{QStringLiteral("card"), readout.card.number},
+                           {QStringLiteral("punches"), punches}};
     return QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
 }
 

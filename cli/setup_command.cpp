@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
-#include "reader_run.h"
 #include "loop_ticker.h"
+#include "reader_run.h"
 #include "terminal_countdown.h"
 
 #include "card/time_text.h"

@@ -30,7 +30,9 @@ public:
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        command_ = arguments.size() == 1 ? ValueNamed<UnitCommand>(UnitCommandNames, arguments.first().toStdString()) : std::nullopt;
+        command_ = arguments.size() == 1
+                       ? ValueNamed<UnitCommand>(UnitCommandNames, arguments.first().toStdString())
+                       : std::nullopt;
         if (!command_)
             return QCoreApplication::translate("cli", "command takes on, off or battery.");
         return {};

@@ -156,7 +156,7 @@ void PermanentReader::poll()
     writePending();
     if (cardJustRead_)
         events_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches,
-                     pending_.empty() && !journal_.cutOwed());
+                         pending_.empty() && !journal_.cutOwed());
     cardJustRead_.reset();
 }
 

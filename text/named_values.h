@@ -9,8 +9,7 @@
 namespace qtx {
 
 // One name by which a value is given on the command line or in a settings file.
-template <typename Value>
-struct NamedValue {
+template <typename Value> struct NamedValue {
     std::string_view name;
     Value value;
 };

@@ -101,4 +101,3 @@ void CardServiceWindowTest::copyOfAnEmptyListKeepsTheClipboard()
 
 QTEST_MAIN(CardServiceWindowTest)
 #include "card_service_window_test.moc"
-

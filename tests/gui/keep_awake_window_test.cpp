@@ -117,4 +117,3 @@ void KeepAwakeWindowTest::windowsThatEndWhileRunningLetTheComputerSleep()
 
 QTEST_MAIN(KeepAwakeWindowTest)
 #include "keep_awake_window_test.moc"
-

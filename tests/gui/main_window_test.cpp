@@ -314,4 +314,3 @@ void MainWindowTest::doubleClickIsOneOperation()
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
-

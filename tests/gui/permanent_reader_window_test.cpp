@@ -545,4 +545,3 @@ void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
 
 QTEST_MAIN(PermanentReaderWindowTest)
 #include "permanent_reader_window_test.moc"
-

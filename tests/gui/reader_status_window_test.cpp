@@ -430,4 +430,3 @@ void ReaderStatusWindowTest::anUnusableReaderLockIsShownUnderTheStatus()
 
 QTEST_MAIN(ReaderStatusWindowTest)
 #include "reader_status_window_test.moc"
-

@@ -244,4 +244,3 @@ void ResultFileDialogWindowTest::leavesTheSharedQtSettingsAsTheyWere()
 
 QTEST_MAIN(ResultFileDialogWindowTest)
 #include "result_file_dialog_window_test.moc"
-

@@ -126,4 +126,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TranslationFitTest)
 #include "translation_fit_test.moc"
-

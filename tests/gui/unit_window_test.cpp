@@ -105,4 +105,3 @@ void UnitWindowTest::commandCardSignalsWhenTheWordReadsBack()
 
 QTEST_MAIN(UnitWindowTest)
 #include "unit_window_test.moc"
-

@@ -97,4 +97,3 @@ void WindowPlacementTest::punchListAndMonitorBelongToTheMainWindow()
 
 QTEST_MAIN(WindowPlacementTest)
 #include "window_placement_test.moc"
-

@@ -136,11 +136,7 @@ TEST(NextCardNumber, StepsOnUpToTheLargestCardNumber)
         std::string number;
         std::optional<std::string> next;
     } cases[] = {
-        {"007", "8"},
-        {"", "1"},
-        {"-5", "-4"},
-        {"2147483646", "2147483647"},
-        {"2147483647", std::nullopt},
+        {"007", "8"}, {"", "1"}, {"-5", "-4"}, {"2147483646", "2147483647"}, {"2147483647", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("FCnum '" + c.number + "'");

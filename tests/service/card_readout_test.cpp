@@ -85,11 +85,11 @@ TEST_F(Readout, OnlyStartAndFinishHaveNames)
     readCard();
 
     EXPECT_EQ(rows(), (PunchRows{{"Start", "08:00:00"},
-                                      {"243", "08:00:01"},
-                                      {"1", "08:00:02"},
-                                      {"239", "08:00:03"},
-                                      {"255", "08:00:04"},
-                                      {"Finish", "08:00:05"}}));
+                                 {"243", "08:00:01"},
+                                 {"1", "08:00:02"},
+                                 {"239", "08:00:03"},
+                                 {"255", "08:00:04"},
+                                 {"Finish", "08:00:05"}}));
     EXPECT_TRUE(done());
 }
 
@@ -272,7 +272,8 @@ TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
     if (c.outcome == OperationOutcome::Done)
         expected.push_back(SignalSent);
     EXPECT_EQ(CommandsSent(), expected);
-    EXPECT_EQ(readout.punches.size(), c.outcome == OperationOutcome::Done && c.lastCellRead == 0x06 ? 2u : 0u);
+    EXPECT_EQ(readout.punches.size(),
+              c.outcome == OperationOutcome::Done && c.lastCellRead == 0x06 ? 2u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,8 +40,7 @@ public:
 
 // A control of the window that tells whoever listens of every value it is set to,
 // as the window tells the permanent reader of its result file and format.
-template <typename T>
-class WindowField {
+template <typename T> class WindowField {
 public:
     explicit WindowField(T value) : value_(std::move(value)) {}
     WindowField& operator=(T value)
@@ -94,7 +93,8 @@ public:
     // The operator chooses the result file and format shown (again).
     void chooseAgain(qtx::PermanentReader& reader)
     {
-        reader.choose(fileName, eventCentreFormat ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader);
+        reader.choose(fileName,
+                      eventCentreFormat ? qtx::RecordFormat::EventCentre : qtx::RecordFormat::SiReader);
     }
 
     void runningChanged(bool running) override { caption = running ? "Stop" : "Start"; }

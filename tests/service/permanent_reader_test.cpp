@@ -377,7 +377,8 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         SCOPED_TRACE(c.name);
         desk().reset();
         fakes::FakeUi caseUi;
-        PermanentReader caseReader(session, caseUi, caseUi.clockText(), date, writer, journal, awake.function());
+        PermanentReader caseReader(session, caseUi, caseUi.clockText(), date, writer, journal,
+                                   awake.function());
         caseUi.tell(caseReader);
         PermanentReaderRun caseReaderRun{caseReader, gate, caseUi};
         caseReaderRun.startOrStop();

@@ -12,14 +12,14 @@
 #include "status_words.h"
 
 #include "reader/connection.h"
-#include "reader/reader_presence.h"
 #include "reader/reader_connection.h"
+#include "reader/reader_presence.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"
 #include "system/clock.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 int main(int argc, char* argv[])

@@ -49,8 +49,8 @@ TEST_F(ClockCountdown, HiddenMonitorTickSetsOnlyTheClockAndReArmsJustAfterTheNex
         ui.trace.clear();
         clock.plan({c.first, c.second});
         ui.tick(gate, clock);
-        const std::vector<std::string> expected = {
-            "stop", "clock " + c.clockText, "events", "start " + std::to_string(c.interval)};
+        const std::vector<std::string> expected = {"stop", "clock " + c.clockText, "events",
+                                                   "start " + std::to_string(c.interval)};
         EXPECT_EQ(ui.trace, expected) << c.clockText << " / " << c.interval;
     }
     EXPECT_TRUE(desk().log.empty()); // the reader is not touched
@@ -93,7 +93,8 @@ TEST_F(ClockCountdown, ZeroTickTurnsLimeAndSignalsWithinTheTick)
     showMonitorFor("10:15:34");
     ui.trace.clear();
     tick("10:15:34");
-    const std::vector<std::string> expected = {"stop", "clock 10:15:34", "count 0", "lime", "events", "start 1020"};
+    const std::vector<std::string> expected = {"stop", "clock 10:15:34", "count 0",
+                                               "lime", "events",         "start 1020"};
     EXPECT_EQ(ui.trace, expected);
     EXPECT_EQ(desk().signals, 1);
 }

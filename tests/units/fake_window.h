@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
-#include "settable_clock.h"
 #include "gate/gated_operations.h"
 #include "gate/ticker.h"
+#include "settable_clock.h"
 #include "units/clock_countdown.h"
 #include "units/countdown.h"
 #include "units/unit_setup.h"
@@ -66,7 +66,10 @@ public:
         note("started " + name + " until " + time);
         unitName = name, unitTime = time, colour = "yellow", count = "3", visible = true;
     }
-    void countdownAt(int seconds) override { note("count " + std::to_string(seconds)), count = std::to_string(seconds); }
+    void countdownAt(int seconds) override
+    {
+        note("count " + std::to_string(seconds)), count = std::to_string(seconds);
+    }
     void zeroReached() override { note("lime"), colour = "lime"; }
     void countdownOver() override { note("hide"), visible = false; }
 
@@ -86,7 +89,8 @@ public:
             unit == qtx::UnitButton::Control ? qtx::ControlCodeOf(controlNumber) : std::optional<int>(0);
         if (!code)
             return;
-        if (qtx::SetUpUnitReplacingCountdown(gate, unit, *code, clock, countdown) != qtx::OperationOutcome::Done)
+        if (qtx::SetUpUnitReplacingCountdown(gate, unit, *code, clock, countdown) !=
+            qtx::OperationOutcome::Done)
             return;
         if (unit == qtx::UnitButton::Control && increment) {
             if (const std::optional<std::string> next = qtx::NextControlNumber(controlNumber))
