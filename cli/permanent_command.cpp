@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
+#include "loop_ticker.h"
 #include "permanent_claim.h"
 #include "reader_run.h"
 #include "station_watch.h"
@@ -13,7 +14,6 @@
 #include "service/permanent_reader.h"
 #include "service/record_formats.h"
 #include "service/recovery.h"
-#include "loop_ticker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,8 @@ QString waitingText(ResultFileFailure failure, const QString& file)
 // when lines have to wait.
 class TerminalPermanentReader : public PermanentReaderEvents {
 public:
-    TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file)) {}
+    TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file))
+    {}
 
     void cardRead(int cardNumber, int punches, bool written) override
     {
@@ -151,28 +152,37 @@ private:
 
 class PermanentCommand : public Command {
 public:
-    QString name() const override { return QStringLiteral("permanent"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli",
-                                           "Reads every card presented from now on once and appends its "
-                                           "lines to FILE, until ended by a signal or Ctrl+C.");
-    }
-    void addArguments(QCommandLineParser& parser) const override
-    {
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QCoreApplication::translate("cli", "The result file."));
-        parser.addOption({QStringLiteral("format"),
-                          QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
-                                                             "si-reader (one line a punch)."),
-                          QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
-    }
+    PermanentCommand()
+        : Command({
+              .name = QStringLiteral("permanent"),
+              .description =
+                  QCoreApplication::translate("cli", "Reads every card presented from now on once and "
+                                                     "appends its lines to FILE, until ended by a signal "
+                                                     "or Ctrl+C."),
+              .arguments = {{QStringLiteral("FILE"), QCoreApplication::translate("cli", "The result file.")}},
+              .options = {{QStringLiteral("format"),
+                           QCoreApplication::translate("cli",
+                                                       "event-centre (one line a card, the default) or "
+                                                       "si-reader (one line a punch)."),
+                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")}},
+              .exitCodes =
+                  {
+                      {Done, QCoreApplication::translate("cli", "every line reached the file")},
+                      {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
+                      {UsageError,
+                       QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+                      {ReaderBusy,
+                       QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
+                  },
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return QCoreApplication::translate("cli", "permanent takes one result file.");
-        const std::optional<RecordFormat> format = ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
+        const std::optional<RecordFormat> format =
+            ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
         if (!format)
             return QCoreApplication::translate("cli", "--format is event-centre or si-reader.");
         const ResultPathChoice chosen = ChooseResultPath(arguments.first());
@@ -215,17 +225,6 @@ public:
         }
         context.whenEnding = {};
         return code ? *code : end(context, reader);
-    }
-
-    std::vector<ExitCodeMeaning> exitCodes() const override
-    {
-        return {
-            {Done, QCoreApplication::translate("cli", "every line reached the file")},
-            {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
-            {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
-            {ReaderBusy,
-             QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
-        };
     }
 
 private:
