@@ -8,11 +8,14 @@
 #include "gate/operation_gate.h"
 #include "reader/reader_connection.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace qtx::cli {
@@ -40,23 +43,49 @@ struct ExitCodeMeaning {
     QString meaning;
 };
 
-// One command of qtx-basic-cli: its name, its arguments and options, and its run.
-// check() refuses bad arguments before anything reaches the reader.
+// One positional argument of a command, as its help shows it.
+struct PositionalArgument {
+    QString name;
+    QString description;
+    // How the usage line writes it; the name when empty.
+    QString syntax = {};
+};
+
+// What a command is, apart from its run: its name, the line the program's help
+// gives it, its positional arguments and options, and the codes it can end with,
+// in order, for its help.
+struct CommandDefinition {
+    QString name;
+    QString description;
+    std::vector<PositionalArgument> arguments = {};
+    QList<QCommandLineOption> options = {};
+    std::vector<ExitCodeMeaning> exitCodes = {};
+};
+
+// One command of qtx-basic-cli: its definition, given by its constructor, and its
+// run. check() refuses bad arguments before anything reaches the reader.
 class Command {
 public:
     virtual ~Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
 
-    virtual QString name() const = 0;
-    virtual QString description() const = 0;
-    // Adds the command's positional arguments and options.
-    virtual void addArguments(QCommandLineParser& parser) const = 0;
+    const QString& name() const { return definition_.name; }
+    const QString& description() const { return definition_.description; }
+    const std::vector<ExitCodeMeaning>& exitCodes() const { return definition_.exitCodes; }
+    // Adds the command's positional arguments and options to parser.
+    void addArgumentsTo(QCommandLineParser& parser) const;
+
     // The usage error in one line, empty when the arguments are fine.
     virtual QString check(const QCommandLineParser& parser) = 0;
     // Runs the checked command; returns its exit code.
     virtual int run(CommandContext& context) = 0;
-    // The codes run() and check() can end with, in order, for the command's help;
-    // by default those of one reader operation.
-    virtual std::vector<ExitCodeMeaning> exitCodes() const;
+
+protected:
+    explicit Command(CommandDefinition definition) : definition_(std::move(definition)) {}
+
+private:
+    CommandDefinition definition_;
 };
 
 } // namespace qtx::cli

@@ -127,7 +127,7 @@ CheckedCommandLine checkCommand(std::unique_ptr<Command> command, const QStringL
     QCommandLineParser parser;
     parser.setApplicationDescription(command->description());
     const QCommandLineOption help = addHelpOption(parser);
-    command->addArguments(parser);
+    command->addArgumentsTo(parser);
     if (!parser.parse(arguments)) {
         if (std::none_of(arguments.begin(), arguments.end(), isNegativeNumber) ||
             arguments.contains(QStringLiteral("--")) ||
@@ -146,18 +146,6 @@ CheckedCommandLine checkCommand(std::unique_ptr<Command> command, const QStringL
 }
 
 } // namespace
-
-std::vector<ExitCodeMeaning> Command::exitCodes() const
-{
-    return {
-        {Done, QCoreApplication::translate("cli", "done: the reader signalled")},
-        {NotDone, QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did not "
-                                                     "verify, reader lost")},
-        {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
-        {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
-        {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
-    };
-}
 
 CheckedCommandLine CheckCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {

@@ -11,7 +11,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(MakeFormatCommand());
     commands.push_back(MakeReadCommand());
     commands.push_back(MakeSetupCommand());
-    commands.push_back(MakeUnitCommandCommand());
+    commands.push_back(MakeCommandCardCommand());
     commands.push_back(MakePermanentCommand());
     return commands;
 }

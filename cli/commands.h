@@ -16,7 +16,7 @@ std::unique_ptr<Command> MakeStatusCommand();
 std::unique_ptr<Command> MakeFormatCommand();
 std::unique_ptr<Command> MakeReadCommand();
 std::unique_ptr<Command> MakeSetupCommand();
-std::unique_ptr<Command> MakeUnitCommandCommand();
+std::unique_ptr<Command> MakeCommandCardCommand();
 std::unique_ptr<Command> MakePermanentCommand();
 
 } // namespace qtx::cli

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
-#include "exit_codes.h"
+#include "reader_command.h"
 #include "reader_run.h"
 
 #include "card/card_memory.h"
@@ -26,20 +26,19 @@ bool isWholeNumber(const QString& text)
            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-class FormatCommand : public Command {
+class FormatCommand : public ReaderCommand {
 public:
-    QString name() const override { return QStringLiteral("format"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli",
-                                           "Formats the card on the reader as a blank card numbered NUMBER.");
-    }
-    void addArguments(QCommandLineParser& parser) const override
-    {
-        parser.addPositionalArgument(
-            QStringLiteral("NUMBER"),
-            QCoreApplication::translate("cli", "The card number, 0 to %1.").arg(HighestNumberOfACard));
-    }
+    FormatCommand()
+        : ReaderCommand({
+              .name = QStringLiteral("format"),
+              .description = QCoreApplication::translate(
+                  "cli", "Formats the card on the reader as a blank card numbered NUMBER."),
+              .arguments = {{QStringLiteral("NUMBER"),
+                             QCoreApplication::translate("cli", "The card number, 0 to %1.")
+                                 .arg(HighestNumberOfACard)}},
+              .exitCodes = ReaderOperationExitCodes(),
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
@@ -56,16 +55,19 @@ public:
         number_ = *number;
         return {};
     }
-    int run(CommandContext& context) override
-    {
-        return RunReaderOperation(
-            context, [&] { return FormatCard(context.connection, number_, context.services.clock); },
-            QCoreApplication::translate("cli",
-                                        "The card was not formatted: no card on the reader, or it was "
-                                        "moved. Lay it flat on the reader and run the command again."));
-    }
 
 private:
+    OperationOutcome operate(CommandContext& context) override
+    {
+        return FormatCard(context.connection, number_, context.services.clock);
+    }
+    QString notDoneText() const override
+    {
+        return QCoreApplication::translate("cli",
+                                           "The card was not formatted: no card on the reader, or it was "
+                                           "moved. Lay it flat on the reader and run the command again.");
+    }
+
     int number_ = 0;
 };
 

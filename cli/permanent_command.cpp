@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
+#include "loop_ticker.h"
 #include "permanent_claim.h"
 #include "reader_run.h"
 #include "station_watch.h"
@@ -152,22 +153,30 @@ private:
 
 class PermanentCommand : public Command {
 public:
-    QString name() const override { return QStringLiteral("permanent"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli",
-                                           "Reads every card presented from now on once and appends its "
-                                           "lines to FILE, until ended by a signal or Ctrl+C.");
-    }
-    void addArguments(QCommandLineParser& parser) const override
-    {
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QCoreApplication::translate("cli", "The result file."));
-        parser.addOption({QStringLiteral("format"),
-                          QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
-                                                             "si-reader (one line a punch)."),
-                          QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")});
-    }
+    PermanentCommand()
+        : Command({
+              .name = QStringLiteral("permanent"),
+              .description =
+                  QCoreApplication::translate("cli", "Reads every card presented from now on once and "
+                                                     "appends its lines to FILE, until ended by a signal "
+                                                     "or Ctrl+C."),
+              .arguments = {{QStringLiteral("FILE"), QCoreApplication::translate("cli", "The result file.")}},
+              .options = {{QStringLiteral("format"),
+                           QCoreApplication::translate("cli",
+                                                       "event-centre (one line a card, the default) or "
+                                                       "si-reader (one line a punch)."),
+                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")}},
+              .exitCodes =
+                  {
+                      {Done, QCoreApplication::translate("cli", "every line reached the file")},
+                      {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
+                      {UsageError,
+                       QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+                      {ReaderBusy,
+                       QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
+                  },
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
@@ -217,17 +226,6 @@ public:
         }
         context.whenEnding = {};
         return code ? *code : end(context, reader);
-    }
-
-    std::vector<ExitCodeMeaning> exitCodes() const override
-    {
-        return {
-            {Done, QCoreApplication::translate("cli", "every line reached the file")},
-            {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
-            {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
-            {ReaderBusy,
-             QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
-        };
     }
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "commands.h"
 #include "exit_codes.h"
-#include "reader_run.h"
+#include "reader_command.h"
 
 #include "service/card_readout.h"
 
@@ -56,22 +56,23 @@ QString kindText(CardKind kind)
     return QCoreApplication::translate("cli", "a punch card");
 }
 
-class ReadCommand : public Command {
+class ReadCommand : public ReaderCommand {
 public:
-    QString name() const override { return QStringLiteral("read"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli",
-                                           "Reads the card on the reader: a line Card TAB number, then "
-                                           "one line a punch, label TAB time.");
-    }
-    void addArguments(QCommandLineParser& parser) const override
-    {
-        parser.addOption(
-            {QStringLiteral("json"),
-             QCoreApplication::translate("cli", "Prints one JSON object: {\"card\": number, "
-                                                "\"punches\": [{\"label\", \"code\", \"time\"}]}.")});
-    }
+    ReadCommand()
+        : ReaderCommand({
+              .name = QStringLiteral("read"),
+              .description =
+                  QCoreApplication::translate("cli", "Reads the card on the reader: a line Card TAB number, "
+                                                     "then one line a punch, label TAB time."),
+              .options = {{QStringLiteral("json"),
+                           QCoreApplication::translate("cli",
+                                                       "Prints one JSON object: {\"card\": number, "
+                                                       "\"punches\": [{\"label\", \"code\", \"time\"}]}.")}},
+              .exitCodes = ReaderOperationExitCodes(
+                  QCoreApplication::translate("cli", "not done: no card, card moved, reader lost, or a "
+                                                     "setup or command card, which holds no punches")),
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         if (!parser.positionalArguments().isEmpty())
@@ -79,46 +80,34 @@ public:
         json_ = parser.isSet(QStringLiteral("json"));
         return {};
     }
-    int run(CommandContext& context) override
+
+private:
+    OperationOutcome operate(CommandContext& context) override
     {
-        CardReadout readout;
-        const CardIdentity& card = readout.card;
-        const int code = RunReaderOperation(
-            context,
-            [&] {
-                readout = ReadNumberedCard(context.connection);
-                return readout.outcome;
-            },
-            [&card] {
-                if (card.known && card.kind != CardKind::Punches)
-                    return QCoreApplication::translate("cli", "Card %1 is %2, not a punch card: it holds no "
-                                                              "punches. The reader did not signal.")
-                        .arg(card.number)
-                        .arg(kindText(card.kind));
-                return QCoreApplication::translate("cli",
-                                                   "The card could not be read: no card on the reader, or it "
-                                                   "was moved. Lay it flat on the reader and run the command "
-                                                   "again.");
-            });
-        if (code != Done)
-            return code;
-        context.out << (json_ ? cardJson(readout) + u'\n' : cardLines(readout));
+        readout_ = ReadNumberedCard(context.connection);
+        return readout_.outcome;
+    }
+    QString notDoneText() const override
+    {
+        const CardIdentity& card = readout_.card;
+        if (card.known && card.kind != CardKind::Punches)
+            return QCoreApplication::translate("cli", "Card %1 is %2, not a punch card: it holds no "
+                                                      "punches. The reader did not signal.")
+                .arg(card.number)
+                .arg(kindText(card.kind));
+        return QCoreApplication::translate("cli", "The card could not be read: no card on the reader, or it "
+                                                  "was moved. Lay it flat on the reader and run the command "
+                                                  "again.");
+    }
+    int afterDone(CommandContext& context) override
+    {
+        context.out << (json_ ? cardJson(readout_) + u'\n' : cardLines(readout_));
         context.out.flush();
         return Done;
     }
-    std::vector<ExitCodeMeaning> exitCodes() const override
-    {
-        std::vector<ExitCodeMeaning> codes = Command::exitCodes();
-        for (ExitCodeMeaning& code : codes)
-            if (code.code == NotDone)
-                code.meaning =
-                    QCoreApplication::translate("cli", "not done: no card, card moved, reader lost, or a "
-                                                       "setup or command card, which holds no punches");
-        return codes;
-    }
 
-private:
     bool json_ = false;
+    CardReadout readout_;
 };
 
 } // namespace

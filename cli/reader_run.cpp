@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "reader_run.h"
 
-#include "exit_codes.h"
-
 #include "frontend/reader_texts.h"
 #include "system/reader_advice.h"
 
@@ -32,36 +30,6 @@ void SayWhenReaderLockIsUnusable(CommandContext& context)
     const std::string reason = lock ? lock->unusableReason() : std::string();
     if (!reason.empty())
         context.err << QString::fromStdString(reason) << Qt::endl;
-}
-
-int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
-                       const QString& notDone)
-{
-    return RunReaderOperation(context, operation, [&notDone] { return notDone; });
-}
-
-int RunReaderOperation(CommandContext& context, const std::function<OperationOutcome()>& operation,
-                       const std::function<QString()>& notDone)
-{
-    SayWhenReaderLockIsUnusable(context);
-    OperationOutcome outcome = OperationOutcome::NotDone;
-    const RunOutcome run = context.gate.run([&] { outcome = operation(); },
-                                            {.whenBusy = WhenBusy::Drop, .readerLock = ReaderLockUse::Wait});
-    if (run != RunOutcome::Ran) {
-        context.err << ReaderBusyText() << Qt::endl;
-        return ReaderBusy;
-    }
-    switch (outcome) {
-    case OperationOutcome::Done:
-        return Done;
-    case OperationOutcome::NoReader:
-        context.err << NoReaderText(context.connection.readerStatus.status()) << Qt::endl;
-        return NoReader;
-    case OperationOutcome::NotDone:
-        break;
-    }
-    context.err << notDone() << Qt::endl;
-    return NotDone;
 }
 
 std::optional<int> NumberInRange(const QString& text, int highest)

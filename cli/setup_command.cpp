@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "loop_ticker.h"
+#include "reader_command.h"
 #include "reader_run.h"
 #include "terminal_countdown.h"
 
@@ -17,24 +18,25 @@ namespace qtx::cli {
 
 namespace {
 
-class SetupCommand : public Command {
+class SetupCommand : public ReaderCommand {
 public:
-    QString name() const override { return QStringLiteral("setup"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli",
-                                           "Makes the card on the reader a setup card, then counts down "
-                                           "to the unit time; the reader signals at 0.");
-    }
-    void addArguments(QCommandLineParser& parser) const override
-    {
-        parser.addPositionalArgument(QStringLiteral("UNIT"),
-                                     QCoreApplication::translate("cli",
-                                                                 "control NUMBER (0 to %1), clear, start "
-                                                                 "or finish.")
-                                         .arg(HighestControlNumber),
-                                     QStringLiteral("control NUMBER|clear|start|finish"));
-    }
+    SetupCommand()
+        : ReaderCommand({
+              .name = QStringLiteral("setup"),
+              .description =
+                  QCoreApplication::translate("cli", "Makes the card on the reader a setup card, then counts "
+                                                     "down to the unit time; the reader signals at 0."),
+              .arguments = {{QStringLiteral("UNIT"),
+                             QCoreApplication::translate("cli", "control NUMBER (0 to %1), clear, start "
+                                                                "or finish.")
+                                 .arg(HighestControlNumber),
+                             QStringLiteral("control NUMBER|clear|start|finish")}},
+              .exitCodes = ReaderOperationExitCodes(
+                  QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did "
+                                                     "not verify, reader lost, or the countdown ended "
+                                                     "before 0")),
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
@@ -53,35 +55,37 @@ public:
         }
         return {};
     }
-    int run(CommandContext& context) override
+
+private:
+    // The clock is read once the setup has the reader, after any wait for another
+    // program, so that the wait does not come off the countdown.
+    OperationOutcome operate(CommandContext& context) override
+    {
+        shown_.emplace(context.out, context.outIsTerminal);
+        countdown_.emplace(*shown_);
+        const std::string clockText = MsToTimeText(CurrentTimeOfDayMs(context.services.clock));
+        return SetUpUnitReplacingCountdown(context.gate, *unit_, controlCode_, clockText, *countdown_);
+    }
+    QString notDoneText() const override
+    {
+        return QCoreApplication::translate("cli",
+                                           "The setup card was not written: no card on the reader, or it "
+                                           "was moved. Lay it flat on the reader and run the command again.");
+    }
+    // The clock ticks as the window's: just after each change of second, until
+    // the countdown is over after its 0.
+    int afterDone(CommandContext& context) override
     {
         const Clock& clock = context.services.clock;
-        TerminalCountdown shown(context.out, context.outIsTerminal);
-        Countdown countdown(shown);
-        // The clock is read once the setup has the reader, after any wait for another
-        // program, so that the wait does not come off the countdown.
-        const int code = RunReaderOperation(
-            context,
-            [&] {
-                const std::string clockText = MsToTimeText(CurrentTimeOfDayMs(clock));
-                return SetUpUnitReplacingCountdown(context.gate, *unit_, controlCode_, clockText, countdown);
-            },
-            QCoreApplication::translate("cli",
-                                        "The setup card was not written: no card on the reader, or it "
-                                        "was moved. Lay it flat on the reader and run the command again."));
-        if (code != Done)
-            return code;
-        // The clock ticks as the window's: just after each change of second, until
-        // the countdown is over after its 0.
         LoopTicker ticker(context.gate);
         ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
-        while (countdown.running() && !context.endRequested()) {
+        while (countdown_->running() && !context.endRequested()) {
             if (ticker.waitForTick(context.endRequested))
-                RunClockTick(context.gate, ticker, countdown, clock, [](const std::string&) {});
+                RunClockTick(context.gate, ticker, *countdown_, clock, [](const ClockTick&) {});
         }
         // Ended by a signal before 0: the unit was never cued and the reader never
         // signalled.
-        if (!shown.reachedZero()) {
+        if (!shown_->reachedZero()) {
             context.err << QCoreApplication::translate("cli",
                                                        "The countdown was ended before 0; the reader did not "
                                                        "signal. Run the command again to set the unit up.")
@@ -91,19 +95,11 @@ public:
         return Done;
     }
 
-    std::vector<ExitCodeMeaning> exitCodes() const override
-    {
-        std::vector<ExitCodeMeaning> codes = Command::exitCodes();
-        codes.at(1).meaning =
-            QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did "
-                                               "not verify, reader lost, or the countdown ended "
-                                               "before 0");
-        return codes;
-    }
-
-private:
     std::optional<UnitButton> unit_;
     int controlCode_ = 0;
+    // The count as it shows, and the countdown that the setup starts.
+    std::optional<TerminalCountdown> shown_;
+    std::optional<Countdown> countdown_;
 };
 
 } // namespace

@@ -17,12 +17,22 @@ namespace {
 
 class StatusCommand : public Command {
 public:
-    QString name() const override { return QStringLiteral("status"); }
-    QString description() const override
-    {
-        return QCoreApplication::translate("cli", "Tells whether the reader is ready.");
-    }
-    void addArguments(QCommandLineParser&) const override {}
+    StatusCommand()
+        : Command({
+              .name = QStringLiteral("status"),
+              .description = QCoreApplication::translate("cli", "Tells whether the reader is ready."),
+              .exitCodes =
+                  {
+                      {Done, QCoreApplication::translate("cli", "the reader is ready")},
+                      {UsageError,
+                       QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+                      {NoReader,
+                       QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
+                      {ReaderBusy,
+                       QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+                  },
+          })
+    {}
     QString check(const QCommandLineParser& parser) override
     {
         if (!parser.positionalArguments().isEmpty())
@@ -44,15 +54,6 @@ public:
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
         return status == ReaderStatus::Ready ? Done : NoReader;
-    }
-    std::vector<ExitCodeMeaning> exitCodes() const override
-    {
-        return {
-            {Done, QCoreApplication::translate("cli", "the reader is ready")},
-            {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
-            {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
-            {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
-        };
     }
 };
 

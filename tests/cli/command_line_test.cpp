@@ -208,6 +208,51 @@ TEST_F(CommandLineTest, TheOutcomeOfAnOperationIsItsExitCode)
     EXPECT_TRUE(out.isEmpty());
 }
 
+struct ReaderCase {
+    const char* name;
+    std::vector<QString> arguments;
+    const char* notDone;
+};
+
+class CommandLineReaderCommand : public CommandLineTest, public ::testing::WithParamInterface<ReaderCase> {};
+
+// Each command that runs one reader operation says its own line when the reader
+// did not signal, and the reader's when there is none; nothing goes to out.
+TEST_P(CommandLineReaderCommand, SaysWhyTheReaderDidNotSignal)
+{
+    EXPECT_EQ(run(GetParam().arguments), qtx::cli::NotDone) << "no card";
+    EXPECT_EQ(err, QString::fromUtf8(GetParam().notDone) + u'\n');
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    EXPECT_EQ(desk().signals, 0);
+
+    desk().devices.clear();
+    EXPECT_EQ(run(GetParam().arguments), qtx::cli::NoReader);
+    EXPECT_TRUE(err.startsWith(u"No reader found")) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineReaderCommand,
+    ::testing::Values(ReaderCase{"Format",
+                                 {"format", "5"},
+                                 "The card was not formatted: no card on the reader, or it was moved. Lay it "
+                                 "flat on the reader and run the command again."},
+                      ReaderCase{"Read",
+                                 {"read"},
+                                 "The card could not be read: no card on the reader, or it was moved. Lay it "
+                                 "flat on the reader and run the command again."},
+                      ReaderCase{
+                          "Setup",
+                          {"setup", "control", "31"},
+                          "The setup card was not written: no card on the reader, or it was moved. Lay "
+                          "it flat on the reader and run the command again."},
+                      ReaderCase{"CommandCard",
+                                 {"command", "off"},
+                                 "The command card was not written: no card on the reader, or it was moved. "
+                                 "Lay it flat on the reader and run the command again."}),
+    RowName{});
+
 struct ReadCase {
     const char* name;
     const char* cell04;

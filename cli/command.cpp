@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The qtx-basic developers
+#include "command.h"
+
+namespace qtx::cli {
+
+void Command::addArgumentsTo(QCommandLineParser& parser) const
+{
+    for (const PositionalArgument& argument : definition_.arguments)
+        parser.addPositionalArgument(argument.name, argument.description, argument.syntax);
+    parser.addOptions(definition_.options);
+}
+
+} // namespace qtx::cli
