@@ -81,7 +81,7 @@ private:
         ticker.start(std::chrono::milliseconds(IntervalToNextSecond(clock)));
         while (countdown_->running() && !context.endRequested()) {
             if (ticker.waitForTick(context.endRequested))
-                RunClockTick(context.gate, ticker, *countdown_, clock, [](const ClockTick&) {});
+                RunClockTick(context.gate, ticker, *countdown_, clock, [](const std::string&) {});
         }
         // Ended by a signal before 0: the unit was never cued and the reader never
         // signalled.
