@@ -57,14 +57,17 @@ QString programExitCodesText()
 }
 
 // Qt's usage line names the program as it was started; ours names it, and the
-// command whose help it is.
+// command whose help it is. The line is found through the translated "Usage: %1"
+// that Qt made it from, whatever the language calls the options.
 QString helpText(const QCommandLineParser& parser, const QString& usageName)
 {
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
-    const qsizetype usage = text.indexOf(QStringLiteral(": "));
-    if (usage >= 0 && options > usage)
-        text.replace(usage + 2, options - usage - 2, usageName);
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString before = usage.left(usage.indexOf(QStringLiteral("%1")));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString started = arguments.isEmpty() ? QString() : arguments.first();
+    if (!started.isEmpty() && text.startsWith(before + started))
+        text.replace(before.size(), started.size(), usageName);
     return text;
 }
 
