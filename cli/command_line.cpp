@@ -64,9 +64,11 @@ QString helpText(const QCommandLineParser& parser, const QString& usageName)
     QString text = parser.helpText();
     const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
     const QString before = usage.left(usage.indexOf(QStringLiteral("%1")));
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString started = arguments.isEmpty() ? QString() : arguments.first();
-    if (!started.isEmpty() && text.startsWith(before + started))
+    // What Qt names the program by: as it was started, or a placeholder before
+    // the application exists.
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                         : QStringLiteral("<executable_name>");
+    if (text.startsWith(before + started))
         text.replace(before.size(), started.size(), usageName);
     return text;
 }

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Increment</source>
-        <translation>Kasvu</translation>
+        <translation>Kasvata</translation>
     </message>
     <message>
         <source>Read Card</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tyhjennys</translation>
+        <translation>Nollaus</translation>
     </message>
     <message>
         <source>Start</source>

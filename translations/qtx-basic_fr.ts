@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Increment</source>
-        <translation>Incrément</translation>
+        <translation>Incrémenter</translation>
     </message>
     <message>
         <source>Read Card</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Effacement</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>Start</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Kasowanie</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Start</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>QTX event centre format </source>
-        <translation>Format centrum zawodów QTX </translation>
+        <translation>Format centrum QTX </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
