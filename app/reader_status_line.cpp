@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qtx {
@@ -141,7 +143,8 @@ void ReaderStatusLine::showText()
         tips << CannotOpenAdvice(CannotOpenCauseOfThisSystem());
     if (!ownerNote_.isEmpty()) {
         text_ += (text_.isEmpty() ? QString() : QStringLiteral("; ")) + ownerNote_;
-        // A long note may not fit the line; the tooltip holds it whole.
+        // A long note may not fit the line, which then ends in an ellipsis; the
+        // tooltip holds it whole.
         tips << text_;
     }
     if (!journalNotice_.isEmpty()) {
@@ -158,6 +161,35 @@ void ReaderStatusLine::showText()
     QAccessibleTextUpdateEvent changed(this, 0, before, text_);
     QAccessible::updateAccessibility(&changed);
     update();
+}
+
+QString ReaderStatusLine::shownText() const
+{
+    // The lock's note keeps its own lines below; the rest gets the line's two.
+    const qsizetype lockLine = text_.indexOf(u'\n');
+    const QString rest = lockLine < 0 ? QString() : text_.mid(lockLine);
+    const QString text = text_.left(lockLine < 0 ? text_.size() : lockLine);
+    const QFontMetrics metrics = fontMetrics();
+    const int width = std::max(1, textRect().width());
+    const auto fits = [&](const QString& candidate) {
+        return metrics
+                   .boundingRect(QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 candidate)
+                   .height() <= Lines * metrics.lineSpacing();
+    };
+    if (fits(text))
+        return text_;
+    // The longest start of the text that fits with the ellipsis after it.
+    qsizetype shortest = 0;
+    qsizetype longest = text.size();
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (fits(text.left(middle).trimmed() + QChar(0x2026)))
+            shortest = middle;
+        else
+            longest = middle - 1;
+    }
+    return text.left(shortest).trimmed() + QChar(0x2026) + rest;
 }
 
 QSize ReaderStatusLine::sizeHint() const
@@ -194,7 +226,7 @@ void ReaderStatusLine::paintEvent(QPaintEvent*)
     if (status_ != ReaderStatus::Unknown)
         painter.drawEllipse(markRect());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
 }
 
 void SayWhenReaderLockIsUnusable(ReaderStatusLine& line, const ReaderLock* lock)

@@ -27,6 +27,9 @@ public:
     void showLockUnusable(const QString& reason);
     ReaderStatus status() const { return status_; }
     QString text() const { return text_; }
+    // The text as drawn: whole, or cut with an ellipsis at the end of its lines
+    // when a long note does not fit them (the tooltip then holds it whole).
+    QString shownText() const;
     // A word from the permanent reader after the status (its journal, recovery);
     // empty for none. Its tooltip holds it whole.
     void showJournalNotice(const QString& notice);

@@ -57,14 +57,19 @@ QString programExitCodesText()
 }
 
 // Qt's usage line names the program as it was started; ours names it, and the
-// command whose help it is.
+// command whose help it is. The line is found through the translated "Usage: %1"
+// that Qt made it from, whatever the language calls the options.
 QString helpText(const QCommandLineParser& parser, const QString& usageName)
 {
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
-    const qsizetype usage = text.indexOf(QStringLiteral(": "));
-    if (usage >= 0 && options > usage)
-        text.replace(usage + 2, options - usage - 2, usageName);
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString before = usage.left(usage.indexOf(QStringLiteral("%1")));
+    // What Qt names the program by: as it was started, or a placeholder before
+    // the application exists.
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                         : QStringLiteral("<executable_name>");
+    if (text.startsWith(before + started))
+        text.replace(before.size(), started.size(), usageName);
     return text;
 }
 

@@ -51,7 +51,8 @@ QString waitingText(ResultFileFailure failure, const QString& file)
     case ResultFileFailure::HeldByOtherProgram:
         return QCoreApplication::translate("cli",
                                            "The result file %1 is held by another program (an office suite "
-                                           "or another writer); its lines wait. Close it there.")
+                                           "or another program that writes to it); its lines wait. "
+                                           "Close it there.")
             .arg(file);
     case ResultFileFailure::CannotOpen:
         if (!folder.isDir())
@@ -94,16 +95,12 @@ public:
     {
         // Lines in the file that the journal still holds are not yet done with.
         const bool unconfirmed = !written && journalNotEmptied_;
-        context_.out
-            << cardNumber << '\t' << punches << '\t'
-            << (written
-                    ? QCoreApplication::translate("cli", "written", "a card's lines reached the result file")
-                : unconfirmed
-                    ? QCoreApplication::translate("cli", "unconfirmed",
-                                                  "a card's lines reached the result file, but the journal "
-                                                  "could not be emptied")
-                    : QCoreApplication::translate("cli", "waiting", "a card's lines wait to be written"))
-            << Qt::endl;
+        // Scripts parse these rows: their words are data, the same in every language.
+        context_.out << cardNumber << '\t' << punches << '\t'
+                     << (written       ? "written"
+                         : unconfirmed ? "unconfirmed"
+                                       : "waiting")
+                     << Qt::endl;
         if (written)
             journalNotEmptied_ = false;
         else if (!unconfirmed)

@@ -36,6 +36,26 @@ bool installFirstFound(QCoreApplication& app, const QLocale& locale, const QStri
     return false;
 }
 
+// The language read where a locale's own has no file: Nynorsk readers read
+// Bokmål with ease, and are better served by it than by English.
+QLocale closeLanguageOf(const QLocale& locale)
+{
+    if (locale.language() == QLocale::NorwegianNynorsk)
+        return QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
+    return locale;
+}
+
+// The locale's own file, a country's variant before the language's (de_CH, then
+// de), else the close language's.
+bool installFirstFoundOrClose(QCoreApplication& app, const QLocale& locale, const QString& name,
+                              const QStringList& folders)
+{
+    if (installFirstFound(app, locale, name, folders))
+        return true;
+    const QLocale close = closeLanguageOf(locale);
+    return close != locale && installFirstFound(app, close, name, folders);
+}
+
 } // namespace
 
 void InstallTranslations(QCoreApplication& app)
@@ -46,9 +66,9 @@ void InstallTranslations(QCoreApplication& app)
     const QStringList folders = translationFolders();
     // Qt's own first: the translator installed last is asked first, so the
     // program's texts win where both know a text (the command line's usage).
-    installFirstFound(app, locale, QStringLiteral("qtbase"),
-                      QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)} + folders);
-    installFirstFound(app, locale, QStringLiteral("qtx-basic"), folders);
+    installFirstFoundOrClose(app, locale, QStringLiteral("qtbase"),
+                             QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)} + folders);
+    installFirstFoundOrClose(app, locale, QStringLiteral("qtx-basic"), folders);
 }
 
 } // namespace qtx

@@ -3,6 +3,7 @@
 #include "system/regional_date.h"
 
 #include "system/code_page.h"
+#include "system/digit_date.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -11,6 +12,7 @@ namespace qtx {
 
 struct RegionalShortDate::Locale {
     locale_t handle;
+    std::optional<DigitDateForm> digits; // where the short date names a month or a day
 };
 
 RegionalShortDate::RegionalShortDate(const char* localeName)
@@ -20,7 +22,7 @@ RegionalShortDate::RegionalShortDate(const char* localeName)
     locale_t handle = newlocale(categories, localeName, static_cast<locale_t>(0));
     if (!handle)
         handle = newlocale(categories, "C", static_cast<locale_t>(0));
-    locale_ = std::make_unique<Locale>(Locale{handle});
+    locale_ = std::make_unique<Locale>(Locale{handle, DigitFormOfStrftime(nl_langinfo_l(D_FMT, handle))});
 }
 
 RegionalShortDate::~RegionalShortDate()
@@ -39,6 +41,8 @@ std::string RegionalShortDate::today() const
 
 std::string RegionalShortDate::textOf(const std::tm& day) const
 {
+    if (locale_->digits)
+        return DigitDateText(*locale_->digits, day);
     char text[128];
     const std::size_t length = strftime_l(text, sizeof text, "%x", &day, locale_->handle);
     return ConvertText(std::string_view(text, length), nl_langinfo_l(CODESET, locale_->handle), "UTF-8");

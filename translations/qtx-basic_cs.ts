@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
-        <translation>Čip %1 nedostal signál: jeho řádky nepřijme žurnál (%2) ani soubor výsledků. Přiložte ho znovu, jakmile to jeden z nich půjde.</translation>
+        <translation>Čtečka pro čip %1 nedala signál: jeho řádky nepřijme žurnál (%2) ani soubor výsledků. Přiložte ho znovu, jakmile to jeden z nich půjde.</translation>
     </message>
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1 kept the reader busy; the click was not carried out</source>
-        <translation>%1 držel(a) čtečku obsazenou; kliknutí nebylo provedeno</translation>
+        <translation>čtečka byla obsazená (%1); kliknutí nebylo provedeno</translation>
     </message>
 </context>
 <context>
@@ -244,17 +244,6 @@
     <message>
         <source>Stop</source>
         <translation>Zastavit</translation>
-    </message>
-</context>
-<context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Cíl</translation>
     </message>
 </context>
 <context>
@@ -289,7 +278,7 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Neznámá volba &apos;%1&apos;.</translation>
+        <translation>Neznámá volba „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -297,11 +286,11 @@
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Chybí hodnota po &apos;%1&apos;.</translation>
+        <translation>Chybí hodnota po „%1“.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Nečekaná hodnota po &apos;%1&apos;.</translation>
+        <translation>Nečekaná hodnota po „%1“.</translation>
     </message>
 </context>
 <context>
@@ -313,17 +302,6 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>Stav čtečky</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Zámek čtečky nelze použít</translation>
     </message>
 </context>
 <context>
@@ -346,7 +324,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Zkontrolujte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl &quot;Access to the reader (Linux)&quot; uživatelské příručky.</translation>
+        <translation>Čtečka je připojena, ale tento uživatel ji nesmí otevřít. Zkontrolujte, že je nainstalováno pravidlo přístupu 70-qtx-reader.rules, pak se odhlaste a znovu přihlaste, nebo čtečku připojte znovu. Více řekne oddíl „Access to the reader (Linux)“ uživatelské příručky.</translation>
     </message>
 </context>
 <context>
@@ -362,21 +340,6 @@
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
         <translation>%1 leží v %2, kde systém ukazuje svá zařízení a svůj vlastní stav; žádné soubory se tam neuchovají. Zvolte soubor na disku.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Ražení</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Skrýt</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
     </message>
 </context>
 <context>
@@ -407,7 +370,7 @@ Příkazy:
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Neznámý příkaz &quot;%1&quot;.</translation>
+        <translation>Neznámý příkaz „%1“.</translation>
     </message>
     <message>
         <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
@@ -419,15 +382,11 @@ Příkazy:
     </message>
     <message>
         <source>format takes one card number, a whole number from 0 to %1.</source>
-        <translation>format bere jedno číslo čipu, celé číslo od 0 do %1.</translation>
+        <translation>format očekává jedno číslo čipu, celé číslo od 0 do %1.</translation>
     </message>
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Čip nebyl naformátován: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Soubor výsledků %1 drží jiný program (kancelářský balík nebo jiný zapisovač); jeho řádky čekají. Zavřete ho tam.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
@@ -459,11 +418,11 @@ Příkazy:
     </message>
     <message>
         <source>permanent takes one result file.</source>
-        <translation>permanent bere jeden soubor výsledků.</translation>
+        <translation>permanent očekává jeden soubor výsledků.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
-        <translation>read nebere kromě --json žádné argumenty.</translation>
+        <translation>read nepřijímá kromě --json žádné argumenty.</translation>
     </message>
     <message>
         <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
@@ -487,7 +446,7 @@ Příkazy:
     </message>
     <message>
         <source>setup takes control NUMBER, clear, start or finish.</source>
-        <translation>setup bere control NUMBER, clear, start nebo finish.</translation>
+        <translation>setup očekává control NUMBER, clear, start nebo finish.</translation>
     </message>
     <message>
         <source>The control number is a whole number from 0 to %1.</source>
@@ -503,7 +462,7 @@ Příkazy:
     </message>
     <message>
         <source>status takes no arguments.</source>
-        <translation>status nebere žádné argumenty.</translation>
+        <translation>status nepřijímá žádné argumenty.</translation>
     </message>
     <message>
         <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
@@ -515,21 +474,11 @@ Příkazy:
     </message>
     <message>
         <source>command takes on, off or battery.</source>
-        <translation>command bere on, off nebo battery.</translation>
+        <translation>command očekává on, off nebo battery.</translation>
     </message>
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Příkazový čip nebyl zapsán: na čtečce není čip, nebo se posunul. Položte ho naplocho na čtečku a spusťte příkaz znovu.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>zapsáno</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>čeká</translation>
     </message>
     <message>
         <source>Exit codes:
@@ -539,12 +488,12 @@ Příkazy:
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>hotovo: čtečka dala signál (permanent: každý řádek se dostal do souboru)</translation>
+        <translation>provedeno: čtečka dala signál (permanent: každý řádek se dostal do souboru)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno
+        <translation>neprovedeno: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno
      (read: nastavovací nebo příkazový čip; permanent: některé řádky šly do záchranného souboru)</translation>
     </message>
     <message>
@@ -565,11 +514,11 @@ Příkazy:
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation>hotovo: čtečka dala signál</translation>
+        <translation>provedeno: čtečka dala signál</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno</translation>
+        <translation>neprovedeno: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
@@ -581,7 +530,7 @@ Příkazy:
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
-        <translation>--format bere event-centre nebo si-reader.</translation>
+        <translation>--format očekává event-centre nebo si-reader.</translation>
     </message>
     <message>
         <source>every line reached the file</source>
@@ -625,7 +574,7 @@ Příkazy:
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation>nehotovo: žádný čip, čip se posunul, spojení se čtečkou ztraceno, nebo nastavovací či příkazový čip, který nenese žádná ražení</translation>
+        <translation>neprovedeno: žádný čip, čip se posunul, spojení se čtečkou ztraceno, nebo nastavovací či příkazový čip, který nenese žádná ražení</translation>
     </message>
     <message>
         <source>the reader is ready</source>
@@ -649,7 +598,7 @@ Příkazy:
     </message>
     <message>
         <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
-        <translation>1 řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v deníku a příští spuštění ho zapíše.</translation>
+        <translation>1 řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v žurnálu a příští spuštění ho zapíše.</translation>
     </message>
     <message>
         <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
@@ -697,14 +646,14 @@ Příkazy:
         <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
         <comment>the lines left when permanent ends</comment>
         <translation>
-            <numerusform>%n řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v deníku a příští spuštění ho zapíše.</numerusform>
-            <numerusform>%n řádky nešlo zapsat do %1 ani do záchranného souboru; zůstávají v deníku a příští spuštění je zapíše.</numerusform>
-            <numerusform>%n řádků nešlo zapsat do %1 ani do záchranného souboru; zůstávají v deníku a příští spuštění je zapíše.</numerusform>
+            <numerusform>%n řádek nešlo zapsat do %1 ani do záchranného souboru; zůstává v žurnálu a příští spuštění ho zapíše.</numerusform>
+            <numerusform>%n řádky nešlo zapsat do %1 ani do záchranného souboru; zůstávají v žurnálu a příští spuštění je zapíše.</numerusform>
+            <numerusform>%n řádků nešlo zapsat do %1 ani do záchranného souboru; zůstávají v žurnálu a příští spuštění je zapíše.</numerusform>
         </translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
-        <translation>nehotovo: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno, nebo odpočet skončil před 0</translation>
+        <translation>neprovedeno: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno, nebo odpočet skončil před 0</translation>
     </message>
     <message>
         <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
@@ -715,9 +664,34 @@ Příkazy:
         <translation>Na místě souboru výsledků %1 leží něco jiného než soubor (zařízení, roura nebo soket); řádky čekají. Vraťte soubor na místo.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>nepotvrzeno</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Soubor výsledků %1 drží jiný program (kancelářský balík nebo jiný program, který do něj zapisuje); jeho řádky čekají. Zavřete ho tam.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Stav čtečky</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Zámek čtečky nelze použít</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Ražení</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skrýt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
     <name>JournalTexts</name>
     <message>
         <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jeder Karte gehen direkt in die Ergebnisdatei, bevor das Lesegerät signalisiert.</translation>
+        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jedes Chips gehen direkt in die Ergebnisdatei, bevor das Lesegerät das Signal gibt.</translation>
     </message>
     <message>
         <source>The journal can be written again.</source>
@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
-        <translation>Karte %1 wurde nicht signalisiert: Weder das Journal (%2) noch die Ergebnisdatei nimmt ihre Zeilen auf. Legen Sie sie erneut vor, sobald eines von beiden es kann.</translation>
+        <translation>Für Chip %1 gab das Lesegerät kein Signal: Weder das Journal (%2) noch die Ergebnisdatei nimmt seine Zeilen auf. Legen Sie ihn erneut auf, sobald eines von beiden es kann.</translation>
     </message>
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
@@ -70,7 +70,7 @@
     <name>MainWindowLayout</name>
     <message>
         <source>Format Card</source>
-        <translation>Karte formatieren</translation>
+        <translation>Chip formatieren</translation>
     </message>
     <message>
         <source>Number</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Read Card</source>
-        <translation>Karte auslesen</translation>
+        <translation>Chip auslesen</translation>
     </message>
     <message>
         <source>Read</source>
@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>%1 reads cards permanently</source>
-        <translation>%1 liest dauerhaft Karten aus</translation>
+        <translation>%1 liest dauerhaft Chips aus</translation>
     </message>
     <message>
         <source>%1 reads cards into %2</source>
-        <translation>%1 liest Karten in %2 aus</translation>
+        <translation>%1 liest Chips in %2 aus</translation>
     </message>
     <message>
         <source>Permanent reader: %1.</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
-        <translation>Es läuft bereits ein Dauerauslesen: %1. Ein zweites startet nicht, damit keine Karte doppelt gelesen wird.</translation>
+        <translation>Es läuft bereits ein Dauerauslesen: %1. Ein zweites startet nicht, damit kein Chip doppelt gelesen wird.</translation>
     </message>
     <message>
         <source>%1 kept the reader busy; the click was not carried out</source>
@@ -234,22 +234,11 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Ziel</translation>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
@@ -284,7 +273,7 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -292,11 +281,11 @@
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -308,17 +297,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>Lesegerätstatus</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Lesegerät-Sperre unbrauchbar</translation>
     </message>
 </context>
 <context>
@@ -341,7 +319,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist, melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu steht im Abschnitt &quot;Access to the reader (Linux)&quot; des Benutzerhandbuchs.</translation>
+        <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist, melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu steht im Abschnitt „Access to the reader (Linux)“ des Benutzerhandbuchs.</translation>
     </message>
 </context>
 <context>
@@ -357,21 +335,6 @@
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
         <translation>%1 liegt in %2, wo das System seine Geräte und seinen eigenen Zustand zeigt; dort bleiben keine Dateien. Wählen Sie eine Datei auf einem Datenträger.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Stempel</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -402,27 +365,23 @@ Befehle:
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+        <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
         <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
-        <translation>Formatiert die Karte auf dem Lesegerät als leere Karte mit der Nummer NUMBER.</translation>
+        <translation>Formatiert den Chip auf dem Lesegerät als leeren Chip mit der Nummer NUMBER.</translation>
     </message>
     <message>
         <source>The card number, 0 to %1.</source>
-        <translation>Die Kartennummer, 0 bis %1.</translation>
+        <translation>Die Chipnummer, 0 bis %1.</translation>
     </message>
     <message>
         <source>format takes one card number, a whole number from 0 to %1.</source>
-        <translation>format erwartet eine Kartennummer, eine ganze Zahl von 0 bis %1.</translation>
+        <translation>format erwartet eine Chipnummer, eine ganze Zahl von 0 bis %1.</translation>
     </message>
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>Die Karte wurde nicht formatiert: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Die Ergebnisdatei %1 ist in einem anderen Programm geöffnet (einem Office-Paket oder einem anderen Schreiber); ihre Zeilen warten. Schließen Sie sie dort.</translation>
+        <translation>Der Chip wurde nicht formatiert: kein Chip auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
@@ -446,7 +405,7 @@ Befehle:
     </message>
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
-        <translation>Liest ab jetzt jede vorgelegte Karte einmal aus und hängt ihre Zeilen an FILE an, bis ein Signal oder Strg+C es beendet.</translation>
+        <translation>Liest ab jetzt jeden aufgelegten Chip einmal aus und hängt seine Zeilen an FILE an, bis ein Signal oder Strg+C es beendet.</translation>
     </message>
     <message>
         <source>The result file.</source>
@@ -462,7 +421,7 @@ Befehle:
     </message>
     <message>
         <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>Die Karte konnte nicht ausgelesen werden: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+        <translation>Der Chip konnte nicht ausgelesen werden: kein Chip auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
         <source>The reader is busy with another program. Run the command again once that program is done.</source>
@@ -474,7 +433,7 @@ Befehle:
     </message>
     <message>
         <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
-        <translation>Macht die Karte auf dem Lesegerät zur Einstellkarte und zählt dann bis zur Stationszeit herunter; bei 0 signalisiert das Lesegerät.</translation>
+        <translation>Macht den Chip auf dem Lesegerät zum Einstellchip und zählt dann bis zur Zeit der Einheit herunter; bei 0 gibt das Lesegerät das Signal.</translation>
     </message>
     <message>
         <source>control NUMBER (0 to %1), clear, start or finish.</source>
@@ -490,7 +449,7 @@ Befehle:
     </message>
     <message>
         <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>Die Einstellkarte wurde nicht geschrieben: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+        <translation>Der Einstellchip wurde nicht geschrieben: kein Chip auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
         <source>Tells whether the reader is ready.</source>
@@ -502,7 +461,7 @@ Befehle:
     </message>
     <message>
         <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
-        <translation>Macht die Karte auf dem Lesegerät zur Befehlskarte: Stationen schalten sich ein oder aus oder prüfen ihre Batterie.</translation>
+        <translation>Macht den Chip auf dem Lesegerät zum Befehlschip: Einheiten schalten sich ein oder aus oder prüfen ihre Batterie.</translation>
     </message>
     <message>
         <source>on, off or battery.</source>
@@ -514,17 +473,7 @@ Befehle:
     </message>
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>Die Befehlskarte wurde nicht geschrieben: keine Karte auf dem Lesegerät, oder sie wurde bewegt. Legen Sie sie flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>geschrieben</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>wartet</translation>
+        <translation>Der Befehlschip wurde nicht geschrieben: kein Chip auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
         <source>Exit codes:
@@ -534,13 +483,13 @@ Befehle:
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>erledigt: das Lesegerät hat signalisiert (permanent: jede Zeile ist in der Datei angekommen)</translation>
+        <translation>erledigt: das Lesegerät hat das Signal gegeben (permanent: jede Zeile ist in der Datei angekommen)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren
-     (read: eine Einstell- oder Befehlskarte; permanent: einige Zeilen landeten in der Wiederherstellungsdatei)</translation>
+        <translation>nicht erledigt: kein Chip, Chip bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren
+     (read: ein Einstell- oder Befehlschip; permanent: einige Zeilen landeten in der Rettungsdatei)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
@@ -560,19 +509,19 @@ Befehle:
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation>erledigt: das Lesegerät hat signalisiert</translation>
+        <translation>erledigt: das Lesegerät hat das Signal gegeben</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren</translation>
+        <translation>nicht erledigt: kein Chip, Chip bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation>Die Kartennummer %1 liegt außerhalb des Bereichs: Eine Karte trägt 0 bis %2.</translation>
+        <translation>Die Chipnummer %1 liegt außerhalb des Bereichs: Ein Chip trägt 0 bis %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
-        <translation>event-centre (eine Zeile je Karte, Standard) oder si-reader (eine Zeile je Stempel).</translation>
+        <translation>event-centre (eine Zeile je Chip, Standard) oder si-reader (eine Zeile je Stempel).</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -584,31 +533,31 @@ Befehle:
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation>einige Zeilen landeten in der Wiederherstellungsdatei</translation>
+        <translation>einige Zeilen landeten in der Rettungsdatei</translation>
     </message>
     <message>
         <source>a setup card</source>
-        <translation>eine Einstellkarte</translation>
+        <translation>ein Einstellchip</translation>
     </message>
     <message>
         <source>a command card (switch on)</source>
-        <translation>eine Befehlskarte (Einschalten)</translation>
+        <translation>ein Befehlschip (Einschalten)</translation>
     </message>
     <message>
         <source>a command card (switch off)</source>
-        <translation>eine Befehlskarte (Ausschalten)</translation>
+        <translation>ein Befehlschip (Ausschalten)</translation>
     </message>
     <message>
         <source>a command card (battery check)</source>
-        <translation>eine Befehlskarte (Batterieprüfung)</translation>
+        <translation>ein Befehlschip (Batterieprüfung)</translation>
     </message>
     <message>
         <source>a punch card</source>
-        <translation>eine Stempelkarte</translation>
+        <translation>ein Laufchip</translation>
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation>Liest die Karte auf dem Lesegerät aus: eine Zeile Card TAB Nummer, dann eine Zeile je Stempel, Bezeichnung TAB Zeit.</translation>
+        <translation>Liest den Chip auf dem Lesegerät aus: eine Zeile Card TAB Nummer, dann eine Zeile je Stempel, Bezeichnung TAB Zeit.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
@@ -616,11 +565,11 @@ Befehle:
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation>Karte %1 ist %2, keine Stempelkarte: Sie enthält keine Stempel. Das Lesegerät hat nicht signalisiert.</translation>
+        <translation>Chip %1 ist %2, kein Laufchip: Er enthält keine Stempel. Das Lesegerät hat kein Signal gegeben.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation>nicht erledigt: keine Karte, Karte bewegt, Verbindung zum Lesegerät verloren, oder eine Einstell- oder Befehlskarte, die keine Stempel enthält</translation>
+        <translation>nicht erledigt: kein Chip, Chip bewegt, Verbindung zum Lesegerät verloren, oder ein Einstell- oder Befehlschip, der keine Stempel enthält</translation>
     </message>
     <message>
         <source>the reader is ready</source>
@@ -697,7 +646,7 @@ Befehle:
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
-        <translation>nicht erledigt: keine Karte, Karte bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
+        <translation>nicht erledigt: kein Chip, Chip bewegt, eine Zelle ließ sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
     </message>
     <message>
         <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
@@ -708,9 +657,34 @@ Befehle:
         <translation>An der Stelle der Ergebnisdatei %1 liegt etwas anderes als eine Datei (ein Gerät, eine Pipe oder ein Socket); die Zeilen warten. Stellen Sie die Datei wieder her.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>unbestätigt</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Die Ergebnisdatei %1 wird von einem anderen Programm gehalten (einer Office-Suite oder einem anderen Programm, das in sie schreibt); ihre Zeilen warten. Schließen Sie sie dort.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Lesegerätstatus</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Lesegerät-Sperre unbrauchbar</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
-        <translation>Kortista %1 ei annettu merkkiä: sen rivejä ei ota vastaan loki (%2) eikä tulostiedosto. Esitä se uudelleen heti kun jompikumpi voi.</translation>
+        <translation>Lukija ei antanut merkkiä kortista %1: sen rivejä ei ota vastaan loki (%2) eikä tulostiedosto. Esitä kortti uudelleen heti, kun jompikumpi voi.</translation>
     </message>
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
-        <translation>Aiemman ajon loki oli vioittunut; sen luettavat rivit palautettiin ja se siirrettiin nimelle %1.</translation>
+        <translation>Aiemman ajon loki oli vioittunut; sen luettavat rivit palautettiin ja se siirrettiin kohteeseen %1.</translation>
     </message>
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
@@ -61,8 +61,8 @@
     <message numerus="yes">
         <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
-            <numerusform>%n aiemman ajon riviä ei voitu kirjoittaa mihinkään; se jää lokiin seuraavaa käynnistystä varten.</numerusform>
-            <numerusform>%n aiemman ajon riviä ei voitu kirjoittaa mihinkään; ne jäävät lokiin seuraavaa käynnistystä varten.</numerusform>
+            <numerusform>%n aiemman ajon rivi jäi kirjoittamatta mihinkään; se jää lokiin seuraavaa käynnistystä varten.</numerusform>
+            <numerusform>%n aiemman ajon riviä jäi kirjoittamatta mihinkään; ne jäävät lokiin seuraavaa käynnistystä varten.</numerusform>
         </translation>
     </message>
 </context>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tyhjennys</translation>
+        <translation>Nollaus</translation>
     </message>
     <message>
         <source>Start</source>
@@ -242,17 +242,6 @@
     </message>
 </context>
 <context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Lähtö</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Maali</translation>
-    </message>
-</context>
-<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -284,7 +273,7 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Tuntematon valitsin &apos;%1&apos;.</translation>
+        <translation>Tuntematon valitsin ”%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -292,11 +281,11 @@
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Arvo puuttuu valitsimen &apos;%1&apos; jäljestä.</translation>
+        <translation>Valitsimelta ”%1” puuttuu arvo.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Odottamaton arvo valitsimen &apos;%1&apos; jäljessä.</translation>
+        <translation>Valitsin ”%1” ei ota arvoa.</translation>
     </message>
 </context>
 <context>
@@ -308,17 +297,6 @@
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
-    </message>
-</context>
-<context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>Lukijan tila</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Lukijan lukko ei käytettävissä</translation>
     </message>
 </context>
 <context>
@@ -341,7 +319,7 @@
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation>Lukija on kytketty, mutta tällä käyttäjällä ei ole lupaa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. Käyttöoppaan osio &quot;Access to the reader (Linux)&quot; kertoo lisää.</translation>
+        <translation>Lukija on kytketty, mutta tällä käyttäjällä ei ole lupaa avata sitä. Tarkista, että käyttöoikeussääntö 70-qtx-reader.rules on asennettu, kirjaudu sitten ulos ja takaisin sisään tai kytke lukija uudelleen. Käyttöoppaan osio ”Access to the reader (Linux)” kertoo lisää.</translation>
     </message>
 </context>
 <context>
@@ -357,21 +335,6 @@
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
         <translation>%1 on kansiossa %2, jossa järjestelmä näyttää laitteensa ja oman tilansa; siellä ei säily tiedostoja. Valitse tiedosto levyltä.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Leimaukset</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Piilota</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
     </message>
 </context>
 <context>
@@ -402,7 +365,7 @@ Komennot:
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Tuntematon komento &quot;%1&quot;.</translation>
+        <translation>Tuntematon komento ”%1”.</translation>
     </message>
     <message>
         <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
@@ -419,10 +382,6 @@ Komennot:
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Korttia ei alustettu: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Tulostiedosto %1 on toisen ohjelman hallussa (toimisto-ohjelma tai muu kirjoittaja); sen rivit odottavat. Sulje se siellä.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
@@ -515,16 +474,6 @@ Komennot:
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Komentokorttia ei kirjoitettu: lukijalla ei ole korttia, tai sitä liikutettiin. Aseta se lukijan päälle tasaisesti ja suorita komento uudelleen.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>kirjoitettu</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>odottaa</translation>
     </message>
     <message>
         <source>Exit codes:
@@ -640,15 +589,15 @@ Komennot:
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
-        <translation>1 riviä ei voitu kirjoittaa tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</translation>
+        <translation>1 rivi jäi kirjoittamatta tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</translation>
     </message>
     <message>
         <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
-        <translation>1 riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; se jää journaaliin, ja seuraava käynnistys kirjoittaa sen.</translation>
+        <translation>1 rivi jäi kirjoittamatta tiedostoon %1 ja palautustiedostoon; se jää lokiin, ja seuraava käynnistys kirjoittaa sen.</translation>
     </message>
     <message>
         <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
-        <translation>Lähtölaskenta lopetettiin ennen nollaa; lukija ei antanut merkkiä. Suorita komento uudelleen yksikön asettamiseksi.</translation>
+        <translation>Lähtölaskenta lopetettiin ennen nollaa; lukija ei antanut merkkiä. Suorita komento uudelleen leimasimen asettamiseksi.</translation>
     </message>
     <message>
         <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
@@ -668,11 +617,11 @@ Komennot:
     </message>
     <message>
         <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
-        <translation>Lukija on toisen ohjelman hallussa%1; jatkuva luenta yrittää, kunnes se vapautuu.</translation>
+        <translation>Toinen ohjelma%1 pitää lukijaa varattuna; jatkuva luenta yrittää, kunnes lukija vapautuu.</translation>
     </message>
     <message>
         <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
-        <translation>Lukija on ollut toisen ohjelman hallussa%1 %2 s; jatkuva luenta yrittää edelleen.</translation>
+        <translation>Toinen ohjelma%1 on pitänyt lukijaa varattuna %2 s; jatkuva luenta yrittää edelleen.</translation>
     </message>
     <message>
         <source>process %1</source>
@@ -683,16 +632,16 @@ Komennot:
         <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
         <comment>the lines left when permanent ends</comment>
         <translation>
-            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</numerusform>
-            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1; ne ovat tiedostossa %2. Lisää ne tulostiedostoon käsin.</numerusform>
+            <numerusform>%n rivi jäi kirjoittamatta tiedostoon %1; se on tiedostossa %2. Lisää se tulostiedostoon käsin.</numerusform>
+            <numerusform>%n riviä jäi kirjoittamatta tiedostoon %1; ne ovat tiedostossa %2. Lisää ne tulostiedostoon käsin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
         <comment>the lines left when permanent ends</comment>
         <translation>
-            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; se jää journaaliin, ja seuraava käynnistys kirjoittaa sen.</numerusform>
-            <numerusform>%n riviä ei voitu kirjoittaa tiedostoon %1 eikä pelastustiedostoon; ne jäävät journaaliin, ja seuraava käynnistys kirjoittaa ne.</numerusform>
+            <numerusform>%n rivi jäi kirjoittamatta tiedostoon %1 ja palautustiedostoon; se jää lokiin, ja seuraava käynnistys kirjoittaa sen.</numerusform>
+            <numerusform>%n riviä jäi kirjoittamatta tiedostoon %1 ja palautustiedostoon; ne jäävät lokiin, ja seuraava käynnistys kirjoittaa ne.</numerusform>
         </translation>
     </message>
     <message>
@@ -708,9 +657,34 @@ Komennot:
         <translation>Tulostiedoston paikalla %1 on jokin muu kuin tiedosto (laite, putki tai pistoke); rivit odottavat. Palauta tiedosto.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>vahvistamaton</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Tulostiedosto %1 on toisen ohjelman käytössä (toimisto-ohjelman tai muun ohjelman, joka kirjoittaa siihen); sen rivit odottavat. Sulje tiedosto siellä.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Lukijan tila</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Lukijan lukko ei käytettävissä</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Leimaukset</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
     </message>
 </context>
 </TS>

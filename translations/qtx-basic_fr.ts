@@ -11,7 +11,7 @@
     <name>JournalTexts</name>
     <message>
         <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Le journal ne peut pas être écrit (%1) : les lignes de chaque puce vont directement dans le fichier de résultats avant que le lecteur ne signale.</translation>
+        <translation>Le journal ne peut pas être écrit (%1)&#xa0;: les lignes de chaque puce vont directement dans le fichier de résultats avant que le lecteur n&apos;émette son signal.</translation>
     </message>
     <message>
         <source>The journal can be written again.</source>
@@ -19,17 +19,17 @@
     </message>
     <message>
         <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
-        <translation>La puce %1 n&apos;a pas été signalée : ni le journal (%2) ni le fichier de résultats ne prend ses lignes. Présentez-la de nouveau dès que l&apos;un des deux le peut.</translation>
+        <translation>Le lecteur n&apos;a pas émis de signal pour la puce %1&#xa0;: ni le journal (%2) ni le fichier de résultats ne prend ses lignes. Présentez-la de nouveau dès que l&apos;un des deux le peut.</translation>
     </message>
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
-        <translation>Les lignes sont dans le fichier de résultats, mais le journal n&apos;a pas pu être vidé (%1) ; cela est retenté. Un démarrage ultérieur n&apos;en écrit aucune deux fois.</translation>
+        <translation>Les lignes sont dans le fichier de résultats, mais le journal n&apos;a pas pu être vidé (%1)&#xa0;; cela est retenté. Un démarrage ultérieur n&apos;en écrit aucune deux fois.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
         <translation>
-            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1 ; ajoutez-la à la main au fichier de résultats.</numerusform>
-            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1 ; ajoutez-les à la main au fichier de résultats.</numerusform>
+            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1&#xa0;; ajoutez-la à la main au fichier de résultats.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1&#xa0;; ajoutez-les à la main au fichier de résultats.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
-        <translation>Un journal d&apos;une exécution précédente était endommagé ; ses lignes lisibles ont été récupérées et il a été conservé tel quel.</translation>
+        <translation>Un journal d&apos;une exécution précédente était endommagé&#xa0;; ses lignes lisibles ont été récupérées et il a été conservé tel quel.</translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
-        <translation>Un journal d&apos;une exécution précédente était endommagé ; ses lignes lisibles ont été récupérées et il a été déplacé vers %1.</translation>
+        <translation>Un journal d&apos;une exécution précédente était endommagé&#xa0;; ses lignes lisibles ont été récupérées et il a été déplacé vers %1.</translation>
     </message>
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
-        <translation>%1 porte le nom d&apos;un journal mais n&apos;est pas un fichier lisible (un dossier, un lien ou un tube) ; il a été laissé tel quel.</translation>
+        <translation>%1 porte le nom d&apos;un journal mais n&apos;est pas un fichier lisible (un dossier, un lien ou un tube)&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of an earlier run were in their file already.</source>
@@ -61,8 +61,8 @@
     <message numerus="yes">
         <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
-            <numerusform>%n ligne d&apos;une exécution précédente n&apos;a pu être écrite nulle part ; elle reste dans le journal pour le prochain démarrage.</numerusform>
-            <numerusform>%n lignes d&apos;une exécution précédente n&apos;ont pu être écrites nulle part ; elles restent dans le journal pour le prochain démarrage.</numerusform>
+            <numerusform>%n ligne d&apos;une exécution précédente n&apos;a pu être écrite nulle part&#xa0;; elle reste dans le journal pour le prochain démarrage.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente n&apos;ont pu être écrites nulle part&#xa0;; elles restent dans le journal pour le prochain démarrage.</numerusform>
         </translation>
     </message>
 </context>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Effacer</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>Start</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Result file: %1</source>
-        <translation>Fichier de résultats : %1</translation>
+        <translation>Fichier de résultats&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of the permanent reader are not yet in the result file.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Write them now, close without them, or keep the program open?</source>
-        <translation>Les écrire maintenant, fermer sans elles, ou garder le programme ouvert ?</translation>
+        <translation>Les écrire maintenant, fermer sans elles, ou garder le programme ouvert&#xa0;?</translation>
     </message>
     <message>
         <source>Write now</source>
@@ -219,15 +219,15 @@
     </message>
     <message>
         <source>Permanent reader: %1.</source>
-        <translation>Lecture permanente : %1.</translation>
+        <translation>Lecture permanente&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
-        <translation>Une lecture permanente tourne déjà : %1. Une seconde ne démarre pas, afin qu&apos;aucune puce ne soit lue deux fois.</translation>
+        <translation>Une lecture permanente tourne déjà&#xa0;: %1. Une seconde ne démarre pas, afin qu&apos;aucune puce ne soit lue deux fois.</translation>
     </message>
     <message>
         <source>%1 kept the reader busy; the click was not carried out</source>
-        <translation>%1 a gardé le lecteur occupé ; le clic n&apos;a pas été exécuté</translation>
+        <translation>%1 a gardé le lecteur occupé&#xa0;; le clic n&apos;a pas été exécuté</translation>
     </message>
 </context>
 <context>
@@ -242,21 +242,10 @@
     </message>
 </context>
 <context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Départ</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Arrivée</translation>
-    </message>
-</context>
-<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Usage : %1</translation>
+        <translation>Usage&#xa0;: %1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -264,11 +253,11 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation>Arguments :</translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -284,19 +273,19 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valeur manquante après « %1 ».</translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après « %1 ».</translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -308,17 +297,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>État du lecteur</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Verrou du lecteur inutilisable</translation>
     </message>
 </context>
 <context>
@@ -337,18 +315,18 @@
     </message>
     <message>
         <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
-        <translation>Le lecteur est branché, mais il n&apos;a pas pu être ouvert : un autre programme, par exemple un outil qui dialogue avec le lecteur, l&apos;a ouvert pour lui seul, ou le lecteur vient d&apos;être débranché. Fermez ce programme ; si cela ne suffit pas, rebranchez le lecteur.</translation>
+        <translation>Le lecteur est branché, mais il n&apos;a pas pu être ouvert&#xa0;: un autre programme, par exemple un outil qui dialogue avec le lecteur, l&apos;a ouvert pour lui seul, ou le lecteur vient d&apos;être débranché. Fermez ce programme&#xa0;; si cela ne suffit pas, rebranchez le lecteur.</translation>
     </message>
     <message>
         <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
-        <translation>Le lecteur est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Vérifiez que la règle d&apos;accès 70-qtx-reader.rules est installée, puis déconnectez-vous et reconnectez-vous, ou rebranchez le lecteur. La section « Access to the reader (Linux) » du guide de l&apos;utilisateur en dit plus.</translation>
+        <translation>Le lecteur est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Vérifiez que la règle d&apos;accès 70-qtx-reader.rules est installée, puis déconnectez-vous et reconnectez-vous, ou rebranchez le lecteur. La section «&#xa0;Access to the reader (Linux)&#xa0;» du guide de l&apos;utilisateur en dit plus.</translation>
     </message>
 </context>
 <context>
     <name>ResultPath</name>
     <message>
         <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
-        <translation>%1 est un dossier ; le fichier de résultats doit être un fichier. Ajoutez le nom du fichier.</translation>
+        <translation>%1 est un dossier&#xa0;; le fichier de résultats doit être un fichier. Ajoutez le nom du fichier.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
@@ -356,22 +334,7 @@
     </message>
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
-        <translation>%1 se trouve dans %2, où le système montre ses périphériques et son propre état ; aucun fichier n&apos;y est gardé. Choisissez un fichier sur un disque.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Poinçons</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Masquer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <translation>%1 se trouve dans %2, où le système montre ses périphériques et son propre état&#xa0;; aucun fichier n&apos;y est gardé. Choisissez un fichier sur un disque.</translation>
     </message>
 </context>
 <context>
@@ -381,7 +344,7 @@
 Commands:
 </source>
         <translation>
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
@@ -402,7 +365,7 @@ Commandes :
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Commande inconnue « %1 ».</translation>
+        <translation>Commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
@@ -418,31 +381,27 @@ Commandes :
     </message>
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>La puce n&apos;a pas été formatée : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Le fichier de résultats %1 est tenu par un autre programme (une suite bureautique ou un autre rédacteur) ; ses lignes attendent. Fermez-le là-bas.</translation>
+        <translation>La puce n&apos;a pas été formatée&#xa0;: pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
-        <translation>Le dossier %1 du fichier de résultats manque ; les lignes attendent. Créez-le.</translation>
+        <translation>Le dossier %1 du fichier de résultats manque&#xa0;; les lignes attendent. Créez-le.</translation>
     </message>
     <message>
         <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
-        <translation>Pas le droit d&apos;écrire le fichier de résultats %1 ; les lignes attendent. Donnez ce droit à cet utilisateur.</translation>
+        <translation>Pas le droit d&apos;écrire le fichier de résultats %1&#xa0;; les lignes attendent. Donnez ce droit à cet utilisateur.</translation>
     </message>
     <message>
         <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
-        <translation>Le fichier de résultats %1 ne peut pas être ouvert ; un autre programme le tient peut-être. Les lignes attendent.</translation>
+        <translation>Le fichier de résultats %1 ne peut pas être ouvert&#xa0;; un autre programme le tient peut-être. Les lignes attendent.</translation>
     </message>
     <message>
         <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
-        <translation>Le fichier de résultats %1 n&apos;a pas pu être écrit ; le disque est peut-être plein. Les lignes attendent. Libérez de la place sur le disque.</translation>
+        <translation>Le fichier de résultats %1 n&apos;a pas pu être écrit&#xa0;; le disque est peut-être plein. Les lignes attendent. Libérez de la place sur le disque.</translation>
     </message>
     <message>
         <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
-        <translation>L&apos;ordinateur n&apos;a pas pu être maintenu éveillé et peut se mettre en veille pendant la lecture permanente ; désactivez la mise en veille automatique dans ses réglages d&apos;alimentation.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu être maintenu éveillé et peut se mettre en veille pendant la lecture permanente&#xa0;; désactivez la mise en veille automatique dans ses réglages d&apos;alimentation.</translation>
     </message>
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
@@ -462,7 +421,7 @@ Commandes :
     </message>
     <message>
         <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>La puce n&apos;a pas pu être lue : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+        <translation>La puce n&apos;a pas pu être lue&#xa0;: pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
     </message>
     <message>
         <source>The reader is busy with another program. Run the command again once that program is done.</source>
@@ -474,7 +433,7 @@ Commandes :
     </message>
     <message>
         <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
-        <translation>Fait de la puce posée sur le lecteur une puce de configuration, puis décompte jusqu&apos;à l&apos;heure du boîtier ; le lecteur signale à 0.</translation>
+        <translation>Fait de la puce posée sur le lecteur une puce de configuration, puis décompte jusqu&apos;à l&apos;heure du boîtier&#xa0;; le lecteur émet son signal à 0.</translation>
     </message>
     <message>
         <source>control NUMBER (0 to %1), clear, start or finish.</source>
@@ -490,7 +449,7 @@ Commandes :
     </message>
     <message>
         <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>La puce de configuration n&apos;a pas été écrite : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
+        <translation>La puce de configuration n&apos;a pas été écrite&#xa0;: pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
     </message>
     <message>
         <source>Tells whether the reader is ready.</source>
@@ -502,7 +461,7 @@ Commandes :
     </message>
     <message>
         <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
-        <translation>Fait de la puce posée sur le lecteur une puce de commande : les boîtiers s&apos;allument, s&apos;éteignent ou vérifient leur pile.</translation>
+        <translation>Fait de la puce posée sur le lecteur une puce de commande&#xa0;: les boîtiers s&apos;allument, s&apos;éteignent ou vérifient leur pile.</translation>
     </message>
     <message>
         <source>on, off or battery.</source>
@@ -514,37 +473,27 @@ Commandes :
     </message>
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
-        <translation>La puce de commande n&apos;a pas été écrite : pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
-    </message>
-    <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>écrit</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>en attente</translation>
+        <translation>La puce de commande n&apos;a pas été écrite&#xa0;: pas de puce sur le lecteur, ou elle a été déplacée. Posez-la à plat sur le lecteur et relancez la commande.</translation>
     </message>
     <message>
         <source>Exit codes:
 </source>
-        <translation>Codes de sortie :
+        <translation>Codes de sortie&#xa0;:
 </translation>
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>réussi : le lecteur a signalé (permanent : toutes les lignes sont arrivées dans le fichier)</translation>
+        <translation>réussi&#xa0;: le lecteur a émis son signal (permanent&#xa0;: toutes les lignes sont arrivées dans le fichier)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue
-     (read : une puce de configuration ou de commande ; permanent : des lignes sont allées dans le fichier de récupération)</translation>
+        <translation>échec&#xa0;: pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue
+     (read&#xa0;: une puce de configuration ou de commande&#xa0;; permanent&#xa0;: des lignes sont allées dans le fichier de secours)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
-        <translation>erreur d&apos;utilisation : rien n&apos;a été envoyé au lecteur</translation>
+        <translation>erreur d&apos;utilisation&#xa0;: rien n&apos;a été envoyé au lecteur</translation>
     </message>
     <message>
         <source>no reader, or a reader that cannot be opened</source>
@@ -560,15 +509,15 @@ Commandes :
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation>réussi : le lecteur a signalé</translation>
+        <translation>réussi&#xa0;: le lecteur a émis son signal</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
-        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue</translation>
+        <translation>échec&#xa0;: pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue</translation>
     </message>
     <message>
         <source>The card number %1 is out of range: a card holds 0 to %2.</source>
-        <translation>Le numéro de puce %1 est hors limites : une puce porte un numéro de 0 à %2.</translation>
+        <translation>Le numéro de puce %1 est hors limites&#xa0;: une puce porte un numéro de 0 à %2.</translation>
     </message>
     <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
@@ -584,7 +533,7 @@ Commandes :
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation>des lignes sont allées dans le fichier de récupération</translation>
+        <translation>des lignes sont allées dans le fichier de secours</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -608,19 +557,19 @@ Commandes :
     </message>
     <message>
         <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
-        <translation>Lit la puce posée sur le lecteur : une ligne Card TAB numéro, puis une ligne par poinçon, libellé TAB heure.</translation>
+        <translation>Lit la puce posée sur le lecteur&#xa0;: une ligne Card TAB numéro, puis une ligne par poinçon, libellé TAB heure.</translation>
     </message>
     <message>
         <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
-        <translation>Affiche un objet JSON : {&quot;card&quot;: numéro, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
+        <translation>Affiche un objet JSON&#xa0;: {&quot;card&quot;: numéro, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation>La puce %1 est %2, pas une puce de course : elle ne contient aucun poinçon. Le lecteur n&apos;a pas signalé.</translation>
+        <translation>La puce %1 est %2, pas une puce de course&#xa0;: elle ne contient aucun poinçon. Le lecteur n&apos;a pas émis de signal.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
-        <translation>échec : pas de puce, puce déplacée, connexion au lecteur perdue, ou une puce de configuration ou de commande, qui ne contient aucun poinçon</translation>
+        <translation>échec&#xa0;: pas de puce, puce déplacée, connexion au lecteur perdue, ou une puce de configuration ou de commande, qui ne contient aucun poinçon</translation>
     </message>
     <message>
         <source>the reader is ready</source>
@@ -632,27 +581,27 @@ Commandes :
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
-        <translation>Le fichier de résultats %1 se trouve sur un système de fichiers monté en lecture seule ; les lignes attendent. Montez-le en écriture.</translation>
+        <translation>Le fichier de résultats %1 se trouve sur un système de fichiers monté en lecture seule&#xa0;; les lignes attendent. Montez-le en écriture.</translation>
     </message>
     <message>
         <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
-        <translation>Le fichier de résultats %1 a disparu depuis que les lignes précédentes y sont entrées ; les lignes attendent son retour. Remettez-le en place.</translation>
+        <translation>Le fichier de résultats %1 a disparu depuis que les lignes précédentes y sont entrées&#xa0;; les lignes attendent son retour. Remettez-le en place.</translation>
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
-        <translation>1 ligne n&apos;a pas pu être écrite dans %1 ; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</translation>
+        <translation>1 ligne n&apos;a pas pu être écrite dans %1&#xa0;; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</translation>
     </message>
     <message>
         <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
-        <translation>1 ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours ; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</translation>
+        <translation>1 ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours&#xa0;; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</translation>
     </message>
     <message>
         <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
-        <translation>Le compte à rebours a été arrêté avant 0 ; le lecteur n&apos;a pas signalé. Relancez la commande pour configurer le boîtier.</translation>
+        <translation>Le compte à rebours a été arrêté avant 0&#xa0;; le lecteur n&apos;a pas émis de signal. Relancez la commande pour configurer le boîtier.</translation>
     </message>
     <message>
         <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
-        <translation>. Branchez le lecteur ; la lecture permanente continue de le chercher.</translation>
+        <translation>. Branchez le lecteur&#xa0;; la lecture permanente continue de le chercher.</translation>
     </message>
     <message>
         <source> The permanent reader goes on trying.</source>
@@ -660,19 +609,19 @@ Commandes :
     </message>
     <message>
         <source>Reader ready again; the permanent reader reads on.</source>
-        <translation>Lecteur de nouveau prêt ; la lecture permanente reprend.</translation>
+        <translation>Lecteur de nouveau prêt&#xa0;; la lecture permanente reprend.</translation>
     </message>
     <message>
         <source>The reader is free again after %1 s; the permanent reader reads on.</source>
-        <translation>Le lecteur est de nouveau libre après %1 s ; la lecture permanente reprend.</translation>
+        <translation>Le lecteur est de nouveau libre après %1 s&#xa0;; la lecture permanente reprend.</translation>
     </message>
     <message>
         <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
-        <translation>Le lecteur est tenu par un autre programme%1 ; la lecture permanente continue d&apos;essayer jusqu&apos;à ce qu&apos;il soit libre.</translation>
+        <translation>Le lecteur est tenu par un autre programme%1&#xa0;; la lecture permanente continue d&apos;essayer jusqu&apos;à ce qu&apos;il soit libre.</translation>
     </message>
     <message>
         <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
-        <translation>Le lecteur est tenu par un autre programme%1 depuis %2 s ; la lecture permanente continue d&apos;essayer.</translation>
+        <translation>Le lecteur est tenu par un autre programme%1 depuis %2 s&#xa0;; la lecture permanente continue d&apos;essayer.</translation>
     </message>
     <message>
         <source>process %1</source>
@@ -683,34 +632,59 @@ Commandes :
         <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
         <comment>the lines left when permanent ends</comment>
         <translation>
-            <numerusform>%n ligne n&apos;a pas pu être écrite dans %1 ; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</numerusform>
-            <numerusform>%n lignes n&apos;ont pas pu être écrites dans %1 ; elles sont dans %2. Ajoutez-les à la main au fichier de résultats.</numerusform>
+            <numerusform>%n ligne n&apos;a pas pu être écrite dans %1&#xa0;; elle est dans %2. Ajoutez-la à la main au fichier de résultats.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être écrites dans %1&#xa0;; elles sont dans %2. Ajoutez-les à la main au fichier de résultats.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
         <comment>the lines left when permanent ends</comment>
         <translation>
-            <numerusform>%n ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours ; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</numerusform>
-            <numerusform>%n lignes n&apos;ont pu être écrites ni dans %1 ni dans un fichier de secours ; elles restent dans le journal, et le prochain démarrage les écrit.</numerusform>
+            <numerusform>%n ligne n&apos;a pu être écrite ni dans %1 ni dans un fichier de secours&#xa0;; elle reste dans le journal, et le prochain démarrage l&apos;écrit.</numerusform>
+            <numerusform>%n lignes n&apos;ont pu être écrites ni dans %1 ni dans un fichier de secours&#xa0;; elles restent dans le journal, et le prochain démarrage les écrit.</numerusform>
         </translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
-        <translation>échec : pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue, ou le compte à rebours s&apos;est arrêté avant 0</translation>
+        <translation>échec&#xa0;: pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue, ou le compte à rebours s&apos;est arrêté avant 0</translation>
     </message>
     <message>
         <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
-        <translation>Un dossier se trouve à la place du fichier de résultats %1 ; les lignes attendent. Déplacez-le.</translation>
+        <translation>Un dossier se trouve à la place du fichier de résultats %1&#xa0;; les lignes attendent. Déplacez-le.</translation>
     </message>
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
-        <translation>Autre chose qu&apos;un fichier (un périphérique, un tube ou une socket) se trouve à la place du fichier de résultats %1 ; les lignes attendent. Remettez le fichier en place.</translation>
+        <translation>Autre chose qu&apos;un fichier (un périphérique, un tube ou une socket) se trouve à la place du fichier de résultats %1&#xa0;; les lignes attendent. Remettez le fichier en place.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>non confirmé</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Le fichier de résultats %1 est tenu par un autre programme (une suite bureautique ou un autre programme qui y écrit)&#xa0;; ses lignes attendent. Fermez-le là.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>État du lecteur</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Verrou du lecteur inutilisable</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Poinçons</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
     <name>JournalTexts</name>
     <message>
         <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Journalen kan ikke skrives (%1): linjene for hver brikke går rett til resultatfilen før leseren signaliserer.</translation>
+        <translation>Journalen kan ikke skrives (%1): linjene for hver brikke går rett til resultatfilen før leseren gir signal.</translation>
     </message>
     <message>
         <source>The journal can be written again.</source>
@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
-        <translation>Brikke %1 ble ikke signalisert: verken journalen (%2) eller resultatfilen tar imot linjene. Vis den fram igjen så snart en av dem kan.</translation>
+        <translation>Leseren ga ikke signal for brikke %1: verken journalen (%2) eller resultatfilen tar imot linjene. Vis den fram igjen så snart en av dem kan.</translation>
     </message>
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Nullstill</translation>
+        <translation>Tømming</translation>
     </message>
     <message>
         <source>Start</source>
@@ -234,22 +234,11 @@
     <name>PermanentReaderPort</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Begynn</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Mål</translation>
     </message>
 </context>
 <context>
@@ -311,17 +300,6 @@
     </message>
 </context>
 <context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>Leserens status</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Leserens lås kan ikke brukes</translation>
-    </message>
-</context>
-<context>
     <name>ReaderTexts</name>
     <message>
         <source>Reader ready</source>
@@ -352,26 +330,11 @@
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
-        <translation>%1 er ingen vanlig fil (en enhet, et rør eller en socket) og tar ikke vare på linjer. Velg en fil.</translation>
+        <translation>%1 er ingen vanlig fil (en enhetsfil, et rør eller en socket) og tar ikke vare på linjer. Velg en fil.</translation>
     </message>
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
-        <translation>%1 ligger i %2, der systemet viser enhetene og sin egen tilstand; der lagres ingen filer. Velg en fil på en disk.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Stemplinger</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Skjul</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopier</translation>
+        <translation>%1 ligger i %2, der systemet viser enhetsfilene og sin egen tilstand; der lagres ingen filer. Velg en fil på en disk.</translation>
     </message>
 </context>
 <context>
@@ -419,10 +382,6 @@ Kommandoer:
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Brikken ble ikke formatert: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Resultatfilen %1 holdes av et annet program (en kontorpakke eller en annen skriver); linjene venter. Lukk den der.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
@@ -474,7 +433,7 @@ Kommandoer:
     </message>
     <message>
         <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
-        <translation>Gjør brikken på leseren til en oppsettbrikke og teller så ned til enhetens tid; leseren signaliserer ved 0.</translation>
+        <translation>Gjør brikken på leseren til en oppsettbrikke og teller så ned til enhetens tid; leseren gir signal ved 0.</translation>
     </message>
     <message>
         <source>control NUMBER (0 to %1), clear, start or finish.</source>
@@ -517,16 +476,6 @@ Kommandoer:
         <translation>Kommandobrikken ble ikke skrevet: ingen brikke på leseren, eller den ble flyttet. Legg den flatt på leseren og kjør kommandoen igjen.</translation>
     </message>
     <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>skrevet</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>venter</translation>
-    </message>
-    <message>
         <source>Exit codes:
 </source>
         <translation>Avslutningskoder:
@@ -534,13 +483,13 @@ Kommandoer:
     </message>
     <message>
         <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>ferdig: leseren signaliserte (permanent: hver linje kom fram til filen)</translation>
+        <translation>ferdig: leseren ga signal (permanent: hver linje kom fram til filen)</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
         <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt
-     (read: en oppsett- eller kommandobrikke; permanent: noen linjer havnet i gjenopprettingsfilen)</translation>
+     (read: en oppsett- eller kommandobrikke; permanent: noen linjer havnet i redningsfilen)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
@@ -560,7 +509,7 @@ Kommandoer:
     </message>
     <message>
         <source>done: the reader signalled</source>
-        <translation>ferdig: leseren signaliserte</translation>
+        <translation>ferdig: leseren ga signal</translation>
     </message>
     <message>
         <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
@@ -584,7 +533,7 @@ Kommandoer:
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation>noen linjer havnet i gjenopprettingsfilen</translation>
+        <translation>noen linjer havnet i redningsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -616,7 +565,7 @@ Kommandoer:
     </message>
     <message>
         <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
-        <translation>Brikke %1 er %2, ikke en løperbrikke: den har ingen stemplinger. Leseren signaliserte ikke.</translation>
+        <translation>Brikke %1 er %2, ikke en løperbrikke: den har ingen stemplinger. Leseren ga ikke signal.</translation>
     </message>
     <message>
         <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
@@ -705,12 +654,37 @@ Kommandoer:
     </message>
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
-        <translation>Noe annet enn en fil (en enhet, et rør eller en socket) ligger på resultatfilens plass %1; linjene venter. Legg filen tilbake.</translation>
+        <translation>Noe annet enn en fil (en enhetsfil, et rør eller en socket) ligger på resultatfilens plass %1; linjene venter. Legg filen tilbake.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>ubekreftet</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Resultatfilen %1 holdes av et annet program (en kontorpakke eller et annet program som skriver til den); linjene venter. Lukk den der.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Leserens status</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Leserens lås kan ikke brukes</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stemplinger</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Nollställ</translation>
+        <translation>Töm</translation>
     </message>
     <message>
         <source>Start</source>
@@ -242,17 +242,6 @@
     </message>
 </context>
 <context>
-    <name>PunchList</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Mål</translation>
-    </message>
-</context>
-<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -311,17 +300,6 @@
     </message>
 </context>
 <context>
-    <name>ReaderStatusLine</name>
-    <message>
-        <source>Reader status</source>
-        <translation>Läsarens status</translation>
-    </message>
-    <message>
-        <source>Reader lock unusable</source>
-        <translation>Läsarens lås kan inte användas</translation>
-    </message>
-</context>
-<context>
     <name>ReaderTexts</name>
     <message>
         <source>Reader ready</source>
@@ -352,26 +330,11 @@
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
-        <translation>%1 är ingen vanlig fil (en enhet, ett rör eller en socket) och behåller inga rader. Välj en fil.</translation>
+        <translation>%1 är ingen vanlig fil (en enhetsfil, ett rör eller en socket) och behåller inga rader. Välj en fil.</translation>
     </message>
     <message>
         <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
-        <translation>%1 ligger i %2, där systemet visar sina enheter och sitt eget tillstånd; där sparas inga filer. Välj en fil på en disk.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Punches</source>
-        <translation>Stämplingar</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Dölj</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
+        <translation>%1 ligger i %2, där systemet visar sina enhetsfiler och sitt eget tillstånd; där sparas inga filer. Välj en fil på en disk.</translation>
     </message>
 </context>
 <context>
@@ -419,10 +382,6 @@ Kommandon:
     <message>
         <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Brickan formaterades inte: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
-    </message>
-    <message>
-        <source>The result file %1 is held by another program (an office suite or another writer); its lines wait. Close it there.</source>
-        <translation>Resultatfilen %1 hålls av ett annat program (ett kontorsprogram eller en annan skrivare); dess rader väntar. Stäng den där.</translation>
     </message>
     <message>
         <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
@@ -517,16 +476,6 @@ Kommandon:
         <translation>Kommandobrickan skrevs inte: ingen bricka på läsaren, eller så flyttades den. Lägg den plant på läsaren och kör kommandot igen.</translation>
     </message>
     <message>
-        <source>written</source>
-        <comment>a card&apos;s lines reached the result file</comment>
-        <translation>skriven</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <comment>a card&apos;s lines wait to be written</comment>
-        <translation>väntar</translation>
-    </message>
-    <message>
         <source>Exit codes:
 </source>
         <translation>Avslutningskoder:
@@ -540,7 +489,7 @@ Kommandon:
         <source>not done: no card, card moved, a cell that did not verify, reader lost
      (read: a setup or command card; permanent: some lines went to the recovery file)</source>
         <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts
-     (read: en inställnings- eller kommandobricka; permanent: några rader hamnade i återställningsfilen)</translation>
+     (read: en inställnings- eller kommandobricka; permanent: några rader hamnade i räddningsfilen)</translation>
     </message>
     <message>
         <source>usage error: nothing was sent to the reader</source>
@@ -584,7 +533,7 @@ Kommandon:
     </message>
     <message>
         <source>some lines went to the recovery file</source>
-        <translation>några rader hamnade i återställningsfilen</translation>
+        <translation>några rader hamnade i räddningsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -705,12 +654,37 @@ Kommandon:
     </message>
     <message>
         <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
-        <translation>Något annat än en fil (en enhet, ett rör eller en socket) ligger på resultatfilens plats %1; raderna väntar. Lägg tillbaka filen.</translation>
+        <translation>Något annat än en fil (en enhetsfil, ett rör eller en socket) ligger på resultatfilens plats %1; raderna väntar. Lägg tillbaka filen.</translation>
     </message>
     <message>
-        <source>unconfirmed</source>
-        <comment>a card&apos;s lines reached the result file, but the journal could not be emptied</comment>
-        <translation>obekräftad</translation>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Resultatfilen %1 hålls av ett annat program (ett kontorsprogram eller ett annat program som skriver i den); dess rader väntar. Stäng den där.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Läsarens status</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Läsarens lås kan inte användas</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stämplingar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 from cli_steps import CommandLine, check, failures  # noqa: E402
-from languages import Texts, environment, languages  # noqa: E402
+from languages import Texts, environment, locales  # noqa: E402
 from e2e_steps import changes, folder_tree  # noqa: E402
 from mock_logind import PrivateSystemBus  # noqa: E402
 
@@ -682,44 +682,76 @@ def station_run(env, result):
         return line, file.read()
 
 
+def result_date(data):
+    """The date of the result file's first line."""
+    return data.lstrip(b"\xef\xbb\xbf").split(b"\n")[0].split(b";")[1]
+
+
 def without_date_and_clock(data):
     """The result file's bytes with each line's date and time of readout blanked: the
     date follows the locale, the clock the moment of the run."""
     lines = []
     for line in data.split(b"\n"):
         fields = line.split(b";")
-        # The date is the locale's short date: 12/14/26, 14.12.2026, 14. des. 2026.
+        # The date is the locale's short date in digits: 12/14/26, 14.12.2026, 2026-12-14.
         if len(fields) > 3 and fields[0].endswith(b"QTX") and fields[1] and re.fullmatch(rb"\d\d:\d\d:\d\d", fields[2]):
             fields[1:3] = [b"DATE", b"CLOCK"]
         lines.append(b";".join(fields))
     return b"\n".join(lines)
 
 
+def read_card(env, *args):
+    """read under env of a card with a start, a control and a finish: exit code and stdout."""
+    desk("reset")
+    desk("put", "--number", "61", "--punch", "S@10:00:00", "--punch", "31@10:05:12", "--punch", "F@10:15:30")
+    code, out, _ = cli("read", *args, env=env)
+    desk("take")
+    return code, out
+
+
 def every_language():
-    """Under each language's locale: the help, a usage error and the station's line in
-    that language; the result file as under C.UTF-8 but for the date."""
-    _, english = station_run(CLI_ENV, os.path.join(WORK, "station-C.csv"))
-    for language in languages():
+    """Under each language's locale (and those that take a close language's file):
+    the help of the program and of each command, usage errors in that language; the
+    station's row, read's rows and JSON, and the result file as under C.UTF-8 but
+    for the date, which is digits."""
+    english_line, english = station_run(CLI_ENV, os.path.join(WORK, "station-C.csv"))
+    english_rows = read_card(CLI_ENV)
+    english_json = read_card(CLI_ENV, "--json")
+    check("C.UTF-8: read gives Start and Finish", english_rows[1].startswith("Card\t61\nStart\t")
+          and "\nFinish\t" in english_rows[1], english_rows)
+    commands = ["status", "format", "read", "setup", "command", "permanent"]
+    for locale_name, language in locales():
         texts = Texts(language)
-        env = environment(CLI_ENV, language)
+        env = environment(CLI_ENV, language, locale_name)
+        name = f"{locale_name} ({language})"
         code, out, _ = cli("--help", env=env)
-        check(f"{language}: --help describes the program and its usage in the language",
+        usage = texts("QCommandLineParser", "Usage: %1")
+        check(f"{name}: --help describes the program and its usage in the language",
               code == 0 and texts("cli", "The QTX desk reader from the command line.") in out
-              and texts("QCommandLineParser", "Usage: %1").replace("%1", "") in out
+              and out.startswith(usage.replace("%1", "qtx-basic-cli "))
               and texts("cli", "\nCommands:\n") in out, out[:400])
+        for command in commands:
+            code, out, _ = cli(command, "--help", env=env)
+            check(f"{name}: {command} --help names the command in its usage line",
+                  code == 0 and out.startswith(usage.replace("%1", f"qtx-basic-cli {command} ")), out[:200])
         code, _, err = cli("bogus", env=env)
-        check(f"{language}: an unknown command is a usage error in the language",
+        check(f"{name}: an unknown command is a usage error in the language",
               code == 2 and texts("cli", 'Unknown command "%1".').replace("%1", "bogus") in err, (code, err))
         code, _, err = cli("status", "--bogus", env=env)
-        check(f"{language}: an unknown option is a usage error in the language",
+        check(f"{name}: an unknown option is a usage error in the language",
               code == 2 and texts("QCommandLineParser", "Unknown option '%1'.").replace("%1", "bogus") in err,
               (code, err))
-        line, data = station_run(env, os.path.join(WORK, f"station-{language}.csv"))
-        check(f"{language}: the station's line says written in the language",
-              line == f"60\t3\t{texts('cli', 'written')}\n", repr(line))
-        check(f"{language}: the result file is the C.UTF-8 one but for the date",
+        line, data = station_run(env, os.path.join(WORK, f"station-{locale_name}.csv"))
+        check(f"{name}: the station's row is the C.UTF-8 one", line == english_line == "60\t3\twritten\n",
+              (line, english_line))
+        check(f"{name}: the result file is the C.UTF-8 one but for the date",
               without_date_and_clock(data) == without_date_and_clock(english) and b"DATE;CLOCK;" in
               without_date_and_clock(data), (data, english))
+        check(f"{name}: the result file's date is digits", re.fullmatch(rb"\d+[./-]\d+[./-]\d+", result_date(data)),
+              result_date(data))
+        check(f"{name}: read's rows and JSON are the C.UTF-8 ones",
+              read_card(env) == english_rows and read_card(env, "--json") == english_json,
+              (read_card(env), english_rows))
 
 
 def result_cards(path):

@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e_steps
 from desk import Desk
 from e2e_steps import StepFailed, changes, folder_tree, read_bytes
-from languages import Texts, environment, languages
+from languages import Texts, environment, locales
 
 try:
     import gi
@@ -619,12 +619,13 @@ def killed_program_loses_no_line(program, desk, folder, preload, log_path):
 
 
 def every_language(args, emulator, log_path):
-    """Started under each language's locale, the program shows its buttons in that
-    language; the window's title stays the program's name. One copy at a time."""
-    for language in languages():
+    """Started under each language's locale (and those that take a close language's
+    file), the program shows its buttons in that language; the window's title stays
+    the program's name. One copy at a time."""
+    for locale_name, language in locales():
         texts = Texts(language)
-        program = Program([*emulator, args.program], args.preload, args.work, f"{log_path}.{language}",
-                          env=environment(os.environ, language))
+        program = Program([*emulator, args.program], args.preload, args.work, f"{log_path}.{locale_name}",
+                          env=environment(os.environ, language, locale_name))
         try:
             program.app = wait_for(f"the program in {language} on the accessibility bus", program._application,
                                    timeout=30)

@@ -6,6 +6,7 @@
 
 #include "reader_status_line.h"
 
+#include "frontend/permanent_owner_texts.h"
 #include "frontend/reader_texts.h"
 #include "service/card_readout.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 // The status line draws its text right of the status mark and its gap.
 constexpr int StatusMarkAndGap = 16;
+// The main window's client area, the same in every language.
+constexpr QSize MainWindowSize(766, 203);
 
 QString describe(const QWidget& widget, const QString& text, int needed, int room)
 {
@@ -101,6 +104,33 @@ private Q_SLOTS:
                 if (needed.height() > room.height() || needed.width() > room.width())
                     cut << describe(*status, text, needed.height(), room.height());
             }
+
+            // The window keeps its size: no longer word widens a box.
+            if (windows.main.size() != MainWindowSize)
+                cut << QStringLiteral("the main window is %1 x %2 px, not %3 x %4")
+                           .arg(windows.main.width())
+                           .arg(windows.main.height())
+                           .arg(MainWindowSize.width())
+                           .arg(MainWindowSize.height());
+
+            // The station's note after the status: whole within the line's two
+            // lines, or cut with an ellipsis and whole in the tooltip.
+            status->showStatus(qtx::ReaderStatus::Ready);
+            status->showOwnerNote(qtx::RunningPermanentReaderText(
+                {qtx::OwnerProgram::Station, "qtx-basic", 4242, "/var/lib/qtx-basic/results-of-the-day.csv"}));
+            const QString shown = status->shownText();
+            const QRect noteRoom(0, 0, status->width() - StatusMarkAndGap, status->height());
+            const QRect noteNeeded =
+                metrics.boundingRect(QRect(noteRoom.topLeft(), QSize(noteRoom.width(), 10000)),
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+            if (noteNeeded.height() > noteRoom.height())
+                cut << describe(*status, shown, noteNeeded.height(), noteRoom.height());
+            if (shown != status->text() &&
+                (!shown.endsWith(QChar(0x2026)) || !status->toolTip().contains(status->text())))
+                cut << QStringLiteral("the status line's note \"%1\" is cut without its ellipsis or "
+                                      "without the whole text in the tooltip")
+                           .arg(shown);
+            status->showOwnerNote(QString());
 
             // The punch list's start and finish labels within their column.
             windows.punchList.show();

@@ -8,8 +8,11 @@ import pathlib
 import xml.etree.ElementTree as ET
 
 FOLDER = pathlib.Path(__file__).resolve().parent.parent.parent / "translations"
-# A language's usual country; a code not named here is its own (de_DE).
-COUNTRY = {"sv": "SE", "nb": "NO", "cs": "CZ"}
+# A language's usual country; a code not named here is its own (de_DE). A file
+# named for a country's variant (de_CH) is that locale's.
+COUNTRY = {"sv": "SE", "nb": "NO", "cs": "CZ", "da": "DK", "et": "EE"}
+# Locales without a file of their own, and the language each is given.
+CLOSE_LANGUAGE = {"nn_NO.UTF-8": "nb", "sv_FI.UTF-8": "sv"}
 
 
 def languages():
@@ -17,13 +20,22 @@ def languages():
 
 
 def locale(language):
+    if "_" in language:
+        return f"{language}.UTF-8"
     return f"{language}_{COUNTRY.get(language, language.upper())}.UTF-8"
 
 
-def environment(base, language):
-    """base as a user of that language has it: LANG set, nothing that overrides it."""
+def locales():
+    """(locale, language) for every language's locale and for the locales that
+    fall back to a close language's file."""
+    return [(locale(language), language) for language in languages()] + sorted(CLOSE_LANGUAGE.items())
+
+
+def environment(base, language, locale_name=None):
+    """base as a user of that language has it (under locale_name, else the
+    language's own locale): LANG set, nothing that overrides it."""
     env = {name: value for name, value in base.items() if name not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
-    env["LANG"] = locale(language)
+    env["LANG"] = locale_name or locale(language)
     return env
 
 

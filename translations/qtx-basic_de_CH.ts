@@ -1,0 +1,692 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Swiss German (de_CH): the German file
+  with "ss" for "ß", "Badge" for the card and «» as quotation marks, as Swiss
+  clubs write. Made from qtx-basic_de.ts; carry a correction there over to here.
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="de_CH">
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jedes Badges gehen direkt in die Ergebnisdatei, bevor das Lesegerät das Signal gibt.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>Das Journal kann wieder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Für Badge %1 gab das Lesegerät kein Signal: Weder das Journal (%2) noch die Ergebnisdatei nimmt seine Zeilen auf. Legen Sie ihn erneut auf, sobald eines von beiden es kann.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>Die Zeilen stehen in der Ergebnisdatei, aber das Journal konnte nicht geleert werden (%1); es wird erneut versucht. Ein späterer Start schreibt keine davon doppelt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Ein Journal eines früheren Laufs war beschädigt; seine lesbaren Zeilen wurden wiederhergestellt, und es blieb unverändert erhalten.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Ein Journal eines früheren Laufs war beschädigt; seine lesbaren Zeilen wurden wiederhergestellt, und es wurde nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>%1 trägt den Namen eines Journals, ist aber keine lesbare Datei (ein Ordner, ein Link oder eine Pipe); es wurde nicht angetastet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs stand bereits in ihrer Datei.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs standen bereits in ihrer Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs konnte nirgends geschrieben werden; sie bleibt für den nächsten Start im Journal.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs konnten nirgends geschrieben werden; sie bleiben für den nächsten Start im Journal.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Badge formatieren</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Hochzählen</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Badge auslesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Postennummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Batt.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Ergebnisdatei wählen</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-Leser-Format</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX-Eventcenter-Format </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Es ist noch keine Ergebnisdatei gewählt.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Ergebnisdatei: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>%n Zeile des Dauerauslesens ist noch nicht in der Ergebnisdatei.</numerusform>
+            <numerusform>%n Zeilen des Dauerauslesens sind noch nicht in der Ergebnisdatei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Jetzt schreiben, ohne sie schliessen oder das Programm offen lassen?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Jetzt schreiben</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Ohne sie schliessen</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>Die Zeilen konnten nicht in %1 geschrieben werden. Das Fenster bleibt offen, damit Sie eine andere Ergebnisdatei wählen können.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>die Ergebnisdatei</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>das Fenster von qtx-basic</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>die Station</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 liest dauerhaft Badges aus</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 liest Badges in %2 aus</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Dauerauslesen: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Es läuft bereits ein Dauerauslesen: %1. Ein zweites startet nicht, damit kein Badge doppelt gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 hielt das Lesegerät belegt; der Klick wurde nicht ausgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschliesslich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach «%1» fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Lesegerät bereit</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Kein Lesegerät gefunden</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Lesegerät gefunden, lässt sich aber nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Das Lesegerät ist angeschlossen, konnte aber nicht geöffnet werden: Ein anderes Programm, etwa ein Werkzeug für das Lesegerät, hat es für sich allein geöffnet, oder das Lesegerät wurde gerade abgezogen. Schliessen Sie dieses Programm; hilft das nicht, stecken Sie das Lesegerät neu ein.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
+        <translation>Das Lesegerät ist angeschlossen, aber dieser Benutzer darf es nicht öffnen. Prüfen Sie, ob die Zugriffsregel 70-qtx-reader.rules installiert ist, melden Sie sich dann ab und wieder an oder stecken Sie das Lesegerät neu ein. Mehr dazu steht im Abschnitt «Access to the reader (Linux)» des Benutzerhandbuchs.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 ist ein Ordner; die Ergebnisdatei muss eine Datei sein. Fügen Sie den Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und behält keine Zeilen. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 liegt in %2, wo das System seine Geräte und seinen eigenen Zustand zeigt; dort bleiben keine Dateien. Wählen Sie eine Datei auf einem Datenträger.</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>Die Befehle zeigt %1 --help.</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>Das QTX-Tischlesegerät von der Kommandozeile.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Der auszuführende Befehl.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl «%1».</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Formatiert den Badge auf dem Lesegerät als leeren Badge mit der Nummer NUMBER.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>Die Badgenummer, 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>format erwartet eine Badgenummer, eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Der Badge wurde nicht formatiert: kein Badge auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Der Ordner %1 der Ergebnisdatei fehlt; die Zeilen warten. Legen Sie ihn an.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Keine Berechtigung, die Ergebnisdatei %1 zu schreiben; die Zeilen warten. Erlauben Sie diesem Benutzer das Schreiben.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>Die Ergebnisdatei %1 lässt sich nicht öffnen; vielleicht hält ein anderes Programm sie. Die Zeilen warten.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>Die Ergebnisdatei %1 konnte nicht geschrieben werden; der Datenträger ist vielleicht voll. Die Zeilen warten. Schaffen Sie Platz auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>Der Computer konnte nicht wach gehalten werden und kann während des Dauerauslesens in den Ruhezustand gehen; schalten Sie den automatischen Ruhezustand in seinen Energieeinstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Liest ab jetzt jeden aufgelegten Badge einmal aus und hängt seine Zeilen an FILE an, bis ein Signal oder Strg+C es beendet.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Die Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>permanent erwartet eine Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>read erwartet ausser --json keine Argumente.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Der Badge konnte nicht ausgelesen werden: kein Badge auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Das Lesegerät ist mit einem anderen Programm beschäftigt. Führen Sie den Befehl erneut aus, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Schliessen Sie das Lesegerät an und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Macht den Badge auf dem Lesegerät zum Einstellbadge und zählt dann bis zur Zeit der Einheit herunter; bei 0 gibt das Lesegerät das Signal.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 bis %1), clear, start oder finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>setup erwartet control NUMBER, clear, start oder finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>Die Postennummer ist eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Der Einstellbadge wurde nicht geschrieben: kein Badge auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Sagt, ob das Lesegerät bereit ist.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>status erwartet keine Argumente.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Macht den Badge auf dem Lesegerät zum Befehlsbadge: Einheiten schalten sich ein oder aus oder prüfen ihre Batterie.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off oder battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>command erwartet on, off oder battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>Der Befehlsbadge wurde nicht geschrieben: kein Badge auf dem Lesegerät, oder er wurde bewegt. Legen Sie ihn flach auf das Lesegerät und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>Exit codes:
+</source>
+        <translation>Exit-Codes:
+</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every line reached the file)</source>
+        <translation>erledigt: das Lesegerät hat das Signal gegeben (permanent: jede Zeile ist in der Datei angekommen)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
+        <translation>nicht erledigt: kein Badge, Badge bewegt, eine Zelle liess sich nicht verifizieren, Verbindung zum Lesegerät verloren
+     (read: ein Einstell- oder Befehlsbadge; permanent: einige Zeilen landeten in der Rettungsdatei)</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader</source>
+        <translation>Aufruffehler: an das Lesegerät wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>no reader, or a reader that cannot be opened</source>
+        <translation>kein Lesegerät, oder ein Lesegerät, das sich nicht öffnen lässt</translation>
+    </message>
+    <message>
+        <source>the reader stayed busy with another program</source>
+        <translation>das Lesegerät blieb mit einem anderen Programm beschäftigt</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled</source>
+        <translation>erledigt: das Lesegerät hat das Signal gegeben</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
+        <translation>nicht erledigt: kein Badge, Badge bewegt, eine Zelle liess sich nicht verifizieren, Verbindung zum Lesegerät verloren</translation>
+    </message>
+    <message>
+        <source>The card number %1 is out of range: a card holds 0 to %2.</source>
+        <translation>Die Badgenummer %1 liegt ausserhalb des Bereichs: Ein Badge trägt 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
+        <translation>event-centre (eine Zeile je Badge, Standard) oder si-reader (eine Zeile je Stempel).</translation>
+    </message>
+    <message>
+        <source>--format is event-centre or si-reader.</source>
+        <translation>--format erwartet event-centre oder si-reader.</translation>
+    </message>
+    <message>
+        <source>every line reached the file</source>
+        <translation>jede Zeile ist in der Datei angekommen</translation>
+    </message>
+    <message>
+        <source>some lines went to the recovery file</source>
+        <translation>einige Zeilen landeten in der Rettungsdatei</translation>
+    </message>
+    <message>
+        <source>a setup card</source>
+        <translation>ein Einstellbadge</translation>
+    </message>
+    <message>
+        <source>a command card (switch on)</source>
+        <translation>ein Befehlsbadge (Einschalten)</translation>
+    </message>
+    <message>
+        <source>a command card (switch off)</source>
+        <translation>ein Befehlsbadge (Ausschalten)</translation>
+    </message>
+    <message>
+        <source>a command card (battery check)</source>
+        <translation>ein Befehlsbadge (Batterieprüfung)</translation>
+    </message>
+    <message>
+        <source>a punch card</source>
+        <translation>ein Laufbadge</translation>
+    </message>
+    <message>
+        <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
+        <translation>Liest den Badge auf dem Lesegerät aus: eine Zeile Card TAB Nummer, dann eine Zeile je Stempel, Bezeichnung TAB Zeit.</translation>
+    </message>
+    <message>
+        <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
+        <translation>Gibt ein JSON-Objekt aus: {&quot;card&quot;: Nummer, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
+    </message>
+    <message>
+        <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
+        <translation>Badge %1 ist %2, kein Laufbadge: Er enthält keine Stempel. Das Lesegerät hat kein Signal gegeben.</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
+        <translation>nicht erledigt: kein Badge, Badge bewegt, Verbindung zum Lesegerät verloren, oder ein Einstell- oder Befehlsbadge, der keine Stempel enthält</translation>
+    </message>
+    <message>
+        <source>the reader is ready</source>
+        <translation>das Lesegerät ist bereit</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>auf diesem Computer läuft bereits ein anderes Dauerauslesen</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>Die Ergebnisdatei %1 liegt auf einem schreibgeschützt eingehängten Dateisystem; die Zeilen warten. Hängen Sie es beschreibbar ein.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>Die Ergebnisdatei %1 ist verschwunden, seit die vorigen Zeilen hineingingen; die Zeilen warten, bis sie wieder da ist. Stellen Sie sie wieder her.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 Zeile konnte nicht in %1 geschrieben werden; sie steht in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 Zeile konnte weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleibt im Journal, und der nächste Start schreibt sie.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>Der Countdown wurde vor 0 beendet; das Lesegerät hat kein Signal gegeben. Führen Sie den Befehl erneut aus, um die Einheit einzustellen.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Schliessen Sie das Lesegerät an; das Dauerauslesen sucht weiter danach.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> Das Dauerauslesen versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Lesegerät wieder bereit; das Dauerauslesen liest weiter.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Das Lesegerät ist nach %1 s wieder frei; das Dauerauslesen liest weiter.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Das Lesegerät wird von einem anderen Programm gehalten%1; das Dauerauslesen versucht es weiter, bis es frei ist.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Das Lesegerät wird seit %2 s von einem anderen Programm gehalten%1; das Dauerauslesen versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>Prozess %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Zeile konnte nicht in %1 geschrieben werden; sie steht in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</numerusform>
+            <numerusform>%n Zeilen konnten nicht in %1 geschrieben werden; sie stehen in %2. Fügen Sie sie von Hand zur Ergebnisdatei hinzu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Zeile konnte weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleibt im Journal, und der nächste Start schreibt sie.</numerusform>
+            <numerusform>%n Zeilen konnten weder in %1 noch in eine Rettungsdatei geschrieben werden; sie bleiben im Journal, und der nächste Start schreibt sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nicht erledigt: kein Badge, Badge bewegt, eine Zelle liess sich nicht verifizieren, Verbindung zum Lesegerät verloren oder der Countdown endete vor 0</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt ein Ordner; die Zeilen warten. Entfernen Sie ihn dort.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>An der Stelle der Ergebnisdatei %1 liegt etwas anderes als eine Datei (ein Gerät, eine Pipe oder ein Socket); die Zeilen warten. Stellen Sie die Datei wieder her.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>Die Ergebnisdatei %1 wird von einem anderen Programm gehalten (einer Office-Suite oder einem anderen Programm, das in sie schreibt); ihre Zeilen warten. Schliessen Sie sie dort.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Lesegerätstatus</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Lesegerät-Sperre unbrauchbar</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+  The operator's texts of qtx-basic in Hungarian (hu).
+  Written by hand, without a native speaker. If this is your language, please
+  review it: the words should be those the timing software of your clubs uses
+  (card, control, punch, readout, start, finish). docs/translating.md says how.
+-->
+<TS version="2.1" language="hu">
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
+        <translation>A napló nem írható (%1): minden dugóka sorai közvetlenül az eredményfájlba kerülnek, mielőtt az olvasó jelez.</translation>
+    </message>
+    <message>
+        <source>The journal can be written again.</source>
+        <translation>A napló ismét írható.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: neither the journal (%2) nor the result file takes its lines. Present it again once one of them can.</source>
+        <translation>Az olvasó nem jelzett a(z) %1 számú dugókára: sorait sem a napló (%2), sem az eredményfájl nem fogadja. Tegye rá újra, amint valamelyik képes rá.</translation>
+    </message>
+    <message>
+        <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
+        <translation>A sorok az eredményfájlban vannak, de a naplót nem sikerült kiüríteni (%1); újra megpróbáljuk. Egy későbbi indítás egyiket sem írja be kétszer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1; adja hozzá kézzel az eredményfájlhoz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora már a saját fájljában volt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sorát nem sikerült sehova sem írni; a naplóban marad a következő indításig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
+        <translation>Egy korábbi futás naplója sérült volt; olvasható sorait visszaállítottuk, a naplót pedig változatlanul megtartottuk.</translation>
+    </message>
+    <message>
+        <source>A journal of an earlier run was damaged; its readable lines were recovered and it was moved to %1.</source>
+        <translation>Egy korábbi futás naplója sérült volt; olvasható sorait visszaállítottuk, a naplót pedig áthelyeztük ide: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
+        <translation>A(z) %1 napló nevét viseli, de nem olvasható fájl (mappa, hivatkozás vagy cső); érintetlenül hagytuk.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowLayout</name>
+    <message>
+        <source>Format Card</source>
+        <translation>Dugóka formázása</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Szám</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Léptetés</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Kiolvasás</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Olvasás</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Írás</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Control number</source>
+        <translation>Pont száma</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rajt</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Cél</translation>
+    </message>
+    <message>
+        <source>BatChk</source>
+        <translation>Elem</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Result file</source>
+        <translation>Eredményfájl</translation>
+    </message>
+    <message>
+        <source>Choose result file</source>
+        <translation>Eredményfájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>SI reader format</source>
+        <translation>SI-olvasó formátum</translation>
+    </message>
+    <message>
+        <source>QTX event centre format </source>
+        <translation>QTX versenyközpont </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>PendingLinesQuestion</name>
+    <message>
+        <source>No result file is chosen yet.</source>
+        <translation>Még nincs kiválasztva eredményfájl.</translation>
+    </message>
+    <message>
+        <source>Result file: %1</source>
+        <translation>Eredményfájl: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the permanent reader are not yet in the result file.</source>
+        <translation>
+            <numerusform>A folyamatos kiolvasás %n sora még nincs az eredményfájlban.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write them now, close without them, or keep the program open?</source>
+        <translation>Beírja most, bezárja nélkülük, vagy nyitva hagyja a programot?</translation>
+    </message>
+    <message>
+        <source>Write now</source>
+        <translation>Beírás most</translation>
+    </message>
+    <message>
+        <source>Close without them</source>
+        <translation>Bezárás nélkülük</translation>
+    </message>
+    <message>
+        <source>The lines could not be written to %1. The window stays open so that you can choose another result file.</source>
+        <translation>A sorokat nem sikerült beírni ide: %1. Az ablak nyitva marad, hogy másik eredményfájlt választhasson.</translation>
+    </message>
+    <message>
+        <source>the result file</source>
+        <translation>az eredményfájl</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentOwnerTexts</name>
+    <message>
+        <source>the window of qtx-basic</source>
+        <translation>a qtx-basic ablaka</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>az állomás</translation>
+    </message>
+    <message>
+        <source>qtx-basic-cli permanent</source>
+        <translation>qtx-basic-cli permanent</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>egy másik program</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>felhasználó: %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>folyamat: %1</translation>
+    </message>
+    <message>
+        <source>%1 reads cards permanently</source>
+        <translation>%1 folyamatosan olvassa a dugókákat</translation>
+    </message>
+    <message>
+        <source>%1 reads cards into %2</source>
+        <translation>%1 ide olvassa a dugókákat: %2</translation>
+    </message>
+    <message>
+        <source>Permanent reader: %1.</source>
+        <translation>Folyamatos kiolvasás: %1.</translation>
+    </message>
+    <message>
+        <source>A permanent reader already runs: %1. A second one does not start, so that no card is read twice.</source>
+        <translation>Már fut egy folyamatos kiolvasás: %1. Második nem indul, hogy egyetlen dugókát se olvassunk ki kétszer.</translation>
+    </message>
+    <message>
+        <source>%1 kept the reader busy; the click was not carried out</source>
+        <translation>%1 foglalva tartotta az olvasót; a kattintás nem lett végrehajtva</translation>
+    </message>
+</context>
+<context>
+    <name>PermanentReaderPort</name>
+    <message>
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Használat: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[kapcsolók]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentumok:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Súgót jelenít meg a parancssori kapcsolókról.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Súgót jelenít meg a Qt saját kapcsolóival együtt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Megjeleníti a verzióinformációt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Ismeretlen kapcsoló: „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Ismeretlen kapcsolók: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Hiányzó érték ez után: „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Váratlan érték ez után: „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>Reader ready</source>
+        <translation>Az olvasó kész</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Nem található olvasó</translation>
+    </message>
+    <message>
+        <source>Reader found but cannot be opened</source>
+        <translation>Az olvasó megvan, de nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but this user may not open it. Check that the access rule 70-qtx-reader.rules is installed, then log out and in again, or plug the reader in again. The user guide&apos;s section &quot;Access to the reader (Linux)&quot; tells more.</source>
+        <translation>Az olvasó csatlakoztatva van, de ez a felhasználó nem nyithatja meg. Ellenőrizze, hogy a 70-qtx-reader.rules hozzáférési szabály telepítve van-e, majd jelentkezzen ki és be, vagy csatlakoztassa újra az olvasót. A felhasználói útmutató „Access to the reader (Linux)” szakasza többet mond.</translation>
+    </message>
+    <message>
+        <source>The reader is plugged in, but it could not be opened: another program, such as a tool that talks to the reader, has opened it for itself alone, or the reader was unplugged just then. Close that program; if that does not help, plug the reader in again.</source>
+        <translation>Az olvasó csatlakoztatva van, de nem sikerült megnyitni: egy másik program, például egy, az olvasóval kommunikáló eszköz, kizárólag magának nyitotta meg, vagy az olvasót épp akkor húzták ki. Zárja be azt a programot; ha ez nem segít, csatlakoztassa újra az olvasót.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPath</name>
+    <message>
+        <source>%1 is a folder; the result file has to be a file. Add the file&apos;s name.</source>
+        <translation>%1 egy mappa; az eredményfájlnak fájlnak kell lennie. Adja meg a fájl nevét.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket) and keeps no lines. Choose a file.</source>
+        <translation>%1 nem szabályos fájl (eszközfájl, cső vagy socket), és nem őriz meg sorokat. Válasszon fájlt.</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, where the system shows its devices and its own state; it keeps no files. Choose a file on a disk.</source>
+        <translation>%1 itt található: %2, ahol a rendszer az eszközfájljait és saját állapotát mutatja; itt nem maradnak meg fájlok. Válasszon fájlt egy lemezen.</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Exit codes:
+</source>
+        <translation>Kilépési kódok:
+</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every line reached the file)</source>
+        <translation>kész: az olvasó jelzett (permanent: minden sor bekerült a fájlba)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
+        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, egy cella ellenőrzése nem sikerült, megszakadt a kapcsolat az olvasóval
+     (read: beállító vagy parancsdugóka; permanent: néhány sor a mentőfájlba került)</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader</source>
+        <translation>használati hiba: semmi sem lett elküldve az olvasónak</translation>
+    </message>
+    <message>
+        <source>no reader, or a reader that cannot be opened</source>
+        <translation>nincs olvasó, vagy az olvasó nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>the reader stayed busy with another program</source>
+        <translation>az olvasót továbbra is egy másik program foglalta</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Megjeleníti ezt a súgót.</translation>
+    </message>
+    <message>
+        <source>
+Commands:
+</source>
+        <translation>
+Parancsok:
+</translation>
+    </message>
+    <message>
+        <source>Run %1 --help for the commands.</source>
+        <translation>A parancsokat a(z) %1 --help mutatja.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled</source>
+        <translation>kész: az olvasó jelzett</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost</source>
+        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, egy cella ellenőrzése nem sikerült, megszakadt a kapcsolat az olvasóval</translation>
+    </message>
+    <message>
+        <source>The QTX desk reader from the command line.</source>
+        <translation>A QTX asztali olvasó parancssorból.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>A futtatandó parancs.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Nincs megadva parancs.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Ismeretlen parancs: „%1”.</translation>
+    </message>
+    <message>
+        <source>Formats the card on the reader as a blank card numbered NUMBER.</source>
+        <translation>Az olvasón lévő dugókát NUMBER számú üres dugókává formázza.</translation>
+    </message>
+    <message>
+        <source>The card number, 0 to %1.</source>
+        <translation>A dugóka száma, 0 és %1 között.</translation>
+    </message>
+    <message>
+        <source>format takes one card number, a whole number from 0 to %1.</source>
+        <translation>A format egy dugókaszámot vár, 0 és %1 közötti egész számot.</translation>
+    </message>
+    <message>
+        <source>The card number %1 is out of range: a card holds 0 to %2.</source>
+        <translation>A(z) %1 dugókaszám kívül esik a tartományon: egy dugóka száma 0 és %2 között lehet.</translation>
+    </message>
+    <message>
+        <source>The card was not formatted: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>A dugóka nem lett formázva: nincs dugóka az olvasón, vagy elmozdult. Fektesse laposan az olvasóra, és futtassa újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>A folder lies at the result file&apos;s place %1; the lines wait. Move it away.</source>
+        <translation>Az eredményfájl helyén (%1) egy mappa van; a sorok várnak. Vigye el onnan.</translation>
+    </message>
+    <message>
+        <source>Something other than a file (a device, a pipe or a socket) lies at the result file&apos;s place %1; the lines wait. Put the file back.</source>
+        <translation>Az eredményfájl helyén (%1) valami más van, mint fájl (eszközfájl, cső vagy socket); a sorok várnak. Tegye vissza a fájlt.</translation>
+    </message>
+    <message>
+        <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
+        <translation>A(z) %1 eredményfájl csak olvasásra csatolt fájlrendszeren van; a sorok várnak. Csatolja írhatóan.</translation>
+    </message>
+    <message>
+        <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
+        <translation>A(z) %1 eredményfájlt egy másik program tartja (egy irodai programcsomag vagy egy másik program, amely ír bele); a sorai várnak. Zárja be ott.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the result file is missing; the lines wait. Create it.</source>
+        <translation>Az eredményfájl %1 mappája hiányzik; a sorok várnak. Hozza létre.</translation>
+    </message>
+    <message>
+        <source>The result file %1 has gone since the lines before went into it; the lines wait for it to come back. Put it back.</source>
+        <translation>A(z) %1 eredményfájl eltűnt, mióta az előző sorok bekerültek; a sorok várják, hogy visszakerüljön. Tegye vissza.</translation>
+    </message>
+    <message>
+        <source>No permission to write the result file %1; the lines wait. Let this user write it.</source>
+        <translation>Nincs jogosultság a(z) %1 eredményfájl írására; a sorok várnak. Engedélyezze ennek a felhasználónak az írást.</translation>
+    </message>
+    <message>
+        <source>The result file %1 cannot be opened; another program may hold it. The lines wait.</source>
+        <translation>A(z) %1 eredményfájl nem nyitható meg; talán egy másik program tartja. A sorok várnak.</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written; the disk may be full. The lines wait. Make room on the disk.</source>
+        <translation>A(z) %1 eredményfájlt nem sikerült írni; a lemez talán megtelt. A sorok várnak. Szabadítson fel helyet a lemezen.</translation>
+    </message>
+    <message>
+        <source>The computer could not be kept awake and may go to sleep while the permanent reader runs; turn automatic sleep off in its power settings.</source>
+        <translation>A számítógépet nem sikerült ébren tartani, és a folyamatos kiolvasás alatt alvó állapotba kerülhet; kapcsolja ki az automatikus alvást az energiagazdálkodási beállításokban.</translation>
+    </message>
+    <message>
+        <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
+        <translation>Mostantól minden ráhelyezett dugókát egyszer kiolvas, és sorait a FILE végéhez fűzi, amíg egy jelzés vagy a Ctrl+C le nem állítja.</translation>
+    </message>
+    <message>
+        <source>The result file.</source>
+        <translation>Az eredményfájl.</translation>
+    </message>
+    <message>
+        <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
+        <translation>event-centre (dugókánként egy sor, alapértelmezés) vagy si-reader (lyukasztásonként egy sor).</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file.</source>
+        <translation>A permanent egy eredményfájlt vár.</translation>
+    </message>
+    <message>
+        <source>--format is event-centre or si-reader.</source>
+        <translation>A --format értéke event-centre vagy si-reader.</translation>
+    </message>
+    <message>
+        <source>every line reached the file</source>
+        <translation>minden sor bekerült a fájlba</translation>
+    </message>
+    <message>
+        <source>some lines went to the recovery file</source>
+        <translation>néhány sor a mentőfájlba került</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer</source>
+        <translation>ezen a számítógépen már fut egy másik folyamatos kiolvasás</translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
+        <translation>1 sort nem sikerült beírni ide: %1; a sor itt van: %2. Adja hozzá kézzel az eredményfájlhoz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1; they are in %2. Add them to the result file by hand.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n sort nem sikerült beírni ide: %1; ezek itt vannak: %2. Adja hozzá őket kézzel az eredményfájlhoz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line could not be written to %1, nor to a recovery file; it stays in the journal, and the next start writes it.</source>
+        <translation>1 sort nem sikerült beírni sem ide: %1, sem mentőfájlba; a naplóban marad, és a következő indítás beírja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be written to %1, nor to a recovery file; they stay in the journal, and the next start writes them.</source>
+        <comment>the lines left when permanent ends</comment>
+        <translation>
+            <numerusform>%n sort nem sikerült beírni sem ide: %1, sem mentőfájlba; a naplóban maradnak, és a következő indítás beírja őket.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a setup card</source>
+        <translation>beállító dugóka</translation>
+    </message>
+    <message>
+        <source>a command card (switch on)</source>
+        <translation>parancsdugóka (bekapcsolás)</translation>
+    </message>
+    <message>
+        <source>a command card (switch off)</source>
+        <translation>parancsdugóka (kikapcsolás)</translation>
+    </message>
+    <message>
+        <source>a command card (battery check)</source>
+        <translation>parancsdugóka (elemellenőrzés)</translation>
+    </message>
+    <message>
+        <source>a punch card</source>
+        <translation>versenydugóka</translation>
+    </message>
+    <message>
+        <source>Reads the card on the reader: a line Card TAB number, then one line a punch, label TAB time.</source>
+        <translation>Kiolvassa az olvasón lévő dugókát: egy sor Card TAB szám, majd lyukasztásonként egy sor, címke TAB idő.</translation>
+    </message>
+    <message>
+        <source>Prints one JSON object: {&quot;card&quot;: number, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</source>
+        <translation>Egy JSON-objektumot ír ki: {&quot;card&quot;: szám, &quot;punches&quot;: [{&quot;label&quot;, &quot;code&quot;, &quot;time&quot;}]}.</translation>
+    </message>
+    <message>
+        <source>read takes no arguments besides --json.</source>
+        <translation>A read a --json kapcsolón kívül nem vár argumentumot.</translation>
+    </message>
+    <message>
+        <source>Card %1 is %2, not a punch card: it holds no punches. The reader did not signal.</source>
+        <translation>A(z) %1 számú dugóka %2, nem versenydugóka: nincs rajta lyukasztás. Az olvasó nem jelzett.</translation>
+    </message>
+    <message>
+        <source>The card could not be read: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>A dugókát nem sikerült kiolvasni: nincs dugóka az olvasón, vagy elmozdult. Fektesse laposan az olvasóra, és futtassa újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, reader lost, or a setup or command card, which holds no punches</source>
+        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, megszakadt a kapcsolat az olvasóval, vagy beállító vagy parancsdugóka, amelyen nincs lyukasztás</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another program. Run the command again once that program is done.</source>
+        <translation>Az olvasót egy másik program foglalja. Futtassa újra a parancsot, ha az a program végzett.</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in and run the command again.</source>
+        <translation>. Csatlakoztassa az olvasót, és futtassa újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a setup card, then counts down to the unit time; the reader signals at 0.</source>
+        <translation>Az olvasón lévő dugókát beállító dugókává teszi, majd visszaszámol az egység idejéig; az olvasó 0-nál jelez.</translation>
+    </message>
+    <message>
+        <source>control NUMBER (0 to %1), clear, start or finish.</source>
+        <translation>control NUMBER (0 és %1 között), clear, start vagy finish.</translation>
+    </message>
+    <message>
+        <source>setup takes control NUMBER, clear, start or finish.</source>
+        <translation>A setup ezeket várja: control NUMBER, clear, start vagy finish.</translation>
+    </message>
+    <message>
+        <source>The control number is a whole number from 0 to %1.</source>
+        <translation>A pont száma 0 és %1 közötti egész szám.</translation>
+    </message>
+    <message>
+        <source>The setup card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>A beállító dugóka nem lett megírva: nincs dugóka az olvasón, vagy elmozdult. Fektesse laposan az olvasóra, és futtassa újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>The countdown was ended before 0; the reader did not signal. Run the command again to set the unit up.</source>
+        <translation>A visszaszámlálás 0 előtt leállt; az olvasó nem jelzett. Futtassa újra a parancsot az egység beállításához.</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost, or the countdown ended before 0</source>
+        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, egy cella ellenőrzése nem sikerült, megszakadt a kapcsolat az olvasóval, vagy a visszaszámlálás 0 előtt véget ért</translation>
+    </message>
+    <message>
+        <source>. Plug the reader in; the permanent reader goes on looking for it.</source>
+        <translation>. Csatlakoztassa az olvasót; a folyamatos kiolvasás tovább keresi.</translation>
+    </message>
+    <message>
+        <source> The permanent reader goes on trying.</source>
+        <translation> A folyamatos kiolvasás tovább próbálkozik.</translation>
+    </message>
+    <message>
+        <source>Reader ready again; the permanent reader reads on.</source>
+        <translation>Az olvasó ismét kész; a folyamatos kiolvasás folytatódik.</translation>
+    </message>
+    <message>
+        <source>The reader is free again after %1 s; the permanent reader reads on.</source>
+        <translation>Az olvasó %1 s után ismét szabad; a folyamatos kiolvasás folytatódik.</translation>
+    </message>
+    <message>
+        <source>The reader is held by another program%1; the permanent reader keeps trying until it is free.</source>
+        <translation>Az olvasót egy másik program tartja%1; a folyamatos kiolvasás addig próbálkozik, amíg fel nem szabadul.</translation>
+    </message>
+    <message>
+        <source>The reader has been held by another program%1 for %2 s; the permanent reader keeps trying.</source>
+        <translation>Az olvasót egy másik program tartja%1 már %2 s óta; a folyamatos kiolvasás tovább próbálkozik.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <comment>the program that holds the reader</comment>
+        <translation>folyamat: %1</translation>
+    </message>
+    <message>
+        <source>Tells whether the reader is ready.</source>
+        <translation>Megmondja, hogy kész-e az olvasó.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments.</source>
+        <translation>A status nem vár argumentumot.</translation>
+    </message>
+    <message>
+        <source>the reader is ready</source>
+        <translation>az olvasó kész</translation>
+    </message>
+    <message>
+        <source>Makes the card on the reader a command card: units switch on or off, or check their battery.</source>
+        <translation>Az olvasón lévő dugókát parancsdugókává teszi: az egységek be- vagy kikapcsolnak, vagy ellenőrzik az elemüket.</translation>
+    </message>
+    <message>
+        <source>on, off or battery.</source>
+        <translation>on, off vagy battery.</translation>
+    </message>
+    <message>
+        <source>command takes on, off or battery.</source>
+        <translation>A command ezeket várja: on, off vagy battery.</translation>
+    </message>
+    <message>
+        <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
+        <translation>A parancsdugóka nem lett megírva: nincs dugóka az olvasón, vagy elmozdult. Fektesse laposan az olvasóra, és futtassa újra a parancsot.</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::ReaderStatusLine</name>
+    <message>
+        <source>Reader status</source>
+        <translation>Olvasó állapota</translation>
+    </message>
+    <message>
+        <source>Reader lock unusable</source>
+        <translation>Az olvasó zárolása nem használható</translation>
+    </message>
+</context>
+<context>
+    <name>qtx::TForm1</name>
+    <message>
+        <source>Punches</source>
+        <translation>Lyukasztások</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Elrejtés</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+</context>
+</TS>
