@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "frontend/result_path.h"
 
+#include "system/system_state_folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace qtx {
 
@@ -28,20 +31,19 @@ bool endsInSeparator(const QString& named)
     return named.endsWith(u'/') || named.endsWith(QDir::separator());
 }
 
-// The mount point of such a file system that file lies in, or on Linux /dev,
-// /proc or /sys whatever is mounted there (a container's /dev is a tmpfs);
-// empty for a file anywhere else.
+// The mount point of such a file system that file lies in, or the system's folder
+// of its devices and state that it lies in whatever is mounted there (on Linux
+// /dev, /proc or /sys); empty for a file anywhere else.
 QString systemFolderOf(const QFileInfo& file)
 {
     const QStorageInfo storage(file.exists() ? file.absoluteFilePath() : file.absolutePath());
     if (storage.isValid() && isSystemFileSystem(storage.fileSystemType()))
         return storage.rootPath();
-#ifdef Q_OS_LINUX
-    for (const QString& folder : {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys")}) {
+    for (const std::string& name : SystemStateFolders()) {
+        const QString folder = QString::fromStdString(name);
         if (file.absoluteFilePath().startsWith(folder + u'/'))
             return folder;
     }
-#endif
     return {};
 }
 

@@ -7,7 +7,6 @@
 #include "card/card_memory.h"
 #include "card/time_text.h"
 #include "system/clock.h"
-#include "system/environment.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
 
@@ -26,8 +25,11 @@ constexpr const char* Usage =
     "usage: qtx-desk put [--zero] [--number N] [--punch CODE@HH:MM:SS]... | take | plug | unplug | deny | "
     "allow | show | signals | add-device VID:PID | delay MS | reset\n";
 
-// The library that carries the desk into a program, as the build names it.
+// The library that carries the desk into a program, and the folder in which the
+// desk's own folder lies by default (DeskFolder, through qtx::RuntimeFolder), as
+// the build names them for the system it builds for.
 constexpr const char* DeskLibrary = QTX_DESK_LIBRARY;
+constexpr const char* DeskParentFolder = QTX_DESK_PARENT_FOLDER;
 
 constexpr const char* Help = R"(
   put         put a card on the reader, in place of any card there: a blank
@@ -385,8 +387,8 @@ int RunDeskTool(const std::vector<std::string>& args, const std::string& folder,
 {
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
         out << Usage << "\nDrives the simulated desk reader that " << DeskLibrary << " gives a program.\n"
-            << Help << "\nThe desk lives in $QTX_DESK_DIR (default: qtx-desk in "
-            << qtx::RuntimeFolderDescription() << ").\n";
+            << Help << "\nThe desk lives in $QTX_DESK_DIR (default: qtx-desk in " << DeskParentFolder
+            << ").\n";
         return ToolDone;
     }
     Command command;

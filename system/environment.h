@@ -21,7 +21,4 @@ bool OutputIsTerminal();
 // ends the program: what is printed after it is lost, and the program runs on.
 void KeepRunningWhenOutputCloses();
 
-// That folder as a help text names it.
-const char* RuntimeFolderDescription();
-
 } // namespace qtx

@@ -30,9 +30,4 @@ void KeepRunningWhenOutputCloses()
     ::signal(SIGPIPE, SIG_IGN);
 }
 
-const char* RuntimeFolderDescription()
-{
-    return "$XDG_RUNTIME_DIR or /tmp";
-}
-
 } // namespace qtx

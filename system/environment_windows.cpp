@@ -33,9 +33,4 @@ bool OutputIsTerminal()
 // A write to a closed pipe fails with an error there; no signal ends the program.
 void KeepRunningWhenOutputCloses() {}
 
-const char* RuntimeFolderDescription()
-{
-    return "the temporary folder %TEMP%";
-}
-
 } // namespace qtx

@@ -12,11 +12,8 @@ set -eu
 
 cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9 tmpfilesdir=${10} version=${11}
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/tests/failures.sh
+. "$(dirname "$0")/tests/failures.sh"
 
 rm -rf "$stage"
 DESTDIR=$stage "$cmake" --install "$build" >/dev/null

@@ -10,11 +10,8 @@ set -eu
 
 . "$1/apt-sources"
 work=$2
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/../../packaging/linux/tests/failures.sh
+. "$(dirname "$0")/../../packaging/linux/tests/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work/etc/sources.list.d"

@@ -127,6 +127,26 @@ TEST_F(DeskTool, PutsBlankAndZeroCards)
     EXPECT_EQ(card.cellText(0x05), "F3235959");
 }
 
+// The help names the library that carries the desk and where the desk lives,
+// and changes nothing.
+TEST_F(DeskTool, HelpNamesTheLibraryAndWhereTheDeskLives)
+{
+    for (const char* option : {"help", "--help", "-h"}) {
+        const Outcome r = tool({option});
+        expectDone(r);
+        EXPECT_NE(r.out.find("usage: qtx-desk "), std::string::npos) << option << r.out;
+        EXPECT_NE(r.out.find("Drives the simulated desk reader that libqtx-desk.so gives a program."),
+                  std::string::npos)
+            << option << r.out;
+        EXPECT_NE(
+            r.out.find("The desk lives in $QTX_DESK_DIR (default: qtx-desk in $XDG_RUNTIME_DIR or /tmp).\n"),
+            std::string::npos)
+            << option << r.out;
+        EXPECT_TRUE(r.err.empty()) << option << r.err;
+    }
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST_F(DeskTool, UnplugsDeniesAndPlugsTheReaderAndAddsDevicesBeforeIt)
 {
     expectDone(tool({"unplug"}));

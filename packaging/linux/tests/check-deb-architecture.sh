@@ -12,11 +12,8 @@ set -eu
 
 deb=$1 expected=${2:-}
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/failures.sh
+. "$(dirname "$0")/failures.sh"
 
 arch=$(dpkg-deb -f "$deb" Architecture)
 if [ -n "$expected" ] && [ "$arch" != "$expected" ]; then

@@ -14,11 +14,8 @@ set -eu
 
 cpack=$1 build=$2 work=$3 unitdir=$4 src=$5 with_cli=$6
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/failures.sh
+. "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work"

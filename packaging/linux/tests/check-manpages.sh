@@ -11,11 +11,8 @@
 set -eu
 
 src=$1 pages=$2
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/failures.sh
+. "$(dirname "$0")/failures.sh"
 
 for page in "$pages"/*.1; do
     name=$(basename "$page" .1)

@@ -17,11 +17,8 @@ defaults=$src/service/qtx-basic-permanent.default
 sysusers=$src/service/qtx-basic.sysusers
 rule=$src/70-qtx-reader.rules
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/failures.sh
+. "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work/bin"
