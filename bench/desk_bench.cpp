@@ -21,6 +21,8 @@
 #include "gate/operation_gate.h"
 #include "reader/connection.h"
 #include "reader/reader_presence.h"
+#include "service/card_format.h"
+#include "service/card_readout.h"
 #include "system/file_access.h"
 #include "text/hex_text.h"
 
@@ -35,6 +37,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace qtx {
 
 namespace {
 
@@ -51,10 +55,10 @@ double cpuSeconds()
 desk::Card fullCard()
 {
     desk::Card card;
-    card.setCell(qtx::CardNumberCell, qtx::CardNumberCellText(1234));
-    card.setCell(qtx::CardKindCell, "7F000000");
-    for (int address = qtx::FirstPunchCell; address <= qtx::LastCellAddress; ++address)
-        card.setCell(address, qtx::HexByte(address) + "093012");
+    card.setCell(CardNumberCell, CardNumberCellText(1234));
+    card.setCell(CardKindCell, "7F000000");
+    for (int address = FirstPunchCell; address <= LastCellAddress; ++address)
+        card.setCell(address, HexByte(address) + "093012");
     return card;
 }
 
@@ -148,7 +152,7 @@ std::optional<Options> optionsOf(int argc, char** argv)
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunDeskBench(int argc, char** argv)
 {
     const std::optional<Options> options = optionsOf(argc, argv);
     if (!options) {
@@ -159,10 +163,8 @@ int main(int argc, char** argv)
     const desk::Card card = fullCard();
 
     const SettableClock clock{{13, 45, 7, 0}};
-    bench::NumberField field;
-    bench::PunchList list;
-    qtx::ReaderConnection session;
-    qtx::OperationGate gate{session};
+    ReaderConnection connection;
+    OperationGate gate{connection};
 
     char folder[] = "/tmp/qtx-bench-XXXXXX";
     if (!mkdtemp(folder))
@@ -171,28 +173,20 @@ int main(int argc, char** argv)
     std::unique_ptr<bench::PermanentReaderBench> permanent;
     std::unique_ptr<bench::PermanentReaderBench> idle;
     std::unique_ptr<bench::PermanentReaderBench> throughJournal;
-    const std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();
-    qtx::ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
-    qtx::CardJournal journal{*files, qtx::NewJournalPath(std::string(folder) + "/")};
+    const std::unique_ptr<FileAccess> files = MakeFileAccess();
+    ResultFileWriter writer{*files, [] { return std::string("UTF-8"); }};
+    CardJournal journal{*files, NewJournalPath(std::string(folder) + "/")};
 
     const std::vector<Operation> operations = {
-        {"Format Card (128 cells written and read back)", 256,
+        {"Format Card (128 cells written and read back)", 256, [&] { freshDesk(card); },
          [&] {
-             freshDesk(card);
-             field.text = "12345";
-         },
-         [&] {
-             qtx::FormatCard(session, field, clock);
-             return field.text == "12346" && theDesk().signals == 1;
+             return FormatCard(connection, 12345, clock) == OperationOutcome::Done && theDesk().signals == 1;
          }},
-        {"Read Card, LastPunchCell 7F", 124,
+        {"Read Card, LastPunchCell 7F", 124, [&] { freshDesk(card); },
          [&] {
-             freshDesk(card);
-             list = bench::PunchList();
-         },
-         [&] {
-             qtx::ReadCard(session, list);
-             return list.shown && list.rowCount() == 124 && theDesk().signals == 1;
+             const CardReadout readout = ReadCard(connection);
+             return readout.outcome == OperationOutcome::Done && readout.punches.size() == 123 &&
+                    theDesk().signals == 1;
          }},
         {"Permanent reader: a new card, LastPunchCell 7F", 125,
          [&] {
@@ -221,7 +215,7 @@ int main(int argc, char** argv)
          }},
         {"Permanent reader: idle tick, the card read already", 1,
          [&] {
-             if (idle && idle->reader.cardMarker() == qtx::CardMarker::Yellow)
+             if (idle && idle->reader.cardMarker() == CardMarker::Yellow)
                  return; // from the run before
              freshDesk(std::nullopt);
              idle = std::make_unique<bench::PermanentReaderBench>(resultFile);
@@ -246,8 +240,8 @@ int main(int argc, char** argv)
              theDesk().addDevice(0x2047, 0x0301, "/dev/hidraw0");
          },
          [&] {
-             const bool found = qtx::ConnectReader(session);
-             qtx::CloseReader(session);
+             const bool found = ConnectReader(connection);
+             CloseReader(connection);
              return found;
          }},
         {"The permanent reader's line appended to the result file, data synced", 0,
@@ -318,11 +312,11 @@ int main(int argc, char** argv)
     }
 
     // The idle tick's processor time in three situations; its waits are sleeps.
-    const double interval = qtx::PermanentReader::IntervalMs / 1e3;
+    const double interval = PermanentReader::IntervalMs / 1e3;
     double worstIdle = 0;
     std::printf("\n| Idle tick | Processor time a tick, at once | At %g ms | Share of a core, one tick every "
                 "%d ms |\n|---|--:|--:|--:|\n",
-                delayMs, qtx::PermanentReader::IntervalMs);
+                delayMs, PermanentReader::IntervalMs);
     const auto idleRow = [&](const char* situation, const Timing& atOnce, const Timing& delayed) {
         const double share = std::max(atOnce.cpuSecondsPerRun, delayed.cpuSecondsPerRun) / interval;
         worstIdle = std::max(worstIdle, share);
@@ -333,14 +327,14 @@ int main(int argc, char** argv)
 
     const Operation noCard = {"idle tick without a card", 2,
                               [&] {
-                                  if (permanent->reader.cardMarker() != qtx::CardMarker::White ||
+                                  if (permanent->reader.cardMarker() != CardMarker::White ||
                                       permanent->reader.pendingLineCount() != 0)
                                       permanent = std::make_unique<bench::PermanentReaderBench>(resultFile);
                                   freshDesk(std::nullopt);
                               },
                               [&] {
                                   permanent->reader.poll();
-                                  return permanent->reader.cardMarker() == qtx::CardMarker::White;
+                                  return permanent->reader.cardMarker() == CardMarker::White;
                               }};
     // Each poll times out, is retried over a reopened reader and times out again.
     const auto noCardAtOnce = measure(noCard, std::chrono::microseconds(0), options->budgetSeconds);
@@ -350,10 +344,10 @@ int main(int argc, char** argv)
     idleRow("no card (each poll times out twice)", *noCardAtOnce, *noCardDelayed);
 
     // A thousand lines waiting for a result file that another program holds.
-    const std::unique_ptr<qtx::FileAccess> otherProgram = qtx::MakeFileAccess();
-    qtx::FileHandle held = otherProgram->open(resultFile, qtx::OpenMode::AppendExisting).file;
+    const std::unique_ptr<FileAccess> otherProgram = MakeFileAccess();
+    FileHandle held = otherProgram->open(resultFile, OpenMode::AppendExisting).file;
     if (!held.valid())
-        held = otherProgram->open(resultFile, qtx::OpenMode::CreateNew).file;
+        held = otherProgram->open(resultFile, OpenMode::CreateNew).file;
     if (!held.valid() || !otherProgram->lockExclusive(held)) {
         std::fprintf(stderr, "cannot hold %s\n", resultFile.c_str());
         return 1;
@@ -363,8 +357,8 @@ int main(int argc, char** argv)
     permanent->reader.poll();
     for (int n = 0; n < 1000; ++n) {
         desk::Card numbered = card;
-        numbered.setCell(qtx::CardKindCell, "05000000");
-        numbered.setCell(qtx::CardNumberCell, qtx::CardNumberCellText(n));
+        numbered.setCell(CardKindCell, "05000000");
+        numbered.setCell(CardNumberCell, CardNumberCellText(n));
         theDesk().putCard(numbered);
         permanent->reader.poll();
         theDesk().takeCard();
@@ -390,26 +384,26 @@ int main(int argc, char** argv)
 
     // The reader status check while the window is idle: the reader's IDs listed,
     // the reader opened and closed. Nothing waits in it.
-    const double checkInterval = qtx::ReaderStatusCheckIntervalMs / 1e3;
+    const double checkInterval = ReaderStatusCheckIntervalMs / 1e3;
     double worstCheck = 0;
     std::printf(
         "\n| Reader status check | Processor time a check | Share of a core, one check every %d ms |\n"
         "|---|--:|--:|\n",
-        qtx::ReaderStatusCheckIntervalMs);
+        ReaderStatusCheckIntervalMs);
     const struct {
         const char* situation;
-        qtx::ReaderStatus status;
+        ReaderStatus status;
         std::function<void()> arrange;
     } checks[] = {
-        {"reader ready, 20 other HID devices listed first", qtx::ReaderStatus::Ready,
+        {"reader ready, 20 other HID devices listed first", ReaderStatus::Ready,
          [] {
              for (int k = 0; k < 20; ++k)
                  theDesk().addDevice(0x046D, static_cast<std::uint16_t>(0xC500 + k),
                                      "/dev/hidraw" + std::to_string(k + 1));
          }},
-        {"reader listed but cannot be opened", qtx::ReaderStatus::CannotOpen,
+        {"reader listed but cannot be opened", ReaderStatus::CannotOpen,
          [] { theDesk().devices.front().openable = false; }},
-        {"no reader", qtx::ReaderStatus::NotFound, [] { theDesk().devices.clear(); }},
+        {"no reader", ReaderStatus::NotFound, [] { theDesk().devices.clear(); }},
     };
     for (const auto& check : checks) {
         const Operation op = {
@@ -418,7 +412,7 @@ int main(int argc, char** argv)
                 freshDesk(std::nullopt);
                 check.arrange();
             },
-            [&] { return qtx::CheckReaderStatus(gate) && session.readerStatus.status() == check.status; }};
+            [&] { return CheckReaderStatus(gate) && connection.readerStatus.status() == check.status; }};
         const auto timing = measure(op, std::chrono::microseconds(0), options->budgetSeconds);
         if (!timing)
             return 1;
@@ -444,4 +438,11 @@ int main(int argc, char** argv)
     idle.reset();
     std::filesystem::remove_all(folder);
     return 0;
+}
+
+} // namespace qtx
+
+int main(int argc, char** argv)
+{
+    return qtx::RunDeskBench(argc, argv);
 }

@@ -29,6 +29,8 @@
 #include <string>
 #include <thread>
 
+namespace qtx {
+
 namespace {
 
 double cpuSeconds()
@@ -70,8 +72,7 @@ void compareListings(int count)
         unsigned short vendorId, productId;
         double wallMs = 0, cpuMs = 0;
         int listed = 0;
-    } listings[] = {{"every HID device", 0, 0},
-                    {"the reader's IDs only", qtx::ReaderVendorId, qtx::ReaderProductId}};
+    } listings[] = {{"every HID device", 0, 0}, {"the reader's IDs only", ReaderVendorId, ReaderProductId}};
     for (int k = 0; k < count; ++k)
         for (Listing& l : listings) {
             const auto wallBefore = std::chrono::steady_clock::now();
@@ -92,7 +93,7 @@ void compareListings(int count)
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunIdleTickBench(int argc, char** argv)
 {
     const bool realtime = argc > 1 && std::string(argv[1]) == "--realtime";
     const int argIndex = realtime ? 2 : 1;
@@ -103,10 +104,10 @@ int main(int argc, char** argv)
     }
 
     bench::PermanentReaderBench bench;
-    qtx::ReaderConnection checkSession;
-    qtx::OperationGate checkGate{checkSession};
-    constexpr int tickMs = qtx::PermanentReader::IntervalMs;
-    constexpr int checkMs = qtx::ReaderStatusCheckIntervalMs;
+    ReaderConnection checkConnection;
+    OperationGate checkGate{checkConnection};
+    constexpr int tickMs = PermanentReader::IntervalMs;
+    constexpr int checkMs = ReaderStatusCheckIntervalMs;
     if (realtime) {
         using Clock = std::chrono::steady_clock;
         const auto begin = Clock::now();
@@ -117,18 +118,19 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
             bench.reader.poll();
             if (ticks % (checkMs / tickMs) == 0)
-                qtx::CheckReaderStatus(checkGate);
+                CheckReaderStatus(checkGate);
         }
         const double cpu = cpuSeconds() - cpuBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
         std::printf("System hidapi, this machine's HID devices: one idle tick every %d ms and one status "
                     "check every %d ms for %.0f s: %.3f %% of a core (reader status: %s)\n",
-                    tickMs, checkMs, wall, 100 * cpu / wall, StatusWords(checkSession.readerStatus.status()));
+                    tickMs, checkMs, wall, 100 * cpu / wall,
+                    StatusWords(checkConnection.readerStatus.status()));
         return 0;
     }
 
     const double tickCpuMs = cpuMsPerCall(amount, [&] { bench.reader.poll(); });
-    const double checkCpuMs = cpuMsPerCall(amount, [&] { qtx::CheckReaderStatus(checkGate); });
+    const double checkCpuMs = cpuMsPerCall(amount, [&] { CheckReaderStatus(checkGate); });
     const double tickShare = tickCpuMs / tickMs;
     const double checkShare = checkCpuMs / checkMs;
     std::printf("System hidapi, this machine's HID devices: %d ticks, %.4f ms of processor time a tick, "
@@ -137,8 +139,15 @@ int main(int argc, char** argv)
     std::printf(
         "Reader status check (%s): %d checks, %.4f ms of processor time a check, %.3f %% of a core at "
         "one check every %d ms; with the idle tick %.3f %%\n",
-        StatusWords(checkSession.readerStatus.status()), amount, checkCpuMs, 100 * checkShare, checkMs,
+        StatusWords(checkConnection.readerStatus.status()), amount, checkCpuMs, 100 * checkShare, checkMs,
         100 * (tickShare + checkShare));
     compareListings(amount);
     return 0;
+}
+
+} // namespace qtx
+
+int main(int argc, char** argv)
+{
+    return qtx::RunIdleTickBench(argc, argv);
 }
