@@ -19,7 +19,7 @@
 #include "card/card_memory.h"
 #include "gate/gated_operations.h"
 #include "gate/operation_gate.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "reader/reader_presence.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"

@@ -17,7 +17,7 @@
 
 #include "gate/gated_operations.h"
 #include "gate/operation_gate.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "reader/reader_presence.h"
 
 #include <hidapi.h>

@@ -3,8 +3,8 @@
 #include "card/cell_access.h"
 
 #include "card/card_memory.h"
-#include "reader/connection.h"
 #include "reader/exchange.h"
+#include "reader/reader_device.h"
 #include "reader/reader_frame.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
@@ -50,34 +50,34 @@ std::string cellValueOf(const std::string& reply)
     return value;
 }
 
-CellReadEnd readCellReporting(ReaderConnection& session, Sender sender)
+CellReadEnd readCellReporting(ReaderConnection& connection, Sender sender)
 {
-    if (sender == Sender::SimpleReadButton && !ConnectReader(session)) {
-        session.ValueRead.clear();
+    if (sender == Sender::SimpleReadButton && !ConnectReader(connection)) {
+        connection.ValueRead.clear();
         return CellReadEnd::ReaderUnreachable;
     }
-    padLeft(session.CellToRead, 2);
-    const std::uint8_t payload[] = {ReadCellCommand, byteAt(session.CellToRead, 1)};
+    padLeft(connection.CellToRead, 2);
+    const std::uint8_t payload[] = {ReadCellCommand, byteAt(connection.CellToRead, 1)};
 
-    Exchanged exchanged = ExchangeFrameReporting(session, payload, sizeof payload, ReadReplyTimeoutMs);
+    Exchanged exchanged = ExchangeFrameReporting(connection, payload, sizeof payload, ReadReplyTimeoutMs);
     if (exchanged.reply.empty()) {
         // Reopening also drops a reply that came too late and would otherwise be
         // taken for the answer to the next command.
-        if (!ConnectReader(session)) {
-            session.ValueRead.clear();
+        if (!ConnectReader(connection)) {
+            connection.ValueRead.clear();
             return CellReadEnd::ReaderUnreachable;
         }
-        exchanged = ExchangeFrameReporting(session, payload, sizeof payload, ReadReplyTimeoutMs);
+        exchanged = ExchangeFrameReporting(connection, payload, sizeof payload, ReadReplyTimeoutMs);
     }
 
-    session.ValueRead.clear();
+    connection.ValueRead.clear();
     const bool answered = answersRead(exchanged.reply);
     if (answered) {
-        session.ValueRead = cellValueOf(exchanged.reply);
-        session.letEventsRun();
+        connection.ValueRead = cellValueOf(exchanged.reply);
+        connection.letEventsRun();
     }
     if (sender == Sender::SimpleReadButton)
-        CloseReader(session);
+        CloseReader(connection);
     return answered                  ? CellReadEnd::Answered
            : exchanged.readerReached ? CellReadEnd::Unanswered
                                      : CellReadEnd::ReaderUnreachable;
@@ -85,49 +85,49 @@ CellReadEnd readCellReporting(ReaderConnection& session, Sender sender)
 
 } // namespace
 
-void ReadCell(ReaderConnection& session, Sender sender)
+void ReadCell(ReaderConnection& connection, Sender sender)
 {
-    readCellReporting(session, sender);
+    readCellReporting(connection, sender);
 }
 
-void WriteCell(ReaderConnection& session, Sender sender)
+void WriteCell(ReaderConnection& connection, Sender sender)
 {
-    if (sender == Sender::SimpleWriteButton && !ConnectReader(session))
+    if (sender == Sender::SimpleWriteButton && !ConnectReader(connection))
         return;
-    padLeft(session.CellToWrite, 2);
-    padRight(session.ValueToWrite, 8);
-    const std::string& value = session.ValueToWrite;
-    const std::uint8_t payload[] = {WriteCellCommand, byteAt(session.CellToWrite, 1),
+    padLeft(connection.CellToWrite, 2);
+    padRight(connection.ValueToWrite, 8);
+    const std::string& value = connection.ValueToWrite;
+    const std::uint8_t payload[] = {WriteCellCommand, byteAt(connection.CellToWrite, 1),
                                     byteAt(value, 1), byteAt(value, 3),
                                     byteAt(value, 5), byteAt(value, 7)};
 
-    ExchangeFrame(session, payload, sizeof payload, WriteReplyTimeoutMs);
-    session.letEventsRun();
+    ExchangeFrame(connection, payload, sizeof payload, WriteReplyTimeoutMs);
+    connection.letEventsRun();
     if (sender == Sender::SimpleWriteButton)
-        CloseReader(session);
+        CloseReader(connection);
 }
 
-bool WriteCellVerified(ReaderConnection& session, int address, const std::string& value, ReaderUse use)
+bool WriteCellVerified(ReaderConnection& connection, int address, const std::string& value, ReaderUse use)
 {
     const bool ownAccess = use == ReaderUse::OpenForEachAccess;
-    session.CellToWrite = CellAddressText(address);
-    session.ValueToWrite = value;
-    WriteCell(session, ownAccess ? Sender::SimpleWriteButton : Sender::Caller);
-    session.CellToRead = CellAddressText(address);
-    ReadCell(session, ownAccess ? Sender::SimpleReadButton : Sender::Caller);
-    return session.ValueRead == session.ValueToWrite;
+    connection.CellToWrite = CellAddressText(address);
+    connection.ValueToWrite = value;
+    WriteCell(connection, ownAccess ? Sender::SimpleWriteButton : Sender::Caller);
+    connection.CellToRead = CellAddressText(address);
+    ReadCell(connection, ownAccess ? Sender::SimpleReadButton : Sender::Caller);
+    return connection.ValueRead == connection.ValueToWrite;
 }
 
-bool ReadCellChecked(ReaderConnection& session, int address, std::size_t digitsNeeded, ReaderUse use)
+bool ReadCellChecked(ReaderConnection& connection, int address, std::size_t digitsNeeded, ReaderUse use)
 {
-    ReadCellReporting(session, address, use);
-    return session.ValueRead.size() >= digitsNeeded;
+    ReadCellReporting(connection, address, use);
+    return connection.ValueRead.size() >= digitsNeeded;
 }
 
-CellReadEnd ReadCellReporting(ReaderConnection& session, int address, ReaderUse use)
+CellReadEnd ReadCellReporting(ReaderConnection& connection, int address, ReaderUse use)
 {
-    session.CellToRead = CellAddressText(address);
-    return readCellReporting(session,
+    connection.CellToRead = CellAddressText(address);
+    return readCellReporting(connection,
                              use == ReaderUse::OpenForEachAccess ? Sender::SimpleReadButton : Sender::Caller);
 }
 

@@ -14,14 +14,14 @@ namespace qtx {
 // reader already and keeps it open.
 enum class Sender { SimpleReadButton, SimpleWriteButton, Caller };
 
-// Reads the cell addressed by session.CellToRead into session.ValueRead (eight
+// Reads the cell addressed by connection.CellToRead into connection.ValueRead (eight
 // hex digits, fewer after a short reply, empty when the read failed). An empty
 // reply is tried once more over a freshly opened reader.
-void ReadCell(ReaderConnection& session, Sender sender);
+void ReadCell(ReaderConnection& connection, Sender sender);
 
-// Writes session.ValueToWrite to the cell addressed by session.CellToWrite. The
+// Writes connection.ValueToWrite to the cell addressed by connection.CellToWrite. The
 // outcome is only known by reading the cell back.
-void WriteCell(ReaderConnection& session, Sender sender);
+void WriteCell(ReaderConnection& connection, Sender sender);
 
 // How the helpers below reach the reader: opening it for each access and closing
 // it again (as the Read and Write buttons do), or over the one the caller holds open.
@@ -29,12 +29,12 @@ enum class ReaderUse { OpenForEachAccess, HeldOpenByCaller };
 
 // Writes value to the cell at address and reads the cell back, through the four
 // registers and WriteCell/ReadCell. True when it reads back as
-// written (session.ValueToWrite, padded to eight digits); a failed read differs.
-bool WriteCellVerified(ReaderConnection& session, int address, const std::string& value, ReaderUse use);
+// written (connection.ValueToWrite, padded to eight digits); a failed read differs.
+bool WriteCellVerified(ReaderConnection& connection, int address, const std::string& value, ReaderUse use);
 
-// Reads the cell at address into session.ValueRead through CellToRead and
+// Reads the cell at address into connection.ValueRead through CellToRead and
 // ReadCell. True when at least digitsNeeded hex digits came back.
-bool ReadCellChecked(ReaderConnection& session, int address, std::size_t digitsNeeded, ReaderUse use);
+bool ReadCellChecked(ReaderConnection& connection, int address, std::size_t digitsNeeded, ReaderUse use);
 
 // How a read of a cell ended: the reader answered it; the reader took the command
 // but gave no answer (no card on it); or the reader could not be reached (not
@@ -42,6 +42,6 @@ bool ReadCellChecked(ReaderConnection& session, int address, std::size_t digitsN
 enum class CellReadEnd { Answered, Unanswered, ReaderUnreachable };
 
 // As ReadCellChecked with no digits needed, telling how the read ended.
-CellReadEnd ReadCellReporting(ReaderConnection& session, int address, ReaderUse use);
+CellReadEnd ReadCellReporting(ReaderConnection& connection, int address, ReaderUse use);
 
 } // namespace qtx

@@ -15,7 +15,7 @@
 
 namespace qtx {
 
-// What a front end hands its reader session and operations from the system: the
+// What a front end hands its reader connection and operations from the system: the
 // running system's (SystemServices), or a test's own.
 struct FrontendServices {
     // Lets the front end's events run while an operation waits for the reader.

@@ -7,9 +7,9 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "reader/connection.h"
-#include "reader/reader_frame.h"
 #include "reader/reader_connection.h"
+#include "reader/reader_device.h"
+#include "reader/reader_frame.h"
 #include "text/hex_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

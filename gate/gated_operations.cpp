@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "gate/gated_operations.h"
 
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "reader/reader_presence.h"
 
 #include <string>

@@ -11,30 +11,30 @@
 
 namespace qtx {
 
-std::string ExchangeFrame(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
+std::string ExchangeFrame(ReaderConnection& connection, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs)
 {
-    return ExchangeFrameReporting(session, payload, payloadLength, timeoutMs).reply;
+    return ExchangeFrameReporting(connection, payload, payloadLength, timeoutMs).reply;
 }
 
-Exchanged ExchangeFrameReporting(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
+Exchanged ExchangeFrameReporting(ReaderConnection& connection, const std::uint8_t* payload, int payloadLength,
                                  int timeoutMs)
 {
     const ReaderFrame frame = ReaderFrame::forPayload(payload, payloadLength);
-    if (!session.Device)
+    if (!connection.Device)
         return {};
 
     const ReaderReport report = ReaderReportFor(frame);
     // A failed write shows as a missing reply too; the read still runs, so that
     // the exchange takes the same course either way.
-    const bool taken = hid_write(session.Device, report.data(), report.size()) >= 0;
+    const bool taken = hid_write(connection.Device, report.data(), report.size()) >= 0;
 
     std::uint8_t reply[ReportSize] = {};
-    const int delivered = hid_read_timeout(session.Device, reply, sizeof reply, timeoutMs);
+    const int delivered = hid_read_timeout(connection.Device, reply, sizeof reply, timeoutMs);
     // The reader was unplugged or taken from this user: the status line shows it
     // now, not after the operation and the next idle check.
     if (!taken || delivered < 0)
-        session.readerStatus.note(LookForReader());
+        connection.readerStatus.note(LookForReader());
     return {ReplyText(reply, std::min<int>(delivered, ReportSize)), taken && delivered >= 0};
 }
 

@@ -12,7 +12,7 @@ namespace qtx {
 // Sends one framed command to the open reader and returns the reply as text, or
 // the empty text when there is no reader, no reply within the timeout or a read
 // error. Neither opens nor closes the reader, and lets no events run.
-std::string ExchangeFrame(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
+std::string ExchangeFrame(ReaderConnection& connection, const std::uint8_t* payload, int payloadLength,
                           int timeoutMs);
 
 // An exchange's reply, and whether the reader was there to take the command: false
@@ -22,7 +22,7 @@ struct Exchanged {
     std::string reply;
     bool readerReached = false;
 };
-Exchanged ExchangeFrameReporting(ReaderConnection& session, const std::uint8_t* payload, int payloadLength,
+Exchanged ExchangeFrameReporting(ReaderConnection& connection, const std::uint8_t* payload, int payloadLength,
                                  int timeoutMs);
 
 } // namespace qtx

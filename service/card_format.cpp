@@ -5,7 +5,7 @@
 #include "card/card_memory.h"
 #include "card/cell_access.h"
 #include "card/time_text.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "text/decimal_text.h"
 
 #include <cstdint>
@@ -31,11 +31,11 @@ std::string blankImageCell(int address, const std::string& cardNumberCell, const
 
 // Writes and reads back one cell after the other on the open reader; stops at the
 // first cell that does not read back as written. Returns whether all cells did.
-bool writeAndVerifyImage(ReaderConnection& session, const std::string& cardNumberCell,
+bool writeAndVerifyImage(ReaderConnection& connection, const std::string& cardNumberCell,
                          const std::string& formatTimeCell)
 {
     for (int address = 0; address < CellCount; ++address) {
-        if (!WriteCellVerified(session, address, blankImageCell(address, cardNumberCell, formatTimeCell),
+        if (!WriteCellVerified(connection, address, blankImageCell(address, cardNumberCell, formatTimeCell),
                                ReaderUse::HeldOpenByCaller))
             return false;
     }
@@ -44,17 +44,17 @@ bool writeAndVerifyImage(ReaderConnection& session, const std::string& cardNumbe
 
 } // namespace
 
-OperationOutcome FormatCard(ReaderConnection& session, std::int32_t cardNumber, const Clock& clock)
+OperationOutcome FormatCard(ReaderConnection& connection, std::int32_t cardNumber, const Clock& clock)
 {
     const std::string formatTimeCell = CardTimeDigits("00", MsToTimeText(CurrentTimeOfDayMs(clock)));
 
-    if (!ConnectReader(session))
+    if (!ConnectReader(connection))
         return OperationOutcome::NoReader;
-    const bool formatted = writeAndVerifyImage(session, CardNumberCellText(cardNumber), formatTimeCell);
-    CloseReader(session);
+    const bool formatted = writeAndVerifyImage(connection, CardNumberCellText(cardNumber), formatTimeCell);
+    CloseReader(connection);
 
     if (formatted)
-        SignalReader(session);
+        SignalReader(connection);
     return formatted ? OperationOutcome::Done : OperationOutcome::NotDone;
 }
 

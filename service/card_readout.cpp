@@ -3,7 +3,7 @@
 #include "service/card_readout.h"
 
 #include "card/cell_access.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 
 namespace qtx {
 

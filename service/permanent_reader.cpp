@@ -4,7 +4,7 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "service/record_formats.h"
 
 #include <iterator>

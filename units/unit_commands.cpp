@@ -4,7 +4,7 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 
 #include <string>
 #include <string_view>
@@ -28,13 +28,14 @@ std::string_view wordOf(UnitCommand command)
 
 } // namespace
 
-OperationOutcome SendUnitCommand(ReaderConnection& session, UnitCommand command)
+OperationOutcome SendUnitCommand(ReaderConnection& connection, UnitCommand command)
 {
-    if (!WriteCellVerified(session, CardKindCell, std::string(wordOf(command)), ReaderUse::OpenForEachAccess))
+    if (!WriteCellVerified(connection, CardKindCell, std::string(wordOf(command)),
+                           ReaderUse::OpenForEachAccess))
         // Each access opens the reader: the last opening tells whether there was one.
-        return session.readerStatus.status() == ReaderStatus::Ready ? OperationOutcome::NotDone
-                                                                    : OperationOutcome::NoReader;
-    SignalReader(session);
+        return connection.readerStatus.status() == ReaderStatus::Ready ? OperationOutcome::NotDone
+                                                                       : OperationOutcome::NoReader;
+    SignalReader(connection);
     return OperationOutcome::Done;
 }
 

@@ -7,7 +7,7 @@
 #include "card/card_memory.h"
 #include "card/cell_access.h"
 #include "card/time_text.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "text/decimal_text.h"
 #include "text/hex_text.h"
 

@@ -47,7 +47,7 @@ protected:
         err.clear();
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        qtx::cli::CommandContext context{services, session, gate, outStream, errStream};
+        qtx::cli::CommandContext context{services, connection, gate, outStream, errStream};
         const int code = qtx::cli::RunCommandLine(list, context);
         outStream.flush();
         errStream.flush();

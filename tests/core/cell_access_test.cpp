@@ -3,7 +3,7 @@
 #include "desk_test.h"
 
 #include "card/cell_access.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "text/hex_text.h"
 
 #include <functional>
@@ -51,54 +51,54 @@ TEST_F(CellAccess, AddressTextIsPaddedAndDecoded)
     };
     std::size_t n = 0;
     for (const auto& c : cases) {
-        session.CellToRead = c.typed;
-        ReadCell(session, Sender::SimpleReadButton);
-        EXPECT_EQ(session.CellToRead, c.fieldAfter) << c.typed;
+        connection.CellToRead = c.typed;
+        ReadCell(connection, Sender::SimpleReadButton);
+        EXPECT_EQ(connection.CellToRead, c.fieldAfter) << c.typed;
         EXPECT_EQ(addressSent(n++), c.address) << c.typed;
     }
 }
 
 TEST_F(CellAccess, OwnButtonOpensAndClosesTheReader)
 {
-    session.CellToRead = "04";
-    ReadCell(session, Sender::SimpleReadButton);
-    EXPECT_EQ(session.ValueRead, "04040000");
-    EXPECT_EQ(session.Device, nullptr);
+    connection.CellToRead = "04";
+    ReadCell(connection, Sender::SimpleReadButton);
+    EXPECT_EQ(connection.ValueRead, "04040000");
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().count(Event::Open), 1);
     EXPECT_EQ(desk().count(Event::Close), 1);
 
-    session.CellToWrite = "10";
-    session.ValueToWrite = "1";
-    WriteCell(session, Sender::SimpleWriteButton);
-    EXPECT_EQ(session.ValueToWrite, "10000000"); // filled on the right
+    connection.CellToWrite = "10";
+    connection.ValueToWrite = "1";
+    WriteCell(connection, Sender::SimpleWriteButton);
+    EXPECT_EQ(connection.ValueToWrite, "10000000"); // filled on the right
     EXPECT_EQ(desk().card->cellText(0x10), "10000000");
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(eventPasses, 2); // after the successful read and after the write
 }
 
 TEST_F(CellAccess, WriteOfNineCharactersSendsEightAndKeepsTheField)
 {
-    ASSERT_TRUE(ConnectReader(session));
-    session.CellToWrite = "20";
-    session.ValueToWrite = "ABCDEF129";
-    WriteCell(session, Sender::Caller);
+    ASSERT_TRUE(ConnectReader(connection));
+    connection.CellToWrite = "20";
+    connection.ValueToWrite = "ABCDEF129";
+    WriteCell(connection, Sender::Caller);
     EXPECT_EQ(desk().card->cellText(0x20), "ABCDEF12");
-    EXPECT_EQ(session.ValueToWrite, "ABCDEF129");
-    EXPECT_NE(session.Device, nullptr); // the caller's reader stays open
-    CloseReader(session);
+    EXPECT_EQ(connection.ValueToWrite, "ABCDEF129");
+    EXPECT_NE(connection.Device, nullptr); // the caller's reader stays open
+    CloseReader(connection);
 }
 
 TEST_F(CellAccess, WithoutReaderNothingHappens)
 {
     desk().devices.clear();
-    session.ValueRead = "stale";
-    session.CellToRead = "04";
-    ReadCell(session, Sender::SimpleReadButton);
-    EXPECT_EQ(session.ValueRead, "");
-    session.CellToWrite = "1";
-    session.ValueToWrite = "1";
-    WriteCell(session, Sender::SimpleWriteButton);
-    EXPECT_EQ(session.CellToWrite, "1"); // stopped before touching the fields
+    connection.ValueRead = "stale";
+    connection.CellToRead = "04";
+    ReadCell(connection, Sender::SimpleReadButton);
+    EXPECT_EQ(connection.ValueRead, "");
+    connection.CellToWrite = "1";
+    connection.ValueToWrite = "1";
+    WriteCell(connection, Sender::SimpleWriteButton);
+    EXPECT_EQ(connection.CellToWrite, "1"); // stopped before touching the fields
     EXPECT_TRUE(desk().writtenReports().empty());
 }
 
@@ -106,23 +106,23 @@ TEST_F(CellAccess, EmptyReplyIsRetriedOnceOverAReopenedReader)
 {
     desk().faults[1] = {Fault::Late}; // the late reply must not be taken for the retry's
     desk().card->setCell(0x05, "1F093012");
-    ASSERT_TRUE(ConnectReader(session));
-    session.CellToRead = "05";
-    ReadCell(session, Sender::Caller);
-    EXPECT_EQ(session.ValueRead, "1F093012");
+    ASSERT_TRUE(ConnectReader(connection));
+    connection.CellToRead = "05";
+    ReadCell(connection, Sender::Caller);
+    EXPECT_EQ(connection.ValueRead, "1F093012");
     EXPECT_EQ(desk().count(Event::Open), 2);
-    EXPECT_NE(session.Device, nullptr);
-    CloseReader(session);
+    EXPECT_NE(connection.Device, nullptr);
+    CloseReader(connection);
 }
 
 TEST_F(CellAccess, CallerWithoutOpenReaderGetsOneOpenedAndKeepsIt)
 {
-    session.CellToRead = "06";
-    ReadCell(session, Sender::Caller);
-    EXPECT_EQ(session.ValueRead, "06060000");
-    EXPECT_NE(session.Device, nullptr);
+    connection.CellToRead = "06";
+    ReadCell(connection, Sender::Caller);
+    EXPECT_EQ(connection.ValueRead, "06060000");
+    EXPECT_NE(connection.Device, nullptr);
     EXPECT_EQ(desk().exchanges, 1); // nothing was sent without a reader
-    CloseReader(session);
+    CloseReader(connection);
 }
 
 TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
@@ -142,10 +142,10 @@ TEST_F(CellAccess, FailedReadsLeaveValueReadEmpty)
         desk().faults = c.faults;
         desk().exchanges = 0;
         desk().virtualMs = 0;
-        session.ValueRead = "stale";
-        session.CellToRead = "04";
-        ReadCell(session, Sender::SimpleReadButton);
-        EXPECT_EQ(session.ValueRead, "") << c.name;
+        connection.ValueRead = "stale";
+        connection.CellToRead = "04";
+        ReadCell(connection, Sender::SimpleReadButton);
+        EXPECT_EQ(connection.ValueRead, "") << c.name;
         EXPECT_EQ(desk().exchanges, c.exchanges) << c.name;
         EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
         EXPECT_EQ(desk().openHandles(), 0) << c.name;
@@ -193,8 +193,8 @@ TEST_F(CellAccess, ReadTellsNoAnswerFromNoReader)
         SCOPED_TRACE(c.name);
         putNumberedCard();
         c.plan();
-        EXPECT_EQ(ReadCellReporting(session, 0x04, ReaderUse::OpenForEachAccess), c.end);
-        EXPECT_EQ(session.ValueRead.empty(), c.end != CellReadEnd::Answered);
+        EXPECT_EQ(ReadCellReporting(connection, 0x04, ReaderUse::OpenForEachAccess), c.end);
+        EXPECT_EQ(connection.ValueRead.empty(), c.end != CellReadEnd::Answered);
         desk().beforeCall = nullptr;
         EXPECT_EQ(desk().openHandles(), 0);
     }
@@ -220,9 +220,9 @@ TEST_F(CellAccess, WriteSendsOnceAndWaitsForNoMoreThanItsReply)
         desk().card->setCell(0x30, "30300000");
         const int exchangesBefore = desk().exchanges;
         desk().virtualMs = 0;
-        session.CellToWrite = "30";
-        session.ValueToWrite = "ABCD1234";
-        WriteCell(session, Sender::SimpleWriteButton);
+        connection.CellToWrite = "30";
+        connection.ValueToWrite = "ABCD1234";
+        WriteCell(connection, Sender::SimpleWriteButton);
         EXPECT_EQ(desk().card->cellText(0x30), c.cellAfter) << c.name;
         EXPECT_EQ(desk().exchanges - exchangesBefore, 1) << c.name;
         EXPECT_EQ(desk().virtualMs, c.waitedMs) << c.name;
@@ -238,9 +238,9 @@ TEST_F(CellAccess, ShortReplyGivesTheDigitsThatCame)
     } cases[] = {{5, ""}, {6, "04"}, {7, "0404"}, {8, "040400"}, {9, "04040000"}, {64, "04040000"}};
     for (const auto& c : cases) {
         desk().faults = {{desk().exchanges + 1, {Fault::Short, c.delivered}}};
-        session.CellToRead = "04";
-        ReadCell(session, Sender::SimpleReadButton);
-        EXPECT_EQ(session.ValueRead, c.value) << c.delivered << " bytes";
+        connection.CellToRead = "04";
+        ReadCell(connection, Sender::SimpleReadButton);
+        EXPECT_EQ(connection.ValueRead, c.value) << c.delivered << " bytes";
     }
 }
 
@@ -265,20 +265,20 @@ TEST_P(WriteCellVerifiedTest, ReadsTheCellBack)
     if (!row.cellTakesWrites)
         desk().writeProtectedCells = {0x10};
     if (row.use == ReaderUse::HeldOpenByCaller) {
-        ASSERT_TRUE(ConnectReader(session));
+        ASSERT_TRUE(ConnectReader(connection));
     }
     const int opensBefore = desk().count(Event::Open);
 
-    EXPECT_EQ(WriteCellVerified(session, 0x10, "1234", row.use), row.verified);
-    EXPECT_EQ(session.CellToWrite, "10");
-    EXPECT_EQ(session.CellToRead, "10");
-    EXPECT_EQ(session.ValueToWrite, "12340000");
+    EXPECT_EQ(WriteCellVerified(connection, 0x10, "1234", row.use), row.verified);
+    EXPECT_EQ(connection.CellToWrite, "10");
+    EXPECT_EQ(connection.CellToRead, "10");
+    EXPECT_EQ(connection.ValueToWrite, "12340000");
     if (row.cardOnDesk) {
-        EXPECT_EQ(session.ValueRead, row.cellTakesWrites ? "12340000" : "10100000");
+        EXPECT_EQ(connection.ValueRead, row.cellTakesWrites ? "12340000" : "10100000");
     }
     EXPECT_EQ(desk().count(Event::Open) - opensBefore, row.opens);
-    EXPECT_EQ(session.Device != nullptr, row.use == ReaderUse::HeldOpenByCaller);
-    CloseReader(session);
+    EXPECT_EQ(connection.Device != nullptr, row.use == ReaderUse::HeldOpenByCaller);
+    CloseReader(connection);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,10 +306,10 @@ TEST_P(ReadCellCheckedTest, SaysWhetherTheDigitsCame)
 {
     const CheckedReadRow& row = GetParam();
     desk().faults = {{1, row.fault}};
-    EXPECT_EQ(ReadCellChecked(session, 0x04, row.digitsNeeded, ReaderUse::OpenForEachAccess), row.enough);
-    EXPECT_EQ(session.CellToRead, "04");
-    EXPECT_EQ(session.ValueRead, row.value);
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(ReadCellChecked(connection, 0x04, row.digitsNeeded, ReaderUse::OpenForEachAccess), row.enough);
+    EXPECT_EQ(connection.CellToRead, "04");
+    EXPECT_EQ(connection.ValueRead, row.value);
+    EXPECT_EQ(connection.Device, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

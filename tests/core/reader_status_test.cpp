@@ -9,7 +9,7 @@
 
 #include "card/cell_access.h"
 #include "gate/gated_operations.h"
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 #include "reader/reader_presence.h"
 #include "reader/reader_status.h"
 
@@ -57,7 +57,7 @@ protected:
         DeskTest::SetUp();
         desk().devices = GetParam().devices;
         desk().enumerationFails = GetParam().enumerationFails;
-        session.readerStatus.setListener([this](ReaderStatus s) { told.push_back(s); });
+        connection.readerStatus.setListener([this](ReaderStatus s) { told.push_back(s); });
     }
     std::vector<ReaderStatus> told;
 };
@@ -71,10 +71,10 @@ TEST_P(ReaderStatusOnDesk, CheckAndConnectAgree)
     const ReaderStatus expected = GetParam().expected;
     EXPECT_EQ(LookForReader(), expected);
     EXPECT_TRUE(CheckReaderStatus(gate));
-    EXPECT_EQ(session.readerStatus.status(), expected);
+    EXPECT_EQ(connection.readerStatus.status(), expected);
 
-    EXPECT_EQ(ConnectReader(session), expected == ReaderStatus::Ready);
-    CloseReader(session);
+    EXPECT_EQ(ConnectReader(connection), expected == ReaderStatus::Ready);
+    CloseReader(connection);
     EXPECT_EQ(told, (std::vector<ReaderStatus>{expected, expected}));
     EXPECT_EQ(desk().openHandles(), 0);
 
@@ -109,7 +109,7 @@ TEST_F(ReaderStatusCheck, ListsOnlyTheReaderAndOpensAndClosesItWithoutAWord)
     EXPECT_EQ(desk().exchanges, 0);
     EXPECT_EQ(desk().signals, 0);
     EXPECT_EQ(eventPasses, 0); // nothing else can run in the middle of a check
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
 
     // A reader that cannot be opened leaves nothing to close.
@@ -118,7 +118,7 @@ TEST_F(ReaderStatusCheck, ListsOnlyTheReaderAndOpensAndClosesItWithoutAWord)
     ASSERT_TRUE(CheckReaderStatus(gate));
     ASSERT_EQ(desk().log.size(), 2u);
     EXPECT_EQ(desk().log[1].kind, Event::OpenFailed);
-    EXPECT_EQ(session.readerStatus.status(), ReaderStatus::CannotOpen);
+    EXPECT_EQ(connection.readerStatus.status(), ReaderStatus::CannotOpen);
 }
 
 // A check that falls due while an operation lets events run is skipped: it never
@@ -134,17 +134,17 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
     };
     gate.run(
         [&] {
-            ASSERT_TRUE(ConnectReader(session));
-            EXPECT_NE(session.Device, nullptr);
-            session.letEventsRun(); // as an operation does while it waits for a reply
-            CloseReader(session);
+            ASSERT_TRUE(ConnectReader(connection));
+            EXPECT_NE(connection.Device, nullptr);
+            connection.letEventsRun(); // as an operation does while it waits for a reply
+            CloseReader(connection);
         },
         qtx::test::QueueWaitingForLock);
     EXPECT_EQ(looked, std::vector<bool>{false});
 
     desk().devices.clear();
     EXPECT_TRUE(CheckReaderStatus(gate));
-    EXPECT_EQ(session.readerStatus.status(), ReaderStatus::NotFound);
+    EXPECT_EQ(connection.readerStatus.status(), ReaderStatus::NotFound);
 }
 
 // Every operation opens the reader through ConnectReader, so the permanent
@@ -152,20 +152,20 @@ TEST_F(ReaderStatusCheck, IsSkippedWhileAReaderOperationRuns)
 TEST_F(ReaderStatusCheck, ThePollTellsWhatItFound)
 {
     std::vector<ReaderStatus> told;
-    session.readerStatus.setListener([&](ReaderStatus s) { told.push_back(s); });
-    EXPECT_EQ(session.readerStatus.status(), ReaderStatus::Unknown);
+    connection.readerStatus.setListener([&](ReaderStatus s) { told.push_back(s); });
+    EXPECT_EQ(connection.readerStatus.status(), ReaderStatus::Unknown);
     desk().putCard(cardWith({{0x04, "05000000"}}));
     const auto poll = [this] {
-        session.CellToRead = "04";
-        ReadCell(session, Sender::SimpleReadButton);
+        connection.CellToRead = "04";
+        ReadCell(connection, Sender::SimpleReadButton);
     };
     poll();
-    EXPECT_EQ(session.ValueRead, "05000000");
+    EXPECT_EQ(connection.ValueRead, "05000000");
     desk().devices = {DeniedReader};
     poll();
     desk().devices.clear();
     poll();
     EXPECT_EQ(told, (std::vector<ReaderStatus>{ReaderStatus::Ready, ReaderStatus::CannotOpen,
                                                ReaderStatus::NotFound}));
-    EXPECT_EQ(session.readerStatus.status(), ReaderStatus::NotFound);
+    EXPECT_EQ(connection.readerStatus.status(), ReaderStatus::NotFound);
 }

@@ -329,10 +329,10 @@ void ReaderStatusWindowTest::operationsSendTheSameWithTheCheck()
         plugReader();
         // The window's own event pump, marking the passes that a reader operation
         // makes from inside itself.
-        qtx::ReaderConnection& session = w.main.connection();
+        qtx::ReaderConnection& connection = w.main.connection();
         qtx::OperationGate& gate = w.main.gate();
         int insideOperation = 0;
-        session.setEventPump([&] {
+        connection.setEventPump([&] {
             const bool operation = gate.operationRunning();
             insideOperation += operation;
             QCoreApplication::processEvents();

@@ -37,11 +37,11 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(desk().openHandles(), 0);
-        EXPECT_EQ(session.Device, nullptr);
+        EXPECT_EQ(connection.Device, nullptr);
         DeskTest::TearDown();
     }
 
-    OperationOutcome format() { return FormatCard(session, CardNumberOfText(number), clock); }
+    OperationOutcome format() { return FormatCard(connection, CardNumberOfText(number), clock); }
 
     // Cells 00 .. lastCell hold the blank image with the given number and time.
     static void expectBlankImage(const std::string& numberCell, const std::string& timeCell,

@@ -18,11 +18,11 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(desk().openHandles(), 0);
-        EXPECT_EQ(session.Device, nullptr);
+        EXPECT_EQ(connection.Device, nullptr);
         DeskTest::TearDown();
     }
 
-    void readCard() { readout = ReadCard(session); }
+    void readCard() { readout = ReadCard(connection); }
 
     // The punches read, as the punch list and the clipboard name them.
     PunchRows rows() const
@@ -201,7 +201,7 @@ TEST(PunchListClipboard, EmptyListGivesTheEmptyText)
 TEST_F(Readout, FreshlyFormattedCardReadsAsAnEmptyList)
 {
     desk().putCard(cardWith({{0x04, "07000000"}, {0x05, "1F093012"}, {0x07, "F0093415"}}));
-    FormatCard(session, 0, SettableClock{{13, 45, 7, 500}});
+    FormatCard(connection, 0, SettableClock{{13, 45, 7, 500}});
     ASSERT_EQ(desk().signals, 1);
 
     readCard();
@@ -224,7 +224,7 @@ TEST_F(Readout, ReadCardClickedDuringAFormatRunsAfterIt)
             gate.run([&] { readCard(); }, qtx::test::QueueWaitingForLock);
     };
 
-    gate.run([&] { FormatCard(session, 12345, clock); }, qtx::test::QueueWaitingForLock);
+    gate.run([&] { FormatCard(connection, 12345, clock); }, qtx::test::QueueWaitingForLock);
 
     EXPECT_EQ(clicks, 1);
     auto expected = FormatCommands();
@@ -260,7 +260,7 @@ TEST_P(NumberedReadout, ReadsNumberAndKindThenOnlyAPunchCardsPunches)
                              {CardKindCell, c.cell04},
                              {0x05, "1F093012"},
                              {0x06, "F0093415"}}));
-    readout = ReadNumberedCard(session);
+    readout = ReadNumberedCard(connection);
     const CardIdentity& card = readout.card;
 
     EXPECT_EQ(readout.outcome, c.outcome);
@@ -292,7 +292,7 @@ TEST_F(Readout, NumberedReadoutOfACardTakenAtItsKindKnowsNoCard)
 {
     desk().putCard(cardWith({{CardNumberCell, CardNumberCellText(7)}, {CardKindCell, "00010000"}}));
     desk().cardChanges[2] = std::nullopt; // exchange 2: the read of cell 04
-    readout = ReadNumberedCard(session);
+    readout = ReadNumberedCard(connection);
 
     EXPECT_EQ(readout.outcome, OperationOutcome::NotDone);
     EXPECT_FALSE(readout.card.known);

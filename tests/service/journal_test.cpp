@@ -162,7 +162,7 @@ protected:
         ui.forget();
         reader.reset();
         journal = std::make_unique<CardJournal>(held, NewJournalPath(dataFolder.path()));
-        reader = std::make_unique<PermanentReader>(session, ui, ui.clockText(), date, writer, *journal,
+        reader = std::make_unique<PermanentReader>(connection, ui, ui.clockText(), date, writer, *journal,
                                                    awake.function());
         ui.tell(*reader);
         run = std::make_unique<PermanentReaderRun>(*reader, gate, ui);

@@ -40,7 +40,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_EQ(session.Device, nullptr) << "the reader was left open";
+        EXPECT_EQ(connection.Device, nullptr) << "the reader was left open";
         EXPECT_EQ(desk().openHandles(), 0);
         DeskTest::TearDown();
     }
@@ -95,7 +95,7 @@ protected:
     fakes::FaultyFiles held; // the journal's
     fakes::TempFolder dataFolder;
     CardJournal journal{held, NewJournalPath(dataFolder.path())};
-    PermanentReader reader{session, ui, ui.clockText(), date, writer, journal, awake.function()};
+    PermanentReader reader{connection, ui, ui.clockText(), date, writer, journal, awake.function()};
     PermanentReaderRun readerRun{reader, gate, ui};
 };
 
@@ -139,7 +139,7 @@ TEST_F(PermanentReaderTest, ReaderThatEndsWhileRunningLetsTheComputerSleep)
 {
     fakes::FakeKeepAwake ownAwake;
     {
-        PermanentReader running{session, ui, ui.clockText(), date, writer, journal, ownAwake.function()};
+        PermanentReader running{connection, ui, ui.clockText(), date, writer, journal, ownAwake.function()};
         ui.tell(running);
         PermanentReaderRun runningRun{running, gate, ui};
         runningRun.startOrStop();
@@ -229,7 +229,8 @@ TEST_F(PermanentReaderTest, CardMarkerTransitions)
         SCOPED_TRACE(::testing::Message() << "before " << int(row.before) << ", card " << row.cardThere);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, rowUi.clockText(), date, writer, journal, awake.function());
+        PermanentReader rowReader(connection, rowUi, rowUi.clockText(), date, writer, journal,
+                                  awake.function());
         rowUi.tell(rowReader);
         PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
         rowReaderRun.startOrStop();
@@ -331,7 +332,8 @@ TEST_F(PermanentReaderTest, PollThatCannotReachTheReaderKeepsTheMarker)
         SCOPED_TRACE(row.name);
         desk().reset();
         fakes::FakeUi rowUi;
-        PermanentReader rowReader(session, rowUi, rowUi.clockText(), date, writer, journal, awake.function());
+        PermanentReader rowReader(connection, rowUi, rowUi.clockText(), date, writer, journal,
+                                  awake.function());
         rowUi.tell(rowReader);
         PermanentReaderRun rowReaderRun{rowReader, gate, rowUi};
         rowReaderRun.startOrStop();
@@ -377,7 +379,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         SCOPED_TRACE(c.name);
         desk().reset();
         fakes::FakeUi caseUi;
-        PermanentReader caseReader(session, caseUi, caseUi.clockText(), date, writer, journal,
+        PermanentReader caseReader(connection, caseUi, caseUi.clockText(), date, writer, journal,
                                    awake.function());
         caseUi.tell(caseReader);
         PermanentReaderRun caseReaderRun{caseReader, gate, caseUi};
@@ -397,7 +399,7 @@ TEST_F(PermanentReaderTest, CardWhoseReadingFailsGivesNothingAndIsNotRetried)
         EXPECT_EQ(caseReader.pendingLineCount(), 0u);
         EXPECT_EQ(desk().signals, 0);
         EXPECT_EQ(caseReader.cardMarker(), CardMarker::Yellow);
-        EXPECT_EQ(session.Device, nullptr);
+        EXPECT_EQ(connection.Device, nullptr);
 
         // While it lies there it is only polled.
         caseReaderRun.tick();

@@ -11,8 +11,8 @@
 //   desk_probe status       what the idle check finds, as the status line says it
 #include "status_words.h"
 
-#include "reader/connection.h"
 #include "reader/reader_connection.h"
+#include "reader/reader_device.h"
 #include "reader/reader_presence.h"
 #include "service/card_format.h"
 #include "service/card_readout.h"

@@ -8,8 +8,8 @@
 
 #include "card/card_memory.h"
 #include "card/cell_access.h"
-#include "reader/connection.h"
 #include "reader/exchange.h"
+#include "reader/reader_device.h"
 
 #include <gtest/gtest.h>
 
@@ -104,35 +104,35 @@ TEST_F(DeskUnderState, AnUnpluggedReaderIsNotListedAndItsOpenHandleFails)
     DeskState state = busyState();
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
-    ASSERT_TRUE(qtx::ConnectReader(session));
+    ASSERT_TRUE(qtx::ConnectReader(connection));
     EXPECT_EQ(desk().devices.size(), 2u);
 
     state.readerPlugged = false;
     desk::ApplyState(state, desk());
     ASSERT_EQ(desk().devices.size(), 1u);
     EXPECT_EQ(desk().devices[0].vendorId, 0x046D);
-    session.CellToRead = "03";
-    qtx::ReadCell(session, qtx::Sender::Caller);
-    EXPECT_EQ(session.ValueRead, "");
-    EXPECT_EQ(session.Device, nullptr); // the retry found no reader to open
+    connection.CellToRead = "03";
+    qtx::ReadCell(connection, qtx::Sender::Caller);
+    EXPECT_EQ(connection.ValueRead, "");
+    EXPECT_EQ(connection.Device, nullptr); // the retry found no reader to open
 
     // A handle that lost its device stays dead when the reader comes back.
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
-    ASSERT_TRUE(qtx::ConnectReader(session));
+    ASSERT_TRUE(qtx::ConnectReader(connection));
     state.readerPlugged = false;
     desk::ApplyState(state, desk());
     const std::uint8_t read03[] = {0x01, 0x03};
-    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 50), "");
+    EXPECT_EQ(qtx::ExchangeFrame(connection, read03, 2, 50), "");
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
-    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 50), "");
+    EXPECT_EQ(qtx::ExchangeFrame(connection, read03, 2, 50), "");
     // The failed read is followed by a fresh look at the reader.
     const auto lastRead = std::find_if(desk().log.rbegin(), desk().log.rend(),
                                        [](const desk::Event& e) { return e.kind == desk::Event::Read; });
     ASSERT_NE(lastRead, desk().log.rend());
     EXPECT_EQ(lastRead->result, -1);
-    qtx::CloseReader(session);
+    qtx::CloseReader(connection);
     EXPECT_EQ(desk().openHandles(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(DeskUnderState, ADeniedReaderIsListedButCannotBeOpened)
     state.readerOpenable = true;
     state.devices.push_back({0x2047, 0x0301, "/dev/hidraw2", true});
     desk::ApplyState(state, desk());
-    ASSERT_TRUE(qtx::ConnectReader(session));
+    ASSERT_TRUE(qtx::ConnectReader(connection));
 
     state.readerOpenable = false;
     desk::ApplyState(state, desk());
@@ -153,24 +153,24 @@ TEST_F(DeskUnderState, ADeniedReaderIsListedButCannotBeOpened)
     EXPECT_TRUE(desk().devices[0].openable);
     EXPECT_FALSE(desk().devices[1].openable);
     EXPECT_FALSE(desk().devices[2].openable);
-    session.CellToRead = "03";
-    qtx::ReadCell(session, qtx::Sender::Caller);
-    EXPECT_EQ(session.ValueRead, "22060000");
+    connection.CellToRead = "03";
+    qtx::ReadCell(connection, qtx::Sender::Caller);
+    EXPECT_EQ(connection.ValueRead, "22060000");
 
-    qtx::CloseReader(session);
-    EXPECT_FALSE(qtx::ConnectReader(session));
-    EXPECT_EQ(session.readerStatus.status(), qtx::ReaderStatus::CannotOpen);
+    qtx::CloseReader(connection);
+    EXPECT_FALSE(qtx::ConnectReader(connection));
+    EXPECT_EQ(connection.readerStatus.status(), qtx::ReaderStatus::CannotOpen);
 
     // Unplugged and plugged in again it is still denied, as the missing rule is.
     state.readerPlugged = false;
     desk::ApplyState(state, desk());
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
-    EXPECT_FALSE(qtx::ConnectReader(session));
+    EXPECT_FALSE(qtx::ConnectReader(connection));
     state.readerOpenable = true;
     desk::ApplyState(state, desk());
-    EXPECT_TRUE(qtx::ConnectReader(session));
-    qtx::CloseReader(session);
+    EXPECT_TRUE(qtx::ConnectReader(connection));
+    qtx::CloseReader(connection);
 }
 
 // As hidapi does: an ID of 0 matches any device, and a list with nothing in it is
@@ -202,10 +202,10 @@ TEST_F(DeskUnderState, TheProgramsChangesAreTakenBack)
     DeskState state = busyState();
     state.readerPlugged = true;
     desk::ApplyState(state, desk());
-    session.CellToWrite = "04";
-    session.ValueToWrite = "05000000";
-    qtx::WriteCell(session, qtx::Sender::SimpleWriteButton);
-    qtx::SignalReader(session);
+    connection.CellToWrite = "04";
+    connection.ValueToWrite = "05000000";
+    qtx::WriteCell(connection, qtx::Sender::SimpleWriteButton);
+    qtx::SignalReader(connection);
 
     desk::TakeChanges(state, desk());
     EXPECT_EQ(state.card->cellText(0x04), "05000000");
@@ -218,12 +218,12 @@ TEST_F(DeskUnderState, ARealTimeReplyLaterThanTheTimeoutWaitsForTheNextRead)
 {
     desk().putCard(cardWith({{0x03, "22060000"}}));
     desk().replyDelay = std::chrono::milliseconds(100);
-    ASSERT_TRUE(qtx::ConnectReader(session));
+    ASSERT_TRUE(qtx::ConnectReader(connection));
     const std::uint8_t read03[] = {0x01, 0x03};
-    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 0), ""); // not there yet
-    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
-    EXPECT_EQ(qtx::ExchangeFrame(session, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
-    qtx::CloseReader(session);
+    EXPECT_EQ(qtx::ExchangeFrame(connection, read03, 2, 0), ""); // not there yet
+    EXPECT_EQ(qtx::ExchangeFrame(connection, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
+    EXPECT_EQ(qtx::ExchangeFrame(connection, read03, 2, 1000).substr(0, 21), "FD 01 03 22 06 00 00 ");
+    qtx::CloseReader(connection);
     EXPECT_EQ(desk().virtualMs, 0);
 }
 

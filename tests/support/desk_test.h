@@ -12,14 +12,14 @@
 #include <functional>
 #include <string>
 
-// A fresh desk with one reader and no card, and a session with its gate whose event
+// A fresh desk with one reader and no card, and a connection with its gate whose event
 // pump counts its passes and can run a test's own step.
 class DeskTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         desk().reset();
-        session.setEventPump([this] {
+        connection.setEventPump([this] {
             ++eventPasses;
             if (onEvents)
                 onEvents();
@@ -38,8 +38,8 @@ protected:
         return card;
     }
 
-    qtx::ReaderConnection session;
-    qtx::OperationGate gate{session};
+    qtx::ReaderConnection connection;
+    qtx::OperationGate gate{connection};
     int eventPasses = 0;
     std::function<void()> onEvents;
 };

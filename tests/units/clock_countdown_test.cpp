@@ -77,7 +77,7 @@ TEST_F(ClockCountdown, CountsDownSignalsOnceAtZeroAndHidesOnTheNextTick)
         EXPECT_EQ(desk().signals, t.signals) << t.time;
         EXPECT_EQ(ui.visible, t.visible) << t.time;
     }
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
 
     // Once hidden the monitor keeps its lime count and is left alone.

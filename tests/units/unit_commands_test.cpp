@@ -33,7 +33,7 @@ class EachCommand : public UnitCommands, public ::testing::WithParamInterface<Co
 TEST_P(EachCommand, WritesItsWordAndSignals)
 {
     const CommandRow& row = GetParam();
-    SendUnitCommand(session, row.command);
+    SendUnitCommand(connection, row.command);
     EXPECT_EQ(cell(0x04), row.word);
     EXPECT_EQ(cell(0x05), "1F101010"); // only cell 04 is written
     EXPECT_EQ(desk().signals, 1);
@@ -41,7 +41,7 @@ TEST_P(EachCommand, WritesItsWordAndSignals)
     // Write, read and signal each open and close the reader.
     EXPECT_EQ(desk().count(Event::Open), 3);
     EXPECT_EQ(desk().count(Event::Close), 3);
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(connection.Device, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EachCommand,
@@ -52,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, EachCommand,
 
 TEST_F(UnitCommands, OnThenOffOnOneCardSignalsTwiceAndLeavesOff)
 {
-    SendUnitCommand(session, UnitCommand::On);
-    SendUnitCommand(session, UnitCommand::Off);
+    SendUnitCommand(connection, UnitCommand::On);
+    SendUnitCommand(connection, UnitCommand::Off);
     EXPECT_EQ(cell(0x04), "03030303");
     EXPECT_EQ(desk().signals, 2);
 
     // Pressed again on a card that already holds the word.
-    SendUnitCommand(session, UnitCommand::Off);
+    SendUnitCommand(connection, UnitCommand::Off);
     EXPECT_EQ(desk().signals, 3);
 }
 
@@ -78,11 +78,11 @@ TEST_P(NoSignal, WhenTheWordDoesNotReadBack)
 {
     const NoSignalRow& row = GetParam();
     row.arrange(desk());
-    SendUnitCommand(session, row.command);
+    SendUnitCommand(connection, row.command);
     EXPECT_EQ(desk().signals, 0);
     EXPECT_EQ(desk().openHandles(), 0);
     if (row.valueRead) {
-        EXPECT_EQ(session.ValueRead, *row.valueRead);
+        EXPECT_EQ(connection.ValueRead, *row.valueRead);
     }
     if (row.exchanges) {
         EXPECT_EQ(desk().exchanges, *row.exchanges);

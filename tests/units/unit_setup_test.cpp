@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(ui.unitName, "UnitName") << context;
         EXPECT_EQ(ui.unitTime, "UnitTime") << context;
         EXPECT_EQ(ui.controlNumber, "31") << context;
-        EXPECT_EQ(session.Device, nullptr) << context;
+        EXPECT_EQ(connection.Device, nullptr) << context;
         EXPECT_EQ(desk().openHandles(), 0) << context;
     }
 
@@ -74,7 +74,7 @@ TEST_P(EachUnitButton, WritesTheSetupCardAndShowsTheCountdown)
     EXPECT_EQ(ui.count, "3");
     EXPECT_EQ(ui.colour, "yellow");
     EXPECT_EQ(ui.controlNumber, row.numberAfter);
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
     EXPECT_EQ(desk().signals, 0); // the signal waits for the countdown
 }
@@ -345,7 +345,7 @@ TEST_P(ZeroSignalDuringASetup, WaitsAndIsDroppedWhenTheCountdownIsReplaced)
         EXPECT_EQ(ui.count, "0");
         EXPECT_EQ(desk().signals, 0);
         EXPECT_EQ(gate.queuedOperations(), 1u);
-        EXPECT_NE(session.Device, nullptr); // the setup keeps its reader
+        EXPECT_NE(connection.Device, nullptr); // the setup keeps its reader
     };
     click(UnitButton::Clear);
 

@@ -10,6 +10,9 @@
 
 namespace qtx {
 
+// The reader as a device: its IDs, finding it, opening and closing it on a
+// connection, and its signal.
+
 inline constexpr std::uint16_t ReaderVendorId = 0x2047;
 inline constexpr std::uint16_t ReaderProductId = 0x0301;
 
@@ -20,13 +23,13 @@ inline constexpr std::uint16_t ReaderProductId = 0x0301;
 std::optional<std::string> FirstReaderPath();
 
 // Closes any reader still held, then opens the first HID device with the reader's
-// IDs. Returns whether a reader is now open in session.Device.
-bool ConnectReader(ReaderConnection& session);
+// IDs. Returns whether a reader is now open in connection.Device.
+bool ConnectReader(ReaderConnection& connection);
 
 // Closes the reader when one is open; Device is none afterwards.
-void CloseReader(ReaderConnection& session);
+void CloseReader(ReaderConnection& connection);
 
 // Opens the reader, sends the signal report and closes it again.
-void SignalReader(ReaderConnection& session);
+void SignalReader(ReaderConnection& connection);
 
 } // namespace qtx

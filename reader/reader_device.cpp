@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
-#include "reader/connection.h"
+#include "reader/reader_device.h"
 
 #include "reader/reader_frame.h"
 
@@ -8,12 +8,12 @@
 
 namespace qtx {
 
-void CloseReader(ReaderConnection& session)
+void CloseReader(ReaderConnection& connection)
 {
-    if (!session.Device)
+    if (!connection.Device)
         return;
-    hid_close(session.Device);
-    session.Device = nullptr;
+    hid_close(connection.Device);
+    connection.Device = nullptr;
 }
 
 std::optional<std::string> FirstReaderPath()
@@ -32,30 +32,30 @@ std::optional<std::string> FirstReaderPath()
     return path;
 }
 
-bool ConnectReader(ReaderConnection& session)
+bool ConnectReader(ReaderConnection& connection)
 {
-    CloseReader(session);
+    CloseReader(connection);
 
     // Only the first reader listed is tried, even if it cannot be opened.
     const std::optional<std::string> path = FirstReaderPath();
     if (path)
-        session.Device = hid_open_path(path->c_str());
+        connection.Device = hid_open_path(path->c_str());
 
-    session.readerStatus.note(!path            ? ReaderStatus::NotFound
-                              : session.Device ? ReaderStatus::Ready
-                                               : ReaderStatus::CannotOpen);
-    if (!session.Device)
+    connection.readerStatus.note(!path               ? ReaderStatus::NotFound
+                                 : connection.Device ? ReaderStatus::Ready
+                                                     : ReaderStatus::CannotOpen);
+    if (!connection.Device)
         return false;
-    hid_set_nonblocking(session.Device, 1);
+    hid_set_nonblocking(connection.Device, 1);
     return true;
 }
 
-void SignalReader(ReaderConnection& session)
+void SignalReader(ReaderConnection& connection)
 {
-    if (!ConnectReader(session))
+    if (!ConnectReader(connection))
         return;
-    hid_write(session.Device, SignalReport.data(), SignalReport.size());
-    CloseReader(session);
+    hid_write(connection.Device, SignalReport.data(), SignalReport.size());
+    CloseReader(connection);
 }
 
 } // namespace qtx

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "desk_test.h"
 
-#include "reader/connection.h"
 #include "reader/exchange.h"
+#include "reader/reader_device.h"
 #include "reader/reader_frame.h"
 
 using namespace qtx;
@@ -24,24 +24,24 @@ protected:
 TEST_F(Connection, NoDeviceAtAllFails)
 {
     desk().devices.clear();
-    EXPECT_FALSE(ConnectReader(session));
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_FALSE(ConnectReader(connection));
+    EXPECT_EQ(connection.Device, nullptr);
 
     desk().reset();
     desk().enumerationFails = true;
-    EXPECT_FALSE(ConnectReader(session));
+    EXPECT_FALSE(ConnectReader(connection));
 }
 
 TEST_F(Connection, OpensTheReaderAndReopensOnASecondCall)
 {
-    ASSERT_TRUE(ConnectReader(session));
-    ASSERT_NE(session.Device, nullptr);
+    ASSERT_TRUE(ConnectReader(connection));
+    ASSERT_NE(connection.Device, nullptr);
     EXPECT_EQ(desk().count(Event::NonBlocking), 1);
-    ASSERT_TRUE(ConnectReader(session));
+    ASSERT_TRUE(ConnectReader(connection));
     EXPECT_EQ(desk().count(Event::Close), 1);
     EXPECT_EQ(desk().openHandles(), 1);
-    CloseReader(session);
-    EXPECT_EQ(session.Device, nullptr);
+    CloseReader(connection);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
 }
 
@@ -54,12 +54,12 @@ TEST_F(Connection, ListsOnlyTheReadersIdsAndOpensTheFirstReaderListed)
     desk().addDevice(0x2047, 0x0301, "/dev/hidraw3");
     desk().addDevice(0x1234, 0x0001, "/dev/hidraw4");
 
-    ASSERT_TRUE(ConnectReader(session));
+    ASSERT_TRUE(ConnectReader(connection));
     EXPECT_EQ(openedPaths(), std::vector<std::string>{"/dev/hidraw2"});
     ASSERT_EQ(desk().count(Event::Enumerate), 1);
     EXPECT_EQ(desk().log[0].vendorId, 0x2047);
     EXPECT_EQ(desk().log[0].productId, 0x0301);
-    CloseReader(session);
+    CloseReader(connection);
 }
 
 TEST_F(Connection, OnlyTheFirstReaderListedIsTried)
@@ -67,16 +67,16 @@ TEST_F(Connection, OnlyTheFirstReaderListedIsTried)
     desk().devices.clear();
     desk().addDevice(0x2047, 0x0301, "/dev/hidraw0", /*openable=*/false);
     desk().addDevice(0x2047, 0x0301, "/dev/hidraw1");
-    EXPECT_FALSE(ConnectReader(session));
-    EXPECT_EQ(session.Device, nullptr);
+    EXPECT_FALSE(ConnectReader(connection));
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(openedPaths(), std::vector<std::string>{"/dev/hidraw0"});
 }
 
 TEST_F(Connection, SignalWritesTheFixedReportAndLeavesNoReaderOpen)
 {
-    ASSERT_TRUE(ConnectReader(session)); // an operation still holds the reader
-    SignalReader(session);
-    EXPECT_EQ(session.Device, nullptr);
+    ASSERT_TRUE(ConnectReader(connection)); // an operation still holds the reader
+    SignalReader(connection);
+    EXPECT_EQ(connection.Device, nullptr);
     EXPECT_EQ(desk().openHandles(), 0);
     const auto reports = desk().writtenReports();
     ASSERT_EQ(reports.size(), 1u);
@@ -88,27 +88,27 @@ TEST_F(Connection, SignalWritesTheFixedReportAndLeavesNoReaderOpen)
 TEST_F(Connection, SignalWithoutReaderDoesNothing)
 {
     desk().devices.clear();
-    SignalReader(session);
+    SignalReader(connection);
     EXPECT_TRUE(desk().writtenReports().empty());
-    CloseReader(session); // closing with no reader open is harmless
+    CloseReader(connection); // closing with no reader open is harmless
     EXPECT_EQ(desk().count(Event::Close), 0);
 }
 
 TEST_F(Connection, ExchangeWithoutReaderSendsNothing)
 {
     const std::uint8_t payload[] = {0x01, 0x04};
-    EXPECT_EQ(ExchangeFrame(session, payload, 2, 50), "");
+    EXPECT_EQ(ExchangeFrame(connection, payload, 2, 50), "");
     EXPECT_TRUE(desk().writtenReports().empty());
 }
 
 TEST_F(Connection, ExchangeRendersTheReadersReplyOrNothingOnSilence)
 {
     desk().putCard(cardWith({{0x04, "12345678"}}));
-    ASSERT_TRUE(ConnectReader(session));
+    ASSERT_TRUE(ConnectReader(connection));
     const std::uint8_t payload[] = {0x01, 0x04};
-    EXPECT_EQ(ExchangeFrame(session, payload, 2, 50).substr(0, 21), "FD 01 04 12 34 56 78 ");
+    EXPECT_EQ(ExchangeFrame(connection, payload, 2, 50).substr(0, 21), "FD 01 04 12 34 56 78 ");
     desk().takeCard();
-    EXPECT_EQ(ExchangeFrame(session, payload, 2, 50), "");
+    EXPECT_EQ(ExchangeFrame(connection, payload, 2, 50), "");
     EXPECT_EQ(desk().virtualMs, 50);
-    CloseReader(session);
+    CloseReader(connection);
 }
