@@ -12,6 +12,8 @@
 // S is the time to spend on each operation and delay (default 2); every operation
 // runs at least five times and the median run is reported.
 #include "bench_fakes.h"
+#include "bench_measure.h"
+#include "full_card.h"
 #include "settable_clock.h"
 #include "simulated_desk.h"
 #include "the_desk.h"
@@ -43,24 +45,6 @@ namespace qtx {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// A card punched in every cell from 05 to 7F: LastPunchCell 7F.
-desk::Card fullCard()
-{
-    desk::Card card;
-    card.setCell(CardNumberCell, CardNumberCellText(1234));
-    card.setCell(CardKindCell, "7F000000");
-    for (int address = FirstPunchCell; address <= LastCellAddress; ++address)
-        card.setCell(address, HexByte(address) + "093012");
-    return card;
-}
 
 // A fresh desk with the card, in virtual time (nothing waits) until the run.
 void freshDesk(const std::optional<desk::Card>& card)
@@ -95,13 +79,13 @@ std::optional<Timing> measure(const Operation& op, std::chrono::microseconds del
         op.prepare();
         theDesk().replyDelay = delay;
         const auto spinBefore = theDesk().spinCpu;
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = bench::CpuSeconds();
         const auto begin = Clock::now();
         const bool succeeded = op.run();
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         // The desk's spinning to answer on time is the simulator's, not the program's.
-        cpu +=
-            cpuSeconds() - cpuBefore - std::chrono::duration<double>(theDesk().spinCpu - spinBefore).count();
+        cpu += bench::CpuSeconds() - cpuBefore -
+               std::chrono::duration<double>(theDesk().spinCpu - spinBefore).count();
         theDesk().replyDelay.reset();
         if (!succeeded) {
             std::fprintf(stderr, "%s did not succeed against the desk\n", op.name.c_str());
@@ -160,7 +144,7 @@ int RunDeskBench(int argc, char** argv)
         return 2;
     }
     const double delaySeconds = static_cast<double>(options->delay.count()) / 1e6;
-    const desk::Card card = fullCard();
+    const desk::Card card = bench::FullCard();
 
     const SettableClock clock{{13, 45, 7, 0}};
     ReaderConnection connection;

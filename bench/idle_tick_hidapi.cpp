@@ -13,6 +13,7 @@
 //   idle_tick_hidapi --realtime [s]    one tick every 500 ms and a check every 2 s, for s
 //                                      seconds (default 60)
 #include "bench_fakes.h"
+#include "bench_measure.h"
 #include "status_words.h"
 
 #include "gate/gated_operations.h"
@@ -33,20 +34,13 @@ namespace qtx {
 
 namespace {
 
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 // Processor time per call of step, over count calls back to back, in ms.
 template <typename Step> double cpuMsPerCall(int count, Step step)
 {
-    const double before = cpuSeconds();
+    const double before = bench::CpuSeconds();
     for (int k = 0; k < count; ++k)
         step();
-    return 1e3 * (cpuSeconds() - before) / count;
+    return 1e3 * (bench::CpuSeconds() - before) / count;
 }
 
 // One listing of the HID devices with the IDs asked for (0 asks for any); the
@@ -76,9 +70,9 @@ void compareListings(int count)
     for (int k = 0; k < count; ++k)
         for (Listing& l : listings) {
             const auto wallBefore = std::chrono::steady_clock::now();
-            const double cpuBefore = cpuSeconds();
+            const double cpuBefore = bench::CpuSeconds();
             l.listed = listDevices(l.vendorId, l.productId);
-            l.cpuMs += 1e3 * (cpuSeconds() - cpuBefore) / count;
+            l.cpuMs += 1e3 * (bench::CpuSeconds() - cpuBefore) / count;
             l.wallMs +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore)
                     .count() /
@@ -111,7 +105,7 @@ int RunIdleTickBench(int argc, char** argv)
     if (realtime) {
         using Clock = std::chrono::steady_clock;
         const auto begin = Clock::now();
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = bench::CpuSeconds();
         int ticks = 0;
         for (auto next = begin; next < begin + std::chrono::seconds(amount);
              next += std::chrono::milliseconds(tickMs), ++ticks) {
@@ -120,7 +114,7 @@ int RunIdleTickBench(int argc, char** argv)
             if (ticks % (checkMs / tickMs) == 0)
                 CheckReaderStatus(checkGate);
         }
-        const double cpu = cpuSeconds() - cpuBefore;
+        const double cpu = bench::CpuSeconds() - cpuBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
         std::printf("System hidapi, this machine's HID devices: one idle tick every %d ms and one status "
                     "check every %d ms for %.0f s: %.3f %% of a core (reader status: %s)\n",

@@ -24,6 +24,8 @@
 //
 // The window classes are named without a namespace from inside namespace qtx, so
 // that this builds whether they lie in the global namespace or in qtx.
+#include "bench_measure.h"
+#include "full_card.h"
 #include "program_window_set.h"
 
 #include "simulated_desk.h"
@@ -58,24 +60,6 @@ namespace qtx {
 namespace {
 
 using BenchClock = std::chrono::steady_clock;
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// A card punched in every cell from 05 to 7F: LastPunchCell 7F, 123 punches.
-desk::Card fullCard()
-{
-    desk::Card card;
-    card.setCell(qtx::CardNumberCell, qtx::CardNumberCellText(1234));
-    card.setCell(qtx::CardKindCell, "7F000000");
-    for (int address = qtx::FirstPunchCell; address <= qtx::LastCellAddress; ++address)
-        card.setCell(address, qtx::HexByte(address) + "093012");
-    return card;
-}
 
 // A fresh desk with the card; the log is the simulator's cost, not the window's.
 void freshDesk(const desk::Card& card)
@@ -119,14 +103,14 @@ std::optional<Timing> measure(const Operation& op, std::chrono::microseconds del
             theDesk().replyDelay = delay;
         const auto spinBefore = theDesk().spinCpu;
         const int exchangesBefore = theDesk().exchanges;
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = bench::CpuSeconds();
         const auto begin = BenchClock::now();
         op.button->click();
         QCoreApplication::processEvents();
         const double seconds = std::chrono::duration<double>(BenchClock::now() - begin).count();
         // The desk's spinning to answer on time is the simulator's, not the window's.
-        const double cpuOfRun =
-            cpuSeconds() - cpuBefore - std::chrono::duration<double>(theDesk().spinCpu - spinBefore).count();
+        const double cpuOfRun = bench::CpuSeconds() - cpuBefore -
+                                std::chrono::duration<double>(theDesk().spinCpu - spinBefore).count();
         const int exchangesOfRun = theDesk().exchanges - exchangesBefore;
         theDesk().replyDelay.reset();
         if (!op.succeeded()) {
@@ -247,7 +231,7 @@ int RunWindowBench(int argc, char** argv)
         return 1;
     }
     increment->setChecked(true);
-    const desk::Card card = fullCard();
+    const desk::Card card = bench::FullCard();
 
     const std::vector<Operation> operations = {
         {"Format Card",
