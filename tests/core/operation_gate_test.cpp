@@ -18,17 +18,19 @@ TEST(OperationGate, OperationAskedForWhileOneRunsIsQueuedUntilItEnds)
     OperationGate gate(connection);
     connection.setEventPump([&] {
         trace += "[events]";
-        gate.run([&] { trace += "second"; }, qtx::test::QueueWaitingForLock);
-        EXPECT_FALSE(gate.run([&] { trace += "poll"; }, qtx::test::DropWaitingForLock) ==
-                     qtx::RunOutcome::Ran);
+        EXPECT_EQ(gate.run([&] { trace += "second"; }, qtx::test::QueueWaitingForLock),
+                  qtx::RunOutcome::Queued);
+        EXPECT_EQ(gate.run([&] { trace += "poll"; }, qtx::test::DropWaitingForLock),
+                  qtx::RunOutcome::OperationRunning);
     });
-    gate.run(
+    const qtx::RunOutcome first = gate.run(
         [&] {
             trace += "first(";
             gate.letEventsRun();
             trace += ")";
         },
         qtx::test::QueueWaitingForLock);
+    EXPECT_EQ(first, qtx::RunOutcome::Ran);
     EXPECT_EQ(trace, "first([events])second");
     EXPECT_FALSE(gate.operationRunning());
     EXPECT_EQ(gate.queuedOperations(), 0u);
@@ -48,7 +50,7 @@ TEST(OperationGate, QueuedOperationsStillRunWhenTheFirstThrows)
                  std::runtime_error);
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(gate.operationRunning());
-    EXPECT_TRUE(gate.run([&] { ++ran; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
+    EXPECT_EQ(gate.run([&] { ++ran; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
     EXPECT_EQ(ran, 2);
 }
 
@@ -168,8 +170,7 @@ TEST(OperationGateLock, AnOperationWaitsForAnotherProgramWithEventsRunning)
     bool clickRan = false;
     connection.setEventPump([&] {
         ++events;
-        EXPECT_FALSE(gate.run([&] { clickRan = true; }, qtx::test::DropWaitingForLock) ==
-                     qtx::RunOutcome::Ran);
+        EXPECT_NE(gate.run([&] { clickRan = true; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
     });
     bool ran = false;
     EXPECT_EQ(gate.run([&] { ran = lock.held; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
@@ -193,13 +194,13 @@ TEST(OperationGateLock, AnOperationThatCannotHaveTheLockInTimeIsDropped)
     EXPECT_EQ(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock),
               qtx::RunOutcome::ReaderBusyElsewhere);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-    EXPECT_FALSE(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
+    EXPECT_NE(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
     gate.run([&] { ran = true; }, qtx::test::QueueWaitingForLock);
     EXPECT_FALSE(ran);
     EXPECT_FALSE(gate.operationRunning());
 
     lock.busyTries = 0;
-    EXPECT_TRUE(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock) == qtx::RunOutcome::Ran);
+    EXPECT_EQ(gate.run([&] { ran = true; }, qtx::test::DropWaitingForLock), qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
 }
 
@@ -215,24 +216,24 @@ TEST(OperationGateLock, TheIdleCheckAndTheLinesNeverWaitForAnotherProgram)
     gate.setLockWait(std::chrono::hours(1));
     connection.setEventPump([] { ADD_FAILURE() << "waited for the lock"; });
     bool ran = false;
-    EXPECT_FALSE(gate.run([&] { ran = true; }, qtx::test::DropTryingLockOnce) == qtx::RunOutcome::Ran);
+    EXPECT_NE(gate.run([&] { ran = true; }, qtx::test::DropTryingLockOnce), qtx::RunOutcome::Ran);
     EXPECT_FALSE(ran);
     EXPECT_EQ(lock.tries, 1);
-    EXPECT_TRUE(gate.run([&] { ran = !lock.held; }, qtx::test::DropWithoutLock) == qtx::RunOutcome::Ran);
+    EXPECT_EQ(gate.run([&] { ran = !lock.held; }, qtx::test::DropWithoutLock), qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
     EXPECT_EQ(lock.tries, 1) << "writing lines took the reader lock";
 
     lock.busyTries = 0;
     ran = false;
-    EXPECT_TRUE(gate.run([&] { ran = lock.held; }, qtx::test::DropTryingLockOnce) == qtx::RunOutcome::Ran);
+    EXPECT_EQ(gate.run([&] { ran = lock.held; }, qtx::test::DropTryingLockOnce), qtx::RunOutcome::Ran);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(lock.held);
     gate.run(
         [&] {
-            EXPECT_FALSE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropTryingLockOnce) ==
-                         qtx::RunOutcome::Ran);
-            EXPECT_FALSE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropWithoutLock) ==
-                         qtx::RunOutcome::Ran);
+            EXPECT_NE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropTryingLockOnce),
+                      qtx::RunOutcome::Ran);
+            EXPECT_NE(gate.run([] { ADD_FAILURE() << "nested"; }, qtx::test::DropWithoutLock),
+                      qtx::RunOutcome::Ran);
         },
         qtx::test::QueueWaitingForLock);
 }
