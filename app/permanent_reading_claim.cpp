@@ -42,7 +42,9 @@ bool PermanentReadingClaim::take(const QString& resultFile)
     refresh();
     // Window-modal, not blocking: the clock and the other windows run on.
     auto* box = new QMessageBox(QMessageBox::Information, window_.windowTitle(),
-                                SecondPermanentReaderText(running_.value_or(OwnerDescription{})),
+                                owner_.unusableReason().empty()
+                                    ? SecondPermanentReaderText(running_.value_or(OwnerDescription{}))
+                                    : OwnershipUnusableText(owner_.unusableReason()),
                                 QMessageBox::Ok, &window_);
     box->setObjectName("SecondPermanentReader");
     box->setAttribute(Qt::WA_DeleteOnClose);

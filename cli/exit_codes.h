@@ -10,10 +10,12 @@ enum ExitCode : int {
     NotDone = 1,    // no card, card taken away, a cell that did not verify, reader lost;
                     // for read: a setup or command card, which holds no punches;
                     // for permanent: some lines went to the recovery file
-    UsageError = 2, // nothing was sent to the reader
+    UsageError = 2, // nothing was sent to the reader; for permanent also: no
+                    // place for the journal (no home, no XDG_DATA_HOME)
     NoReader = 3,   // no reader, or one that cannot be opened
     ReaderBusy = 4, // another program kept the reader; for permanent: another
-                    // permanent reader runs on the machine
+                    // permanent reader runs on the machine, or who reads
+                    // permanently cannot be established
 };
 
 } // namespace qtx::cli

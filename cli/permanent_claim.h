@@ -16,8 +16,13 @@ namespace qtx::cli {
 // after one line on err naming the reader that runs, when another program has it.
 std::unique_ptr<PermanentReadingOwner> ClaimPermanentReading(CommandContext& context, const QString& file);
 
-// One line on out naming the permanent reader that runs, when one does: said
-// as it goes, after whatever the command printed.
+// False, after one line on err saying why, when the program has no data folder
+// for the journal of the cards it signals: no home and no $XDG_DATA_HOME.
+bool HasDataFolderForJournal(CommandContext& context);
+
+// One line on out naming the permanent reader that runs, when one does, or why
+// who reads permanently cannot be established: said as it goes, after whatever
+// the command printed.
 class RunningPermanentReaderNote {
 public:
     explicit RunningPermanentReaderNote(CommandContext& context) : context_(context) {}

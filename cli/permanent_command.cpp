@@ -192,6 +192,8 @@ public:
     }
     int run(CommandContext& context) override
     {
+        if (!HasDataFolderForJournal(context))
+            return UsageError;
         const auto owner = ClaimPermanentReading(context, file_);
         if (!owner)
             return ReaderBusy;

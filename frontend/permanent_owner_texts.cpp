@@ -68,6 +68,14 @@ QString SecondPermanentReaderText(const OwnerDescription& owner)
         .arg(running);
 }
 
+QString OwnershipUnusableText(const std::string& reason)
+{
+    return QCoreApplication::translate("PermanentOwnerTexts",
+                                       "No permanent reader starts: who reads cards permanently on this "
+                                       "machine cannot be established, because %1.")
+        .arg(QString::fromStdString(reason));
+}
+
 QString ClickNotCarriedOutText(const std::optional<OwnerDescription>& owner)
 {
     return QCoreApplication::translate("PermanentOwnerTexts",

@@ -21,6 +21,10 @@ QString PermanentReaderLineText(const OwnerDescription& owner);
 // one's program, user, process id and result file.
 QString SecondPermanentReaderText(const OwnerDescription& owner);
 
+// Why no permanent reader starts when ownership cannot be established; reason
+// is the system's line.
+QString OwnershipUnusableText(const std::string& reason);
+
 // A click dropped because another program kept the reader: which one, when the
 // owner of permanent reading says so.
 QString ClickNotCarriedOutText(const std::optional<OwnerDescription>& owner);

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
-// flock on a lock file every user can open, and one description file a user
-// beside it, in a folder of their own next to the reader lock: the folder is
-// sticky, so no user can rewrite another's file, and the newest description
-// that is not empty is the holder's. The station's service may write in that
-// folder only, which tmpfiles.d makes at boot.
+// flock on a lock file, and one description file a user beside it, in a folder
+// of their own next to the reader lock. Only the users who may write in that
+// folder take part: it is root's (or, made by the program itself, its user's),
+// no other user may write in it, and it is sticky when its group may, so no
+// member can rewrite another's file. The newest description that is not empty
+// is the holder's. The station's service may write in that folder only, which
+// tmpfiles.d makes at boot, with the lock in it.
 #include "system/permanent_reading_owner.h"
 
 #include "system/reader_lock.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +21,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +31,7 @@ namespace qtx {
 namespace {
 
 constexpr const char* DescriptionEnd = ".owner";
+constexpr const char* LockName = "owner.lock";
 
 // The reader lock's name without ".lock", and "-permanent": the folder.
 std::string folderPath()
@@ -40,30 +45,7 @@ std::string folderPath()
 
 std::string lockPath()
 {
-    return folderPath() + "/owner.lock";
-}
-
-std::string descriptionPath(uid_t user)
-{
-    return folderPath() + '/' + std::to_string(user) + DescriptionEnd;
-}
-
-// A folder, not a link, sticky when others may write in it: then no user but
-// the folder's owner can take another's file away.
-bool isSafeFolder(const struct stat& status)
-{
-    const bool sharedWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return S_ISDIR(status.st_mode) && (!sharedWrite || (status.st_mode & S_ISVTX) != 0);
-}
-
-// Made here, the folder gets the mode every user needs whatever the umask.
-bool haveFolder()
-{
-    const std::string path = folderPath();
-    if (::mkdir(path.c_str(), 01777) == 0)
-        ::chmod(path.c_str(), 01777);
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && isSafeFolder(status);
+    return folderPath() + '/' + LockName;
 }
 
 bool isRegularFile(int fd, struct stat& status)
@@ -77,38 +59,139 @@ int closed(int fd)
     return -1;
 }
 
-// Made here, the file gets the mode every user needs whatever the umask; one
-// that is there already is opened for reading only, which flock needs no more
-// than, and never through a symbolic link.
-int openLockFile()
+// Only the users who may take part write in the folder: it belongs to root or
+// to this user, no other user may write in it, and when its group may, it is
+// sticky, so that no member takes another's file away. The package makes it
+// root's, for the reader's group alone; any other user cannot even look in.
+std::string unsafeFolderReason(const struct stat& status)
 {
-    if (!haveFolder())
+    if (!S_ISDIR(status.st_mode))
+        return "it is not a folder";
+    if (status.st_uid != 0 && status.st_uid != ::geteuid())
+        return "it belongs to user " + std::to_string(status.st_uid) + ", not to root";
+    if ((status.st_mode & S_IWOTH) != 0)
+        return "every user may write in it";
+    if ((status.st_mode & S_IWGRP) != 0 && (status.st_mode & S_ISVTX) == 0)
+        return "its group may write in it and it is not sticky";
+    return {};
+}
+
+std::string openFailure(const std::string& what, const std::string& path, int error)
+{
+    if (error == ELOOP)
+        return what + " " + path + " is a symbolic link";
+    if (error == EACCES)
+        return "this user may not open " + what + " " + path +
+               ": only root and the reader's group take part in permanent reading";
+    return what + " " + path + " cannot be opened (" + std::strerror(error) + ")";
+}
+
+enum class Missing { Make, Leave };
+
+// The folder, opened without following a link and checked as opened. Made here
+// when missing and asked to, for this user alone; a look makes nothing.
+int openFolder(std::string& reason, Missing missing = Missing::Make)
+{
+    const std::string path = folderPath();
+    if (missing == Missing::Make && ::mkdir(path.c_str(), 0700) == 0)
+        ::chmod(path.c_str(), 0700);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // Nothing there yet: the first to take it makes it.
+        if (missing == Missing::Leave && error == ENOENT)
+            return -1;
+        struct stat status {};
+        if (error == EACCES && ::lstat(path.c_str(), &status) == 0)
+            if (const struct group* group = ::getgrgid(status.st_gid))
+                reason = "this user may not open the folder " + path +
+                         ": only root and the members of group " + group->gr_name +
+                         " take part in permanent reading";
+        // A link at the folder's path fails as not a folder.
+        const bool link = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+        if (reason.empty())
+            reason = openFailure("the folder", path, link ? ELOOP : error);
         return -1;
-    const std::string path = lockPath();
-    constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), Flags | O_CREAT | O_EXCL, 0644);
-    const bool made = fd >= 0;
-    if (!made && errno == EEXIST)
-        fd = ::open(path.c_str(), Flags);
+    }
     struct stat status {};
-    if (fd >= 0 && !isRegularFile(fd, status))
+    if (::fstat(fd, &status) != 0) {
+        reason = openFailure("the folder", path, errno);
         return closed(fd);
+    }
+    if (const std::string unsafe = unsafeFolderReason(status); !unsafe.empty()) {
+        reason = "the folder " + path + " cannot be trusted: " + unsafe;
+        return closed(fd);
+    }
+    return fd;
+}
+
+// A file of the folder, checked as opened: a regular file with one name, so
+// that neither a link nor a hard link made by another hands over a file that
+// is not ours, of one of the owners given.
+std::string unsafeFileReason(int fd, uid_t owner, uid_t otherOwner)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    if (status.st_nlink != 1)
+        return "it has more than one name (a hard link)";
+    if (status.st_uid != owner && status.st_uid != otherOwner && status.st_uid != 0)
+        return "it belongs to user " + std::to_string(status.st_uid);
+    return {};
+}
+
+// Made here, the file may be read by every user who reaches the folder, which
+// flock needs no more than; one that is there already is opened as it is.
+int openLockFile(std::string& reason, Missing missing = Missing::Make)
+{
+    const int folder = openFolder(reason, missing);
+    if (folder < 0)
+        return -1;
+    struct stat folderStatus {};
+    ::fstat(folder, &folderStatus);
+    constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = missing == Missing::Make ? ::openat(folder, LockName, Flags | O_CREAT | O_EXCL, 0644) : -1;
+    const bool made = fd >= 0;
+    if (!made && (missing == Missing::Leave || errno == EEXIST))
+        fd = ::openat(folder, LockName, Flags);
+    const int error = errno;
+    ::close(folder);
+    const std::string path = lockPath();
+    if (fd < 0) {
+        if (missing == Missing::Make || error != ENOENT)
+            reason = openFailure("the lock", path, error);
+        return -1;
+    }
+    if (const std::string unsafe = unsafeFileReason(fd, ::geteuid(), folderStatus.st_uid); !unsafe.empty()) {
+        reason = "the lock " + path + " cannot be trusted: " + unsafe;
+        return closed(fd);
+    }
     if (made)
         ::fchmod(fd, 0644);
     return fd;
 }
 
-// This user's own description file: a regular file this user owns, else none.
+// This user's own description file: a regular file with one name that this
+// user owns, else none.
 int openOwnDescription()
 {
-    const std::string path = descriptionPath(::geteuid());
+    std::string reason;
+    const int folder = openFolder(reason);
+    if (folder < 0)
+        return -1;
+    const std::string name = std::to_string(::geteuid()) + DescriptionEnd;
     constexpr int Flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), Flags | O_CREAT | O_EXCL, 0644);
+    int fd = ::openat(folder, name.c_str(), Flags | O_CREAT | O_EXCL, 0644);
     const bool made = fd >= 0;
     if (!made && errno == EEXIST)
-        fd = ::open(path.c_str(), Flags);
+        fd = ::openat(folder, name.c_str(), Flags);
+    ::close(folder);
+    if (fd >= 0 && !unsafeFileReason(fd, ::geteuid(), ::geteuid()).empty())
+        return closed(fd);
     struct stat status {};
-    if (fd >= 0 && (!isRegularFile(fd, status) || status.st_uid != ::geteuid()))
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || status.st_uid != ::geteuid()))
         return closed(fd);
     if (made)
         ::fchmod(fd, 0644);
@@ -145,12 +228,15 @@ std::optional<uid_t> describedUser(const std::string& name)
 OwnerDescription newestDescription()
 {
     OwnerDescription newest;
-    struct stat folder {};
-    if (::lstat(folderPath().c_str(), &folder) != 0 || !isSafeFolder(folder))
+    std::string reason;
+    const int folder = openFolder(reason, Missing::Leave);
+    if (folder < 0)
         return newest;
-    DIR* entries = ::opendir(folderPath().c_str());
-    if (!entries)
+    DIR* entries = ::fdopendir(folder);
+    if (!entries) {
+        ::close(folder);
         return newest;
+    }
     struct timespec newestTime {};
     bool found = false;
     while (const dirent* entry = ::readdir(entries)) {
@@ -162,7 +248,8 @@ OwnerDescription newestDescription()
         if (fd < 0)
             continue;
         struct stat status {};
-        const bool usable = isRegularFile(fd, status) && status.st_uid == *user && status.st_size > 0;
+        const bool usable =
+            isRegularFile(fd, status) && status.st_nlink == 1 && status.st_uid == *user && status.st_size > 0;
         const bool newer =
             !found || status.st_mtim.tv_sec > newestTime.tv_sec ||
             (status.st_mtim.tv_sec == newestTime.tv_sec && status.st_mtim.tv_nsec > newestTime.tv_nsec);
@@ -200,9 +287,10 @@ bool PermanentReadingOwner::take(const OwnerDescription& description)
 {
     if (held_)
         return true;
-    const int fd = openLockFile();
+    unusable_.clear();
+    const int fd = openLockFile(unusable_);
     if (fd < 0)
-        return true;
+        return false;
     // Another program's look at the owner holds the lock for a moment only.
     constexpr int Attempts = 5;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
@@ -213,8 +301,9 @@ bool PermanentReadingOwner::take(const OwnerDescription& description)
             return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
+            unusable_ = "the lock " + lockPath() + " cannot be taken (" + std::strerror(errno) + ")";
             ::close(fd);
-            return true;
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -249,6 +338,11 @@ void PermanentReadingOwner::release()
     held_.reset();
 }
 
+std::string PermanentReadingOwner::unusableReason() const
+{
+    return unusable_;
+}
+
 bool PermanentReadingOwner::holds() const
 {
     return held_ != nullptr;
@@ -256,16 +350,25 @@ bool PermanentReadingOwner::holds() const
 
 std::optional<OwnerDescription> RunningPermanentReader()
 {
-    const int fd = ::open(lockPath().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    std::string reason;
+    const int fd = openLockFile(reason, Missing::Leave);
     if (fd < 0)
         return std::nullopt;
-    struct stat status {};
     // A shared look: two looks at once do not see each other as the owner.
-    const bool free = !isRegularFile(fd, status) || ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
     ::close(fd);
     if (free)
         return std::nullopt;
     return newestDescription();
+}
+
+std::string PermanentReadingUnusableReason()
+{
+    std::string reason;
+    const int fd = openLockFile(reason, Missing::Leave);
+    if (fd >= 0)
+        ::close(fd);
+    return reason;
 }
 
 OwnerDescription ThisProcessAs(OwnerProgram program, std::string resultFile)

@@ -132,9 +132,13 @@ bool PermanentReadingOwner::take(const OwnerDescription& description)
 {
     if (held_)
         return true;
+    unusable_.clear();
     HANDLE mutex = openMutex(true);
-    if (!mutex)
-        return true;
+    if (!mutex) {
+        unusable_ =
+            "the permanent reader's mutex cannot be opened (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
     // Another program's look at the owner holds the mutex for a moment only.
     // An abandoned mutex is the ownership of a program that died: ours now.
     constexpr int Attempts = 5;
@@ -147,13 +151,20 @@ bool PermanentReadingOwner::take(const OwnerDescription& description)
             return true;
         }
         if (result != WAIT_TIMEOUT) {
+            unusable_ =
+                "the permanent reader's mutex cannot be taken (error " + std::to_string(GetLastError()) + ")";
             CloseHandle(mutex);
-            return true;
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     CloseHandle(mutex);
     return false;
+}
+
+std::string PermanentReadingOwner::unusableReason() const
+{
+    return unusable_;
 }
 
 void PermanentReadingOwner::describe(const OwnerDescription& description)
@@ -205,6 +216,11 @@ std::optional<OwnerDescription> RunningPermanentReader()
         CloseHandle(file);
     }
     return description;
+}
+
+std::string PermanentReadingUnusableReason()
+{
+    return {};
 }
 
 OwnerDescription ThisProcessAs(OwnerProgram program, std::string resultFile)

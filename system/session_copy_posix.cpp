@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qtx {
@@ -37,21 +38,53 @@ QString displayOfSession()
     return name;
 }
 
+// The folder of the place: this user's alone, so that no other user can hold
+// the place or lay a link there. Made when missing; false when another user's.
+bool isOwnFolder(const QString& name)
+{
+    const QByteArray folder = QFile::encodeName(name.left(name.lastIndexOf(u'/')));
+    if (!qtx::EnvironmentVariable("XDG_RUNTIME_DIR").empty())
+        return true;
+    ::mkdir(folder.constData(), 0700);
+    struct stat status {};
+    return ::lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The lock file, never through a link, and only a plain file of this user's
+// with one name.
+int openLockFile(const QString& name)
+{
+    if (!isOwnFolder(name))
+        return -1;
+    const int fd = ::open(QFile::encodeName(name + ".lock").constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+                    status.st_uid != ::getuid())) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 QString SessionCopyName(const QString& program)
 {
-    // $XDG_RUNTIME_DIR belongs to one user; /tmp is shared and takes the user's id.
+    // $XDG_RUNTIME_DIR belongs to one user; in the shared /tmp, the place is in
+    // a folder of the user's own, named with the user's id.
     const bool ownFolder = !qtx::EnvironmentVariable("XDG_RUNTIME_DIR").empty();
-    const QString user = ownFolder ? QString() : u'-' + QString::number(::getuid());
-    return QString::fromStdString(qtx::RuntimeFolder()) + program + user + u'-' + displayOfSession();
+    const QString folder = ownFolder ? QString() : program + u'-' + QString::number(::getuid()) + u'/';
+    return QString::fromStdString(qtx::RuntimeFolder()) + folder + program + u'-' + displayOfSession();
 }
 
 struct SessionCopy::Platform {
     QString name;
     int lockFile = -1;
     // No lock file to be had (a runtime folder this user cannot write, as after
-    // su): there is no telling, and this copy runs rather than none.
+    // su, or a place another user took): there is no telling, and this copy
+    // runs rather than none.
     bool lockUnavailable = false;
     QLocalServer server;
 
@@ -68,13 +101,14 @@ SessionCopy::SessionCopy(const QString& program, QObject* parent)
 {
     Platform& p = *platform_;
     p.name = SessionCopyName(program);
-    p.lockFile = ::open(QFile::encodeName(p.name + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    p.lockFile = openLockFile(p.name);
     p.lockUnavailable = p.lockFile < 0;
     if (p.lockFile >= 0 && ::flock(p.lockFile, LOCK_EX | LOCK_NB) != 0) {
         ::close(p.lockFile);
         p.lockFile = -1;
     }
-    if (!isFirst())
+    // Without the lock, the place is not this copy's to listen in.
+    if (p.lockFile < 0)
         return;
     // The lock is ours: a socket left by a copy that crashed is stale.
     QLocalServer::removeServer(p.name + ".socket");

@@ -234,6 +234,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>čtečka byla obsazená (%1); kliknutí nebylo provedeno</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Trvalé vyčítání se nespustí: nelze zjistit, kdo na tomto počítači trvale vyčítá čipy, protože %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -666,6 +670,10 @@ Příkazy:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Soubor výsledků %1 drží jiný program (kancelářský balík nebo jiný program, který do něj zapisuje); jeho řádky čekají. Zavřete ho tam.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Trvalé vyčítání se nespustí: tento uživatel nemá domovskou složku a XDG_DATA_HOME není nastaveno, takže žurnál čipů se signálem by neměl místo, kde ho příští spuštění najde.</translation>
     </message>
 </context>
 <context>

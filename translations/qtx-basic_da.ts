@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 holdt læseren optaget; klikket blev ikke udført</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Ingen løbende aflæsning starter: det kan ikke fastslås, hvem der aflæser brikker løbende på denne maskine, fordi %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Kommandoer:
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Kommandobrikken blev ikke skrevet: ingen brik på læseren, eller den blev flyttet. Læg den fladt på læseren, og kør kommandoen igen.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Ingen løbende aflæsning starter: denne bruger har ingen hjemmemappe, og XDG_DATA_HOME er ikke sat, så journalen over brikker med signal ville ikke have et sted, hvor næste start finder den.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 hielt das Lesegerät belegt; der Klick wurde nicht ausgeführt</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Kein Dauerauslesen startet: Wer auf diesem Rechner dauerhaft Chips liest, lässt sich nicht feststellen, weil %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Befehle:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Die Ergebnisdatei %1 wird von einem anderen Programm gehalten (einer Office-Suite oder einem anderen Programm, das in sie schreibt); ihre Zeilen warten. Schließen Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Kein Dauerauslesen startet: Dieser Benutzer hat keinen Home-Ordner und XDG_DATA_HOME ist nicht gesetzt, also hätte das Journal der signalisierten Chips keinen Ort, an dem der nächste Start es findet.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 hoidis lugejat hõivatuna; klõpsu ei täidetud</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Püsilugemist ei käivitata: ei saa kindlaks teha, kes selles arvutis kiipe püsivalt loeb, sest %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Käsud:
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Käsukiipi ei kirjutatud: lugejal pole kiipi või seda liigutati. Asetage see lamedalt lugejale ja käivitage käsk uuesti.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Püsilugemist ei käivitata: sellel kasutajal pole kodukausta ja XDG_DATA_HOME pole määratud, nii et signaalitud kiipide päevikul poleks kohta, kust järgmine käivitus selle leiab.</translation>
     </message>
 </context>
 <context>

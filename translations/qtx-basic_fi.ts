@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 piti lukijan varattuna; napsautusta ei suoritettu</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Jatkuva luenta ei käynnisty: ei voida todeta, kuka tällä koneella lukee kortteja jatkuvasti, koska %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Komennot:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Tulostiedosto %1 on toisen ohjelman käytössä (toimisto-ohjelman tai muun ohjelman, joka kirjoittaa siihen); sen rivit odottavat. Sulje tiedosto siellä.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Jatkuva luenta ei käynnisty: tällä käyttäjällä ei ole kotikansiota eikä XDG_DATA_HOME ole asetettu, joten merkin saaneiden korttien lokilla ei olisi paikkaa, josta seuraava käynnistys sen löytää.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 a gardé le lecteur occupé&#xa0;; le clic n&apos;a pas été exécuté</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Aucune lecture permanente ne démarre&#xa0;: on ne peut pas établir qui lit les puces en permanence sur cette machine, car %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Commandes&#xa0;:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Le fichier de résultats %1 est tenu par un autre programme (une suite bureautique ou un autre programme qui y écrit)&#xa0;; ses lignes attendent. Fermez-le là.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Aucune lecture permanente ne démarre&#xa0;: cet utilisateur n&apos;a pas de dossier personnel et XDG_DATA_HOME n&apos;est pas défini, le journal des puces signalées n&apos;aurait donc aucun endroit où le prochain démarrage le retrouve.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 foglalva tartotta az olvasót; a kattintás nem lett végrehajtva</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Nem indul folyamatos kiolvasás: nem állapítható meg, ki olvas folyamatosan dugókákat ezen a gépen, mert %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -652,6 +656,10 @@ Parancsok:
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>A parancsdugóka nem lett megírva: nincs dugóka az olvasón, vagy elmozdult. Fektesse laposan az olvasóra, és futtassa újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Nem indul folyamatos kiolvasás: ennek a felhasználónak nincs saját mappája, és az XDG_DATA_HOME nincs beállítva, így a jelzett dugókák naplójának nem lenne helye, ahol a következő indítás megtalálja.</translation>
     </message>
 </context>
 <context>

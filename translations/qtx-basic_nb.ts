@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 holdt leseren opptatt; klikket ble ikke utført</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Ingen løpende avlesning starter: det kan ikke fastslås hvem som leser brikker løpende på denne maskinen, fordi %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Kommandoer:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Resultatfilen %1 holdes av et annet program (en kontorpakke eller et annet program som skriver til den); linjene venter. Lukk den der.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Ingen løpende avlesning starter: denne brukeren har ingen hjemmemappe og XDG_DATA_HOME er ikke satt, så journalen over brikker med signal ville ikke ha noe sted der neste start finner den.</translation>
     </message>
 </context>
 <context>

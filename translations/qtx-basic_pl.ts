@@ -234,6 +234,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>czytnik był zajęty (%1); kliknięcie nie zostało wykonane</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Stały odczyt nie zostanie uruchomiony: nie da się ustalić, kto na tym komputerze stale odczytuje chipy, ponieważ %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -666,6 +670,10 @@ Polecenia:
     <message>
         <source>The command card was not written: no card on the reader, or it was moved. Lay it flat on the reader and run the command again.</source>
         <translation>Chip poleceń nie został zapisany: brak chipa na czytniku albo został przesunięty. Połóż go płasko na czytniku i uruchom polecenie ponownie.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Stały odczyt nie zostanie uruchomiony: ten użytkownik nie ma folderu domowego, a XDG_DATA_HOME nie jest ustawione, więc dziennik chipów z sygnałem nie miałby miejsca, w którym następne uruchomienie go znajdzie.</translation>
     </message>
 </context>
 <context>

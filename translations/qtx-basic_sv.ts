@@ -229,6 +229,10 @@
         <source>%1 kept the reader busy; the click was not carried out</source>
         <translation>%1 höll läsaren upptagen; klicket utfördes inte</translation>
     </message>
+    <message>
+        <source>No permanent reader starts: who reads cards permanently on this machine cannot be established, because %1.</source>
+        <translation>Ingen löpande avläsning startar: det går inte att fastställa vem som läser brickor löpande på den här datorn, eftersom %1.</translation>
+    </message>
 </context>
 <context>
     <name>PermanentReaderPort</name>
@@ -659,6 +663,10 @@ Kommandon:
     <message>
         <source>The result file %1 is held by another program (an office suite or another program that writes to it); its lines wait. Close it there.</source>
         <translation>Resultatfilen %1 hålls av ett annat program (ett kontorsprogram eller ett annat program som skriver i den); dess rader väntar. Stäng den där.</translation>
+    </message>
+    <message>
+        <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
+        <translation>Ingen löpande avläsning startar: den här användaren har ingen hemmapp och XDG_DATA_HOME är inte satt, så journalen över signalerade brickor skulle inte ha någon plats där nästa start hittar den.</translation>
     </message>
 </context>
 <context>

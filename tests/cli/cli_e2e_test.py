@@ -615,51 +615,266 @@ def a_killed_owner_owns_nothing():
     check("the new permanent reader ends with 0", code == 0, (code, after.stderr.read()))
 
 
+def programs_for_other_users():
+    """The program and the preloaded desk copied where every user can run them:
+    the clone may lie in a folder other users cannot enter (root's home is
+    0700). The command to start the copy, and its environment."""
+    folder = os.path.join(WORK, "programs")
+    if not os.path.isdir(folder):
+        os.makedirs(folder)
+        for program in (CLI[-1], PRELOAD):
+            shutil.copy2(program, folder)
+    for place in (WORK, folder):
+        os.chmod(place, 0o755)
+    subprocess.run(["chmod", "-R", "a+rwX", ENV["QTX_DESK_DIR"]], check=True)
+    return ([*EMULATOR, os.path.join(folder, os.path.basename(CLI[-1]))],
+            dict(CLI_ENV, LD_PRELOAD=os.path.join(folder, os.path.basename(PRELOAD))))
+
+
+@contextlib.contextmanager
+def throwaway_users():
+    """Two users of the machine: a member of a reader's group of its own, as the
+    station's user is, and an outsider who may not use the reader. Yields the
+    member, the outsider and the group."""
+    group, member, outsider = (f"qtx{role}{os.getpid()}" for role in ("readers", "member", "outsider"))
+    subprocess.run(["groupadd", "--system", group], check=True)
+    made = []
+    try:
+        for user, groups in ((member, [group]), (outsider, [])):
+            subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",
+                            *(["--groups", ",".join(groups)] if groups else []), user], check=True)
+            made.append(user)
+        yield member, outsider, group
+    finally:
+        for user in made:
+            subprocess.run(["userdel", user], check=False)
+        subprocess.run(["groupdel", group], check=False)
+
+
+def shared_lock_place(name):
+    """A shared, sticky folder for the locks, as /run/lock is: the reader lock's path."""
+    shared = os.path.join(WORK, name)
+    os.makedirs(shared)
+    os.chmod(shared, 0o1777)
+    return os.path.join(shared, "reader.lock")
+
+
+def as_the_package_makes_it(lock, group):
+    """The permanent reader's folder and its lock as tmpfiles.d makes them: root's,
+    for the reader's group alone. The folder's path."""
+    folder = lock.removesuffix(".lock") + "-permanent"
+    os.mkdir(folder)
+    shutil.chown(folder, "root", group)
+    os.chmod(folder, 0o1770)
+    owner_lock = os.path.join(folder, "owner.lock")
+    with open(owner_lock, "w"):
+        pass
+    shutil.chown(owner_lock, "root", group)
+    os.chmod(owner_lock, 0o640)
+    return folder
+
+
+def home_of(user, name):
+    home = os.path.join(WORK, name)
+    os.makedirs(home)
+    shutil.chown(home, user, user if user != "root" else "root")
+    return home
+
+
+def user_env(env, home, lock, **more):
+    return dict(env, HOME=home, XDG_RUNTIME_DIR=home, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home,
+                XDG_CACHE_HOME=home, QTX_READER_LOCK=lock, **more)
+
+
+def refused_at_once(command, env, result, **options):
+    """permanent into result, which must end within 10 s: exit code and stderr."""
+    started = subprocess.Popen([*command, "permanent", result], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, **options)
+    try:
+        _, err = started.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        started.kill()
+        _, err = started.communicate()
+        return "still running", err
+    return started.returncode, "\n".join(said_lines(err))
+
+
 def the_station_of_another_user_refuses_a_desktop_permanent():
-    """The station as a user of its own, the desktop user (root here) beside it."""
+    """The station as a user of its own in the reader's group, the desktop user
+    (root here) beside it, the permanent reader's folder as the package makes it."""
     if os.geteuid() != 0:
         print("skip  the station as a user of its own: only as root, which can make a throwaway user", flush=True)
         return
-    user = f"qtxowner{os.getpid()}"
-    subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", user], check=True)
     station = None
-    try:
-        desk("reset")
-        # A shared, sticky place for the locks, as /run/lock is.
-        shared = os.path.join(WORK, "shared")
-        os.makedirs(shared)
-        os.chmod(shared, 0o1777)
-        home = os.path.join(WORK, "station-home")
-        os.makedirs(home)
-        shutil.chown(home, user, user)
-        os.chmod(WORK, 0o755)
-        subprocess.run(["chmod", "-R", "a+rwX", ENV["QTX_DESK_DIR"]], check=True)
-        lock = os.path.join(shared, "reader.lock")
-        result = os.path.join(home, "results.csv")
-        station_env = dict(CLI_ENV, HOME=home, XDG_RUNTIME_DIR=home, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home,
-                           XDG_CACHE_HOME=home, QTX_READER_LOCK=lock, QTX_STATION="1",
-                           DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
-        station = PROGRAM.start("permanent", result, env=station_env, user=user, group=user, extra_groups=[])
-        desktop_env = dict(CLI_ENV, QTX_READER_LOCK=lock)
-        out = wait_for_owner(desktop_env)
-        check("the desktop user's status names the station",
-              f"Permanent reader: the station (user {user}) reads cards into {result}." in out, repr(out))
-        code, _, err = cli("permanent", os.path.join(WORK, "desktop.csv"), env=desktop_env)
-        check("the desktop user's permanent exits 4", code == 4, (code, err))
-        check("and names the station, its user, process and file",
-              f"the station (user {user}, process {station.pid}) reads cards into {result}" in err, repr(err))
-        time.sleep(1.2)
-        desk("put", "--number", "81", "--punch", "31@10:05:12")
-        line = wait_for_line(station.stdout)
-        check("the station reads the card", line == "81\t1\twritten\n", (line, station.poll()))
-        desk("take")
-    finally:
-        if station:
-            end_permanent(station)
-        subprocess.run(["userdel", user], check=False)
+    with throwaway_users() as (user, _, group):
+        try:
+            desk("reset")
+            command, env = programs_for_other_users()
+            lock = shared_lock_place("shared")
+            as_the_package_makes_it(lock, group)
+            home = home_of(user, "station-home")
+            result = os.path.join(home, "results.csv")
+            station_env = user_env(env, home, lock, QTX_STATION="1",
+                                   DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
+            station = subprocess.Popen([*command, "permanent", result], env=station_env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True, bufsize=1, user=user, group=user,
+                                       extra_groups=[group])
+            desktop_env = dict(CLI_ENV, QTX_READER_LOCK=lock)
+            out = wait_for_owner(desktop_env)
+            check("the desktop user's status names the station",
+                  f"Permanent reader: the station (user {user}) reads cards into {result}." in out, repr(out))
+            code, _, err = cli("permanent", os.path.join(WORK, "desktop.csv"), env=desktop_env)
+            check("the desktop user's permanent exits 4", code == 4, (code, err))
+            check("and names the station, its user, process and file",
+                  f"the station (user {user}, process {station.pid}) reads cards into {result}" in err, repr(err))
+            time.sleep(1.2)
+            desk("put", "--number", "81", "--punch", "31@10:05:12")
+            line = wait_for_line(station.stdout)
+            check("the station reads the card", line == "81\t1\twritten\n", (line, station.poll()))
+            desk("take")
+        finally:
+            if station:
+                end_permanent(station)
     lines = lines_of(result)
     check("the card is in the station's file once", len(lines) == 1 and ";81;" in lines[0], lines)
     check("the desktop user made no result file", not os.path.exists(os.path.join(WORK, "desktop.csv")))
+
+
+def no_other_user_can_defeat_the_ownership():
+    """Another user of the machine, outside the reader's group, cannot make a second
+    permanent reader start, hold or fake the ownership, or make root's program
+    write through a link; when ownership cannot be established, nothing starts."""
+    if os.geteuid() != 0:
+        print("skip  ownership against another user: only as root, which can make throwaway users", flush=True)
+        return
+    with throwaway_users() as (member, outsider, group):
+        command, env = programs_for_other_users()
+
+        def outsiders(path, mode):
+            os.chown(path, pwd.getpwnam(outsider).pw_uid, pwd.getpwnam(outsider).pw_gid, follow_symlinks=False)
+            if not os.path.islink(path):
+                os.chmod(path, mode)
+
+        def package(folder):
+            return as_the_package_makes_it(folder, group)
+
+        def laid_lock(make):
+            def lay(lock):
+                owner_lock = os.path.join(package(lock), "owner.lock")
+                os.unlink(owner_lock)
+                make(owner_lock)
+            return lay
+
+        def own_folder(lock, mode=0o1777, owner=None):
+            folder = lock.removesuffix(".lock") + "-permanent"
+            os.mkdir(folder)
+            os.chmod(folder, mode)
+            if owner:
+                outsiders(folder, 0o1777)
+            return folder
+
+        def hard_link(path):
+            target = os.path.join(os.path.dirname(os.path.dirname(path)), "elsewhere")
+            open(target, "w").close()
+            os.link(target, path)
+
+        # What another user lays in the lock's place, and what root must then say.
+        laid = {
+            "the folder is another user's": (lambda lock: own_folder(lock, owner=outsider), "belongs to user"),
+            "the folder is open to every user, though sticky": (own_folder, "every user may write in it"),
+            "the folder's group may write and it is not sticky":
+                (lambda lock: os.chmod(package(lock), 0o770), "not sticky"),
+            "the folder is a link": (lambda lock: os.symlink(WORK, lock.removesuffix(".lock") + "-permanent"),
+                                     "symbolic link"),
+            "the lock is another user's file": (laid_lock(lambda p: (open(p, "w").close(), outsiders(p, 0o600))),
+                                                "belongs to user"),
+            "the lock is a FIFO": (laid_lock(lambda p: (os.mkfifo(p), outsiders(p, 0o666))), "not a regular file"),
+            "the lock is a folder": (laid_lock(os.mkdir), "not a regular file"),
+            "the lock is a symbolic link": (laid_lock(lambda p: os.symlink("/etc/passwd", p)), "symbolic link"),
+            "the lock is a hard link": (laid_lock(hard_link), "more than one name"),
+        }
+        for number, (case, (lay, reason)) in enumerate(laid.items()):
+            lock = shared_lock_place(f"laid-{number}")
+            lay(lock)
+            result = os.path.join(WORK, f"laid-{number}.csv")
+            code, err = refused_at_once(CLI, dict(CLI_ENV, QTX_READER_LOCK=lock), result)
+            check(f"{case}: root's permanent does not start, exits 4 and says why",
+                  code == 4 and "No permanent reader starts" in err and reason in err, (code, err))
+            check(f"{case}: no result file", not os.path.exists(result))
+            code, out, _ = cli("status", env=dict(CLI_ENV, QTX_READER_LOCK=lock))
+            check(f"{case}: status says so too, rather than that none runs",
+                  "No permanent reader starts" in out and reason in out, (code, out))
+
+        lock = shared_lock_place("package")
+        folder = package(lock)
+        outsider_home = home_of(outsider, "outsider-home")
+        code, err = refused_at_once(command, user_env(env, outsider_home, lock),
+                                    os.path.join(outsider_home, "outsider.csv"), user=outsider, group=outsider)
+        check("the outsider's permanent exits 4 and names the group that takes part",
+              code == 4 and f"only root and the members of group {group}" in err, (code, err))
+        tries = subprocess.run([sys.executable, "-c", "import fcntl, sys\n"
+                                f"held = open({os.path.join(folder, 'owner.lock')!r})\n"
+                                "fcntl.flock(held, fcntl.LOCK_SH | fcntl.LOCK_NB)"],
+                               user=outsider, group=outsider, capture_output=True, text=True)
+        check("the outsider can neither hold the lock nor look in its folder",
+              tries.returncode != 0 and "Permission denied" in tries.stderr, tries.stderr)
+        check("the outsider left nothing in the folder", os.listdir(folder) == ["owner.lock"], os.listdir(folder))
+
+        # A hard link laid at root's description, to a file of root's: never written through.
+        precious = os.path.join(WORK, "precious")
+        with open(precious, "w") as file:
+            file.write("keep\n")
+        os.link(precious, os.path.join(folder, "0.owner"))
+        desk("reset")
+        root_env = dict(CLI_ENV, QTX_READER_LOCK=lock)
+        reader = PROGRAM.start("permanent", os.path.join(WORK, "beside-link.csv"), env=root_env)
+        try:
+            check("root's permanent runs beside the hard link", "reads cards" in wait_for_owner(root_env))
+        finally:
+            end_permanent(reader)
+        with open(precious) as file:
+            check("the file behind the hard link is as it was", file.read() == "keep\n")
+
+
+def permanent_needs_a_data_folder():
+    """No HOME and no XDG_DATA_HOME: the journal goes below the home the user
+    database gives; with none there either, permanent does not start."""
+    if os.geteuid() != 0:
+        print("skip  the data folder from the user database: only as root", flush=True)
+        return
+    command, env = programs_for_other_users()
+    for name in ("HOME", "XDG_DATA_HOME"):
+        env.pop(name, None)
+    user = f"qtxhome{os.getpid()}"
+    home = os.path.join(WORK, "database-home")
+    subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", home, "--shell",
+                    "/usr/sbin/nologin", user], check=True)
+    try:
+        os.makedirs(home)
+        shutil.chown(home, user, user)
+        desk("reset")
+        lock = shared_lock_place("data-folder")
+        reader = subprocess.Popen([*command, "permanent", os.path.join(home, "results.csv")],
+                                  env=dict(env, QTX_READER_LOCK=lock), cwd=home, user=user, group=user,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
+        try:
+            time.sleep(1.2)
+            desk("put", "--number", "91", "--punch", "31@10:05:12")
+            line = wait_for_line(reader.stdout)
+            check("permanent reads the card without a home in its environment", line.startswith("91\t"), line)
+            desk("take")
+        finally:
+            end_permanent(reader)
+        check("its journal lies below the home the user database gives",
+              os.path.isdir(os.path.join(home, ".local", "share", "qtx-basic")), folder_tree(home))
+        check("and not in the folder it was started in", not glob.glob(os.path.join(home, "journal-*")))
+    finally:
+        subprocess.run(["userdel", user], check=False)
+    # A user the database does not know.
+    code, err = refused_at_once(command, dict(env, QTX_READER_LOCK=shared_lock_place("no-user")),
+                                os.path.join(WORK, "nobody.csv"), user=54321, group=54321, cwd="/")
+    check("without any home, permanent exits 2 and says why",
+          code == 2 and "no home folder" in err and "XDG_DATA_HOME" in err, (code, err))
 
 
 def station_run(env, result):
@@ -888,7 +1103,8 @@ try:
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,
                          a_second_permanent_is_refused, a_killed_owner_owns_nothing,
-                         the_station_of_another_user_refuses_a_desktop_permanent, every_language):
+                         the_station_of_another_user_refuses_a_desktop_permanent,
+                         no_other_user_can_defeat_the_ownership, permanent_needs_a_data_folder, every_language):
             print(f"--    {scenario.__name__}", flush=True)
             scenario()
     configuration_left_as_it_was(config_before)

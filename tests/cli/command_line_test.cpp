@@ -13,11 +13,14 @@
 #include "system/file_access.h"
 #include "text/hex_text.h"
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +41,13 @@ struct LockHeldElsewhere : qtx::ReaderLock {
 // qtx-basic-cli's command line on the simulated desk, its output caught.
 class CommandLineTest : public DeskTest {
 protected:
+    // The permanent reader's lock of the test's own, never the machine's.
+    CommandLineTest()
+    {
+        ::setenv("QTX_READER_LOCK", QFile::encodeName(locks.filePath("reader.lock")).constData(), 1);
+    }
+    ~CommandLineTest() override { ::unsetenv("QTX_READER_LOCK"); }
+
     int run(std::vector<QString> arguments)
     {
         QStringList list{QStringLiteral("qtx-basic-cli")};
@@ -54,6 +64,7 @@ protected:
         return code;
     }
 
+    QTemporaryDir locks;
     SettableClock clock{{10, 15, 30, 400}};
     FixedDate date;
     std::unique_ptr<qtx::FileAccess> files = qtx::MakeFileAccess();

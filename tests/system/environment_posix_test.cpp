@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -68,6 +71,7 @@ TEST(EnvironmentVariable, IsEmptyWhenNotSet)
 
 TEST(DataFolder, FollowsTheDataHomeElseTheHomeFolder)
 {
+    const std::string usersHome = ::getpwuid(::geteuid())->pw_dir;
     const struct {
         const char* name;
         std::optional<std::string> dataHome, home;
@@ -77,7 +81,9 @@ TEST(DataFolder, FollowsTheDataHomeElseTheHomeFolder)
         {"data home not set", std::nullopt, "/home/op", "/home/op/.local/share/qtx-basic/"},
         {"data home empty", "", "/home/op", "/home/op/.local/share/qtx-basic/"},
         {"data home relative: ignored", "data", "/home/op", "/home/op/.local/share/qtx-basic/"},
-        {"no home either", std::nullopt, std::nullopt, ""},
+        {"no home either: the user database's", std::nullopt, std::nullopt,
+         usersHome + "/.local/share/qtx-basic/"},
+        {"relative home: the user database's", std::nullopt, "op", usersHome + "/.local/share/qtx-basic/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,9 +56,9 @@ TEST(PermanentReadingOwnerPosix, OneOwnerAtATimeAndTheOthersSeeIt)
         ASSERT_TRUE(first.take(Window));
         ::umask(before);
         EXPECT_TRUE(first.holds());
-        // Every user opens the lock and reads the description, whatever the umask,
-        // and none takes another's file from the folder.
-        EXPECT_EQ(modeOf(own.folder.file("reader-permanent")), 01777u);
+        // Made by the program, the folder is this user's alone; every user who
+        // reaches it opens the lock and reads the description, whatever the umask.
+        EXPECT_EQ(modeOf(own.folder.file("reader-permanent")), 0700u);
         EXPECT_EQ(modeOf(own.lock()), 0644u);
         EXPECT_EQ(modeOf(own.description()), 0644u);
 
@@ -123,7 +123,8 @@ TEST(PermanentReadingOwnerPosix, AnOwnerKilledOwnsNothing)
     EXPECT_EQ(qtx::ParseDescription(contentOf(own.description())).processId, ::getpid());
 }
 
-// A link planted at either path leads nowhere: its target stays as it was.
+// A link or a hard link planted at either path leads nowhere: its target
+// stays as it was, and a lock that is one is not taken.
 TEST(PermanentReadingOwnerPosix, ALinkAtThePathIsNotFollowed)
 {
     const OwnFolder own;
@@ -131,16 +132,21 @@ TEST(PermanentReadingOwnerPosix, ALinkAtThePathIsNotFollowed)
     std::ofstream(target) << "keep";
     ::chmod(target.c_str(), 0600);
     ASSERT_EQ(::mkdir(own.folder.file("reader-permanent").c_str(), 0700), 0);
-    for (const std::string& link : {own.lock(), own.description()}) {
-        SCOPED_TRACE(link);
-        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-        qtx::PermanentReadingOwner owner;
-        owner.take(Window);
-        owner.release();
-        EXPECT_EQ(contentOf(target), "keep");
-        EXPECT_EQ(modeOf(target), 0600u);
-        ::unlink(link.c_str());
-    }
+    for (const bool hard : {false, true})
+        for (const std::string& link : {own.lock(), own.description()}) {
+            SCOPED_TRACE(link + (hard ? " (hard link)" : ""));
+            ASSERT_EQ(hard ? ::link(target.c_str(), link.c_str()) : ::symlink(target.c_str(), link.c_str()),
+                      0);
+            qtx::PermanentReadingOwner owner;
+            const bool taken = owner.take(Window);
+            EXPECT_EQ(taken, link != own.lock());
+            EXPECT_EQ(owner.unusableReason().empty(), taken);
+            owner.release();
+            EXPECT_EQ(contentOf(target), "keep");
+            EXPECT_EQ(modeOf(target), 0600u);
+            ::unlink(own.lock().c_str());
+            ::unlink(own.description().c_str());
+        }
 }
 
 // Another user's file under this user's name is not this user's description.
@@ -157,23 +163,33 @@ TEST(PermanentReadingOwnerPosix, ADescriptionNotOwnedByItsUserIsNotRead)
     EXPECT_EQ(running->resultFile, "/data/results.csv");
 }
 
-// A folder that others could empty of this user's files, or a link in its
-// place, is no place for the lock: the program works as it does alone, and
-// leaves nothing there.
-TEST(PermanentReadingOwnerPosix, AnUnsafeFolderIsNotUsed)
+// A folder that others could write in or empty of this user's files, another
+// user's, or a link in its place, is no place for the lock: nothing is taken,
+// the reason is said, and nothing is left there.
+TEST(PermanentReadingOwnerPosix, AnUnsafeFolderTakesNothingAndSaysWhy)
 {
     const OwnFolder own;
     const std::string elsewhere = own.folder.file("elsewhere");
     ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
     const std::string folder = own.folder.file("reader-permanent");
     const auto link = [&] { return ::symlink(elsewhere.c_str(), folder.c_str()) == 0; };
-    const auto notSticky = [&] {
-        return ::mkdir(folder.c_str(), 0700) == 0 && ::chmod(folder.c_str(), 0777) == 0;
+    const auto withMode = [&](mode_t mode) {
+        return [&, mode] { return ::mkdir(folder.c_str(), 0700) == 0 && ::chmod(folder.c_str(), mode) == 0; };
     };
-    for (const auto& make : {std::function<bool()>(link), std::function<bool()>(notSticky)}) {
-        ASSERT_TRUE(make());
+    // Only root can give a folder to another user; as any other, the case is left out.
+    const auto anotherUsers = [&] {
+        return ::mkdir(folder.c_str(), 0700) == 0 && ::chown(folder.c_str(), ::geteuid() + 1, -1) == 0;
+    };
+    for (const auto& make : {std::function<bool()>(link), std::function<bool()>(withMode(0777)),
+                             std::function<bool()>(withMode(01777)), std::function<bool()>(withMode(0770)),
+                             std::function<bool()>(anotherUsers)}) {
+        if (!make()) {
+            ::rmdir(folder.c_str());
+            continue;
+        }
         qtx::PermanentReadingOwner owner;
-        EXPECT_TRUE(owner.take(Window));
+        EXPECT_FALSE(owner.take(Window));
+        EXPECT_FALSE(owner.unusableReason().empty());
         EXPECT_FALSE(qtx::RunningPermanentReader());
         EXPECT_EQ(::access((elsewhere + "/owner.lock").c_str(), F_OK), -1);
         EXPECT_EQ(::access((folder + "/owner.lock").c_str(), F_OK), -1);

@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"WaylandBeforeX11", "/run/user/1000", ":0", "wayland-0",
                                "/run/user/1000/qtx-basic-wayland-0"},
                       NameCase{"SharedTmpTakesTheUser", "", ":0", "",
-                               "/tmp/qtx-basic-" + std::to_string(::getuid()) + "-0"},
+                               "/tmp/qtx-basic-" + std::to_string(::getuid()) + "/qtx-basic-0"},
                       NameCase{"SlashesNeverLeaveTheFolder", "/run/user/1000", "/tmp/launch/org.x:0", "",
                                "/run/user/1000/qtx-basic-tmplaunchorg.x0"}),
     RowName());
@@ -109,6 +112,78 @@ TEST_F(SessionCopyTest, LaterCopyAsksTheFirstToComeForward)
     while (asked == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(asked, 1);
+}
+
+// Without $XDG_RUNTIME_DIR the place is in the shared /tmp. Whatever another
+// user lays there, this user's window opens, and nothing is written through a
+// link. A program name of the test's own keeps it from the places of real runs.
+TEST(SessionCopyInSharedTmp, NoOtherUserKeepsTheWindowShutOrLeadsItThroughALink)
+{
+    setSession("", ":7");
+    const std::string program = "qtx-session-test-" + std::to_string(::getpid());
+    const std::string folder = "/tmp/" + program + '-' + std::to_string(::getuid());
+    const std::string lock = folder + '/' + program + "-7.lock";
+    const std::string target = "/tmp/" + program + "-target";
+    const auto own = [&](mode_t mode) {
+        return ::mkdir(folder.c_str(), 0700) == 0 && ::chmod(folder.c_str(), mode) == 0;
+    };
+    const auto withLock = [&](bool hard) {
+        ::close(::open(target.c_str(), O_WRONLY | O_CREAT, 0600));
+        return own(0700) &&
+               (hard ? ::link(target.c_str(), lock.c_str()) : ::symlink(target.c_str(), lock.c_str())) == 0;
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> lay;
+    } cases[] = {
+        {"the folder is another user's",
+         [&] { return own(0700) && ::chown(folder.c_str(), ::getuid() + 1, -1) == 0; }},
+        {"others may write in the folder", [&] { return own(01777); }},
+        {"the lock is a link",
+         [&] {
+             ::unlink(target.c_str());
+             return own(0700) && ::symlink(target.c_str(), lock.c_str()) == 0;
+         }},
+        {"the lock is a hard link", [&] { return withLock(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.lay()) {
+            // Only root gives a folder to another user.
+            ::unlink(lock.c_str());
+            ::rmdir(folder.c_str());
+            continue;
+        }
+        {
+            const qtx::SessionCopy first(QString::fromStdString(program));
+            const qtx::SessionCopy second(QString::fromStdString(program));
+            EXPECT_TRUE(first.isFirst());
+            EXPECT_TRUE(second.isFirst());
+        }
+        struct stat status {};
+        const bool targetThere = ::stat(target.c_str(), &status) == 0;
+        EXPECT_TRUE(!targetThere || status.st_size == 0);
+        if (std::string(c.name) == "the lock is a link") {
+            EXPECT_FALSE(targetThere);
+        }
+        ::unlink(lock.c_str());
+        ::unlink((folder + '/' + program + "-7.socket").c_str());
+        ::unlink(target.c_str());
+        ASSERT_EQ(::rmdir(folder.c_str()), 0);
+    }
+    // Its own place works as ever: one first copy.
+    {
+        const qtx::SessionCopy first(QString::fromStdString(program));
+        const qtx::SessionCopy second(QString::fromStdString(program));
+        EXPECT_TRUE(first.isFirst());
+        EXPECT_FALSE(second.isFirst());
+        struct stat status {};
+        ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+    }
+    ::unlink(lock.c_str());
+    ::unlink((folder + '/' + program + "-7.socket").c_str());
+    ::rmdir(folder.c_str());
 }
 
 int main(int argc, char** argv)

@@ -81,20 +81,28 @@ stop=$(unit_value TimeoutStopSec | sed 's/s$//')
 unit_value Environment | grep -qx 'XDG_DATA_HOME=%S' ||
     fail "the data folder (the journal's place) is not the state folder"
 # The reader lock: tmpfiles.d makes it, the unit names it and may write it and
-# the permanent reader's folder and nothing else in /run/lock, and every user
-# may take both.
+# the permanent reader's folder and nothing else in /run/lock; every user may
+# take the reader lock, root and the reader's group alone the permanent
+# reader's folder, whose lock tmpfiles.d makes as well.
 lock=/run/lock/qtx-basic-reader.lock
 permanent=/run/lock/qtx-basic-reader-permanent
 [ "$(unit_value ReadWritePaths)" = "$lock $permanent" ] ||
     fail "ReadWritePaths= is not the reader lock and the permanent reader's folder alone: $(unit_value ReadWritePaths)"
 unit_value Environment | grep -qx "QTX_STATION=1" || fail "the unit does not name the program the station"
 unit_value Environment | grep -qx "QTX_READER_LOCK=$lock" || fail "the unit does not name the reader lock $lock"
-mkdir -p "$work/tmproot/run/lock"
+mkdir -p "$work/tmproot/run/lock" "$work/tmproot/etc"
+# The group comes from sysusers, as at boot.
+systemd-sysusers --root="$work/tmproot" "$sysusers" >/dev/null 2>&1 || fail "systemd-sysusers rejects $sysusers"
+reader_gid=$(sed -n 's/^qtx-basic:x:\([0-9]*\):.*/\1/p' "$work/tmproot/etc/group")
 if systemd-tmpfiles --root="$work/tmproot" --create "$tmpfiles" >/dev/null 2>&1; then
     made=$(stat -c '%a %F' "$work/tmproot$lock" 2>/dev/null)
     [ "$made" = "666 regular empty file" ] || fail "tmpfiles.d does not make $lock open to all: '$made'"
-    made=$(stat -c '%a %F %U' "$work/tmproot$permanent" 2>/dev/null)
-    [ "$made" = "1777 directory root" ] || fail "tmpfiles.d does not make $permanent a sticky folder for all: '$made'"
+    made=$(stat -c '%a %F %u %g' "$work/tmproot$permanent" 2>/dev/null)
+    [ "$made" = "1770 directory 0 $reader_gid" ] ||
+        fail "tmpfiles.d does not make $permanent a sticky folder of root's for the reader's group: '$made'"
+    made=$(stat -c '%a %F %u %g %h' "$work/tmproot$permanent/owner.lock" 2>/dev/null)
+    [ "$made" = "640 regular empty file 0 $reader_gid 1" ] ||
+        fail "tmpfiles.d does not make $permanent/owner.lock root's, readable by the reader's group: '$made'"
 else
     fail "systemd-tmpfiles rejects $tmpfiles"
 fi
