@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,21 @@ struct FixedDate final : qtx::DateSource {
     std::string text = "13.12.2025";
     std::string today() const override { return text; }
 };
+
+// The machine's reader lock, and the permanent reader's place beside it, are the
+// test program's own: a test never meets, nor leaves behind, what another
+// program of the machine made there.
+inline void UseReaderLockOfOwn()
+{
+    if (!qEnvironmentVariableIsEmpty("QTX_READER_LOCK"))
+        return;
+#ifdef _WIN32
+    qputenv("QTX_READER_LOCK", "qtx-basic-window-test-" + QByteArray::number(QCoreApplication::applicationPid()));
+#else
+    static const QTemporaryDir folder;
+    qputenv("QTX_READER_LOCK", QFile::encodeName(folder.filePath(QStringLiteral("reader.lock"))));
+#endif
+}
 
 // What the windows take from the system in a test: the real files, a UTF-8
 // result file, the clock and date the test sets, and a data folder of their own
@@ -38,6 +54,7 @@ struct TestServices {
           readerLock(lock)
     {
         QDir().mkpath(QString::fromStdString(dataFolder));
+        UseReaderLockOfOwn();
     }
 
     QTemporaryDir ownData;
