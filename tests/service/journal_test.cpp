@@ -191,7 +191,7 @@ protected:
     std::vector<std::string> journalFiles() { return held.list(dataFolder.path(), JournalSuffix); }
     JournalRecovery recover()
     {
-        return EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512");
+        return EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512", journal.get());
     }
     std::string resultBytes() const { return ReadBytes(ui.fileName); }
 
@@ -506,17 +506,20 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
 
 // A card that an ended copy read and never signalled goes to the file at start;
 // the operator, told nothing, presents it again: it is signalled, and its line is
-// in the file once. A card that was signalled is read as any other.
+// in the file once, also when other starts came in between. A card that was
+// signalled is read as any other.
 TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
 {
     const std::string card1 = "1;1F100512"; // card 1 of readCard, by number and punches
     const struct {
         const char* name;
         bool signalled;
+        int startsBetween;
         std::string expectedLines;
     } rows[] = {
-        {"signal never came", false, CrLfLines({Line(1)})},
-        {"signalled", true, CrLfLines({Line(1), Line(1)})},
+        {"signal never came", false, 0, CrLfLines({Line(1)})},
+        {"signal never came, two starts between", false, 2, CrLfLines({Line(1)})},
+        {"signalled", true, 0, CrLfLines({Line(1), Line(1)})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -527,7 +530,11 @@ TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
         const JournalRecovery outcome = recover();
         EXPECT_EQ(outcome.unsignalledCards,
                   row.signalled ? std::vector<std::string>{} : std::vector<std::string>{card1});
-        journal->expectAgain(outcome.unsignalledCards);
+        for (int start = 0; start < row.startsBetween; ++start) {
+            endAbruptly();
+            startAfresh();
+            EXPECT_EQ(recover().expected.size(), 1u);
+        }
         const int signals = desk().signals;
         readCard(1);
         EXPECT_EQ(desk().signals, signals + 1);
@@ -617,7 +624,9 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         WriteBytes(path, row.bytes);
         const JournalRecovery outcome = recover();
         EXPECT_EQ(resultBytes(), CrLfLines(row.recovered));
-        EXPECT_TRUE(journalFiles().empty());
+        // Only this run's journal, which expects the unsignalled last card again.
+        for (const std::string& left : journalFiles())
+            EXPECT_EQ(left, journal->path());
         if (row.damaged) {
             EXPECT_EQ(outcome.damagedKept, std::vector<std::string>{path + ".damaged"});
             EXPECT_EQ(ReadBytes(path + ".damaged"), row.bytes);
