@@ -390,11 +390,11 @@ void CardJournal::retarget(const std::string& resultFile)
         target_ = resultFile;
 }
 
-void CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
+bool CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
 {
     if (cards_ == 0)
-        return;
-    append(WriteRecordBytes(
+        return true;
+    return append(WriteRecordBytes(
         0, cards_, {path, lengthBefore, static_cast<long long>(text.size()), JournalChecksum(text)}));
 }
 

@@ -129,7 +129,8 @@ public:
     // meant for the file they were.
     void retarget(const std::string& resultFile);
     // Every line in the journal goes into path now: text, appended at lengthBefore.
-    void writing(const std::string& path, long long lengthBefore, std::string_view text);
+    // False when the note is not on the disk: then the lines must not go in.
+    bool writing(const std::string& path, long long lengthBefore, std::string_view text);
     // Every line has reached a file. False when the journal could not be cut: it
     // is tried again before the next card goes in, and at retryCut. While a card is
     // expected again, the journal notes the lines as done instead, and keeps it.

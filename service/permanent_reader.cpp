@@ -84,12 +84,12 @@ bool PermanentReader::writeNoted(const std::string& path, const std::vector<std:
                                  bool& byteOrderMark, ResultFileWriter::Missing missing)
 {
     // Should the program end between this write and the journal's cut, the next
-    // start finds the lines in the file by this note and writes none again. A
-    // journal that cannot take the note does not hold the lines back.
+    // start finds the lines in the file by this note and writes none again. Lines
+    // whose note cannot be written wait in the journal: written unnoted, a later
+    // start would write them again.
     return resultFile_.write(path, lines, byteOrderMark, missing,
                              [&](long long lengthBefore, std::string_view text) {
-                                 journal_.writing(path, lengthBefore, text);
-                                 return true;
+                                 return journal_.writing(path, lengthBefore, text);
                              });
 }
 

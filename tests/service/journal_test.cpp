@@ -504,6 +504,29 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
 }
 
+// The journal cannot take the note of a write (its disk full): the lines are not
+// written unnoted, they wait in the journal and that is told; once the note fits,
+// they go in once.
+TEST_F(JournalTest, WriteWhoseNoteDoesNotFitWaits)
+{
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(1);
+    }
+    ui.told.clear();
+    held.writeBudget = 0;
+    run->tick();
+    EXPECT_EQ(resultBytes(), "");
+    EXPECT_EQ(journalRecords().size(), 1u);
+    EXPECT_EQ(ui.told, std::vector<std::string>{"wait"});
+    held.clearFaults();
+    run->tick();
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    endAbruptly();
+    EXPECT_TRUE(journalFiles().empty());
+}
+
 // A card that an ended copy read and never signalled goes to the file at start;
 // the operator, told nothing, presents it again: it is signalled, and its line is
 // in the file once, also when other starts came in between. A card that was
