@@ -106,6 +106,15 @@ public:
         else if (!unconfirmed)
             warn(lastFailure_);
     }
+    // Its lines were kept before: the row says where they are.
+    void cardPresentedAgain(int cardNumber, int punches, const ExpectedCard& where, bool) override
+    {
+        context_.out << cardNumber << '\t' << punches << '\t'
+                     << (where.place.empty()  ? "waiting"
+                         : where.recoveryFile ? "recovered"
+                                              : "written")
+                     << Qt::endl;
+    }
     void journalUnavailable(const std::string& why) override
     {
         context_.err << JournalUnavailableText(why) << Qt::endl;

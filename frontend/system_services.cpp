@@ -22,9 +22,7 @@ SystemServices::SystemServices()
 JournalRecovery SystemServices::recoverLinesOfEndedCopies() const
 {
     ResultFileWriter recoveryWriter(*files_, LocaleCodeset);
-    JournalRecovery outcome = RecoverLinesOfEndedCopies(clock_, *files_, recoveryWriter, dataFolder_);
-    journal_->expectAgain(outcome.unsignalledCards);
-    return outcome;
+    return RecoverLinesOfEndedCopies(clock_, *files_, recoveryWriter, dataFolder_, journal_.get());
 }
 
 } // namespace qtx

@@ -50,12 +50,13 @@ bool ConnectReader(ReaderConnection& connection)
     return true;
 }
 
-void SignalReader(ReaderConnection& connection)
+bool SignalReader(ReaderConnection& connection)
 {
     if (!ConnectReader(connection))
-        return;
-    hid_write(connection.Device, SignalReport.data(), SignalReport.size());
+        return false;
+    const int written = hid_write(connection.Device, SignalReport.data(), SignalReport.size());
     CloseReader(connection);
+    return written == static_cast<int>(SignalReport.size());
 }
 
 } // namespace qtx

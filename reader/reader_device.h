@@ -29,7 +29,8 @@ bool ConnectReader(ReaderConnection& connection);
 // Closes the reader when one is open; Device is none afterwards.
 void CloseReader(ReaderConnection& connection);
 
-// Opens the reader, sends the signal report and closes it again.
-void SignalReader(ReaderConnection& connection);
+// Opens the reader, sends the signal report and closes it again. False when the
+// reader could not be opened or did not take the report: it did not signal.
+bool SignalReader(ReaderConnection& connection);
 
 } // namespace qtx

@@ -18,6 +18,9 @@ constexpr char OldRetargetKind = 'T';
 constexpr char RetargetKind = 'P';
 constexpr char SignalKind = 'S';
 constexpr char WriteKind = 'W';
+constexpr char ExpectKind = 'E';
+constexpr char AgainKind = 'A';
+constexpr char DoneKind = 'D';
 
 std::uint32_t Checksum(std::string_view bytes, std::uint32_t hash = 2166136261u) // FNV-1a
 {
@@ -207,21 +210,68 @@ std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWr
     return RecordBytes(WriteKind, payload);
 }
 
+std::string ExpectRecordBytes(const ExpectedCard& expected)
+{
+    std::string payload;
+    AddField(payload, expected.card);
+    AddField(payload, expected.place);
+    AddField(payload, expected.recoveryFile ? "1" : "0");
+    return RecordBytes(ExpectKind, payload);
+}
+
+std::string AgainRecordBytes(const std::string& card)
+{
+    std::string payload;
+    AddField(payload, card);
+    return RecordBytes(AgainKind, payload);
+}
+
+std::string DoneRecordBytes(std::size_t end)
+{
+    std::string payload;
+    AddField(payload, Decimal(static_cast<long long>(end)));
+    return RecordBytes(DoneKind, payload);
+}
+
 namespace {
 
 // Takes in one record that checked; false for one of a kind or shape unknown.
-bool TakeIn(const Record& record, std::vector<JournalEntry>& entries)
+bool TakeIn(const Record& record, JournalContents& contents)
 {
+    std::vector<JournalEntry>& entries = contents.entries;
     const std::vector<std::string>& fields = record.fields;
     switch (record.kind) {
     case OldCardKind:
         entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, std::nullopt});
+        contents.expected.clear();
+        contents.lastCardExpected.reset();
         return true;
     case CardKind:
         if (fields.size() < 2)
             return false;
         entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, std::nullopt});
+        // Any card read ends what was expected before it.
+        contents.expected.clear();
+        contents.lastCardExpected = entries.size() - 1;
         return true;
+    case ExpectKind:
+        if (fields.size() != 3)
+            return false;
+        contents.expected.push_back({fields[0], fields[1], fields[2] == "1"});
+        return true;
+    case AgainKind:
+        std::erase_if(contents.expected, [&](const ExpectedCard& e) { return e.card == fields[0]; });
+        if (contents.lastCardExpected && entries[*contents.lastCardExpected].card == fields[0])
+            contents.lastCardExpected.reset();
+        return true;
+    case DoneKind: {
+        const auto end = Number(fields.front());
+        if (!end)
+            return false;
+        for (long long i = 0; i < *end && i < static_cast<long long>(entries.size()); ++i)
+            entries[static_cast<std::size_t>(i)].done = true;
+        return true;
+    }
     case OldRetargetKind:
     case RetargetKind:
         for (JournalEntry& earlier : entries)
@@ -264,7 +314,7 @@ JournalContents ReadJournal(std::string_view bytes)
     bool tornPassed = false;
     while (!bytes.empty()) {
         const auto [found, next] = NextRecord(bytes);
-        if (found == Found::Record && TakeIn(next->first, contents.entries)) {
+        if (found == Found::Record && TakeIn(next->first, contents)) {
             bytes.remove_prefix(next->second);
             contents.damaged = contents.damaged || tornPassed;
             continue;
@@ -274,6 +324,11 @@ JournalContents ReadJournal(std::string_view bytes)
         else
             contents.damaged = true;
         bytes.remove_prefix(NextHeader(bytes));
+    }
+    if (contents.lastCardExpected) {
+        const JournalEntry& last = contents.entries[*contents.lastCardExpected];
+        if (last.signalled || last.card.empty())
+            contents.lastCardExpected.reset();
     }
     return contents;
 }
@@ -313,13 +368,18 @@ bool CardJournal::add(const std::string& resultFile, const std::vector<std::stri
         return false;
     ++cards_;
     target_ = wasEmpty || target_ == resultFile ? std::optional(resultFile) : std::nullopt;
+    expected_.clear();
+    lastCard_ = card;
+    lastUnsignalled_ = !card.empty();
     return true;
 }
 
 void CardJournal::signalled()
 {
-    if (cards_ > 0)
-        append(SignalRecordBytes(cards_ - 1), false);
+    if (cards_ == 0)
+        return;
+    lastUnsignalled_ = false;
+    append(SignalRecordBytes(cards_ - 1), false);
 }
 
 void CardJournal::retarget(const std::string& resultFile)
@@ -330,11 +390,11 @@ void CardJournal::retarget(const std::string& resultFile)
         target_ = resultFile;
 }
 
-void CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
+bool CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
 {
     if (cards_ == 0)
-        return;
-    append(WriteRecordBytes(
+        return true;
+    return append(WriteRecordBytes(
         0, cards_, {path, lengthBefore, static_cast<long long>(text.size()), JournalChecksum(text)}));
 }
 
@@ -342,8 +402,19 @@ bool CardJournal::clear()
 {
     if (goodLength_ == 0 && !cutOwed_)
         return true;
+    if (expectsCards()) {
+        // Cut, the journal would forget the card it expects; noted as done, the
+        // lines are not written again.
+        if (done_ == cards_)
+            return true;
+        if (!append(DoneRecordBytes(cards_)))
+            return false;
+        done_ = cards_;
+        return true;
+    }
     goodLength_ = 0;
     cards_ = 0;
+    done_ = 0;
     target_.reset();
     // Tried twice at once: a cut that fails once may be a passing fault.
     cutOwed_ = !cutToGoodLength() && !cutToGoodLength();
@@ -355,20 +426,56 @@ bool CardJournal::retryCut()
     return !cutOwed_ || cutToGoodLength();
 }
 
-void CardJournal::expectAgain(std::vector<std::string> cards)
+bool CardJournal::expectAgain(const std::vector<ExpectedCard>& cards)
 {
-    for (std::string& card : cards)
-        if (!card.empty())
-            expected_.push_back(std::move(card));
+    std::string bytes;
+    for (const ExpectedCard& card : cards)
+        if (!card.card.empty())
+            bytes += ExpectRecordBytes(card);
+    if (bytes.empty())
+        return true;
+    if (!file_.valid()) {
+        file_ = files_.open(path_, OpenMode::CreateHeld).file;
+        if (!file_.valid()) {
+            noteError();
+            return false;
+        }
+    }
+    if (!append(bytes))
+        return false;
+    for (const ExpectedCard& card : cards)
+        if (!card.card.empty())
+            expected_.push_back(card);
+    return true;
 }
 
-bool CardJournal::takeExpected(const std::string& card)
+std::optional<ExpectedCard> CardJournal::expected(const std::string& card) const
 {
-    const auto found = std::find(expected_.begin(), expected_.end(), card);
-    if (card.empty() || found == expected_.end())
-        return false;
-    expected_.erase(found);
-    return true;
+    if (card.empty())
+        return std::nullopt;
+    if (lastUnsignalled_ && card == lastCard_)
+        return ExpectedCard{card, {}, false};
+    const auto found = std::find_if(expected_.begin(), expected_.end(),
+                                    [&](const ExpectedCard& e) { return e.card == card; });
+    if (found == expected_.end())
+        return std::nullopt;
+    return *found;
+}
+
+void CardJournal::presentedAgain(const std::string& card)
+{
+    // Should this note be lost, the card is expected once more: the operator
+    // presents another card, and that ends it.
+    if (!append(AgainRecordBytes(card)))
+        return;
+    std::erase_if(expected_, [&](const ExpectedCard& e) { return e.card == card; });
+    if (card == lastCard_)
+        lastUnsignalled_ = false;
+}
+
+bool CardJournal::expectsCards() const
+{
+    return !expected_.empty() || lastUnsignalled_;
 }
 
 std::vector<JournalRecord> CardJournal::records() const

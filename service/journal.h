@@ -43,12 +43,32 @@ struct JournalEntry {
     bool signalled = true;
     // The last write of its lines that began, if any.
     std::optional<JournalWrite> write;
+    // Its lines reached a file: the journal keeps the card only for what it expects.
+    bool done = false;
+};
+
+// A card whose signal never came, which the operator is expected to present again
+// as the next card read: then it is signalled and no line is written again. Its
+// lines are in place (the result file or a recovery file), or still wait in a
+// journal (place empty).
+struct ExpectedCard {
+    std::string card;
+    std::string place;
+    bool recoveryFile = false;
+
+    bool operator==(const ExpectedCard&) const = default;
 };
 
 // What a journal holds, and whether bad bytes were found between its records.
+// The cards expected again are those of ExpectRecordBytes, and the last card when
+// its signal never came; any card read later ends them, but for a card taken as
+// presented again (AgainRecordBytes), which ends only itself.
 struct JournalContents {
     std::vector<JournalEntry> entries;
     bool damaged = false;
+    std::vector<ExpectedCard> expected;
+    // The last card, when it is expected again; its place is where its lines went.
+    std::optional<std::size_t> lastCardExpected;
 };
 
 // The journal files' names end in this.
@@ -65,6 +85,13 @@ std::string RetargetRecordBytes(const std::string& resultFile);
 std::string SignalRecordBytes(std::size_t card);
 // The lines of cards [first, end) go into a file now, as write says.
 std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWrite& write);
+// A card expected again, handed over from the journal of an ended copy.
+std::string ExpectRecordBytes(const ExpectedCard& expected);
+// The card was presented again and signalled: no longer expected.
+std::string AgainRecordBytes(const std::string& card);
+// The lines of cards [0, end) are in a file; the journal keeps them only for
+// the card it expects again.
+std::string DoneRecordBytes(std::size_t end);
 // The checksum of bytes, as a JournalWrite and the records hold it.
 std::uint32_t JournalChecksum(std::string_view bytes);
 
@@ -95,26 +122,34 @@ public:
     bool add(const std::string& resultFile, const std::vector<std::string>& lines,
              const std::string& card = {});
     // The reader signalled the card added last. Not synced: should this note be
-    // lost, the card counts as one that may be presented again.
+    // lost, the card counts as one that may be presented again. Left out when the
+    // signal failed: the card is expected again.
     void signalled();
     // Every line in the journal is now meant for resultFile. A failure leaves them
     // meant for the file they were.
     void retarget(const std::string& resultFile);
     // Every line in the journal goes into path now: text, appended at lengthBefore.
-    void writing(const std::string& path, long long lengthBefore, std::string_view text);
+    // False when the note is not on the disk: then the lines must not go in.
+    bool writing(const std::string& path, long long lengthBefore, std::string_view text);
     // Every line has reached a file. False when the journal could not be cut: it
-    // is tried again before the next card goes in, and at retryCut.
+    // is tried again before the next card goes in, and at retryCut. While a card is
+    // expected again, the journal notes the lines as done instead, and keeps it.
     bool clear();
     bool cutOwed() const { return cutOwed_; }
     bool retryCut();
     // What the system said of the journal's last failure.
     const std::string& lastError() const { return lastError_; }
 
-    // Cards of ended copies whose signal never came, recovered into files at
-    // start: presented again in this run, each is signalled once without a line.
-    void expectAgain(std::vector<std::string> cards);
-    // True (once) when card is one of them.
-    bool takeExpected(const std::string& card);
+    // Cards of ended copies whose signal never came, handed over at start: true
+    // once they are on the disk in this journal, which then outlives this run
+    // until they are presented again or another card is read.
+    bool expectAgain(const std::vector<ExpectedCard>& cards);
+    // The card, when it is expected again now. The last card added, when its
+    // signal never came, has an empty place: its lines are this run's.
+    std::optional<ExpectedCard> expected(const std::string& card) const;
+    // The card expected again was presented again and signalled.
+    void presentedAgain(const std::string& card);
+    bool expectsCards() const;
 
     const std::string& path() const { return path_; }
     // What the journal holds on the disk now. Only its holder can read it: on
@@ -139,7 +174,12 @@ private:
     // The file every line in the journal is meant for, while it is one file.
     std::optional<std::string> target_;
     std::string lastError_;
-    std::vector<std::string> expected_;
+    std::vector<ExpectedCard> expected_;
+    // The card added last, and whether it still waits for its signal.
+    std::string lastCard_;
+    bool lastUnsignalled_ = false;
+    // Cards [0, done_) are noted as done.
+    std::size_t done_ = 0;
 };
 
 // A journal name no other copy uses, in folder (ending in a separator).

@@ -84,12 +84,12 @@ bool PermanentReader::writeNoted(const std::string& path, const std::vector<std:
                                  bool& byteOrderMark, ResultFileWriter::Missing missing)
 {
     // Should the program end between this write and the journal's cut, the next
-    // start finds the lines in the file by this note and writes none again. A
-    // journal that cannot take the note does not hold the lines back.
+    // start finds the lines in the file by this note and writes none again. Lines
+    // whose note cannot be written wait in the journal: written unnoted, a later
+    // start would write them again.
     return resultFile_.write(path, lines, byteOrderMark, missing,
                              [&](long long lengthBefore, std::string_view text) {
-                                 journal_.writing(path, lengthBefore, text);
-                                 return true;
+                                 return journal_.writing(path, lengthBefore, text);
                              });
 }
 
@@ -193,12 +193,21 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         CloseReader(connection_);
         return true;
     }
-    // A card whose lines an ended copy left unsignalled, and that recovery put in
-    // a file: presented again, it is signalled and written no second time.
-    if (journal_.takeExpected(card)) {
-        SignalReader(connection_);
+    // A card whose signal never came, presented again as the next card read: its
+    // lines are kept already, so it is signalled and written no second time.
+    if (const std::optional<ExpectedCard> again = journal_.expected(card)) {
+        const bool signalled = SignalReader(connection_);
         CloseReader(connection_);
-        cardJustRead_ = count;
+        if (signalled)
+            journal_.presentedAgain(card);
+        ExpectedCard where = *again;
+        if (where.place.empty() && card == unsignalledCard_ && pending_.empty() && !journal_.cutOwed())
+            where.place = fileSeen_; // this run's card, whose lines went in since
+        if (signalled && card == unsignalledCard_)
+            unsignalledCard_.clear();
+        events_.cardPresentedAgain(count.cardNumber, count.punches, where, signalled);
+        if (signalled && pending_.empty())
+            clearJournal();
         return true;
     }
     // The signal tells the operator the card is done: its lines are on the disk
@@ -212,15 +221,19 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         events_.journalBack();
     }
     const bool kept = lines.empty() || journalled || writeStraight(lines);
-    if (kept)
-        SignalReader(connection_);
-    if (journalled)
+    // A signal that failed is never taken as one: the journal leaves it out, and
+    // the card is expected again.
+    const bool signalled = kept && SignalReader(connection_);
+    if (journalled && signalled)
         journal_.signalled();
     CloseReader(connection_);
     if (!kept) {
         events_.cardNotSignalled(count.cardNumber, journal_.lastError(), resultFile_.lastFailure());
         return true;
     }
+    unsignalledCard_ = journalled && !signalled ? card : std::string();
+    if (!signalled)
+        events_.cardSignalFailed(count.cardNumber);
     if (journalled)
         pending_.insert(pending_.end(), std::make_move_iterator(lines.begin()),
                         std::make_move_iterator(lines.end()));

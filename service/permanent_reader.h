@@ -51,6 +51,17 @@ public:
     // reason given; it is tried again at every poll. A later start finds them in
     // the file and writes none again.
     virtual void journalNotEmptied(const std::string& /*why*/) {}
+    // The card's lines are kept, but the reader did not signal it (it went away, or
+    // did not take the signal): the card is expected again, and presented again it
+    // gets no second line.
+    virtual void cardSignalFailed(int /*cardNumber*/) {}
+    // A card expected again was presented again: signalled (or not, when the
+    // signal failed once more), and no line written. where tells where its lines
+    // are: in the result file or a recovery file, or, with no place, waiting (in
+    // this run, or in the journal of an ended one).
+    virtual void cardPresentedAgain(int /*cardNumber*/, int /*punches*/, const ExpectedCard& /*where*/,
+                                    bool /*signalled*/)
+    {}
     // Lines could not be written and wait, for the reason given.
     virtual void linesWaiting(ResultFileFailure) {}
     // Start could not keep the computer awake: it may sleep while the reader runs.
@@ -169,6 +180,8 @@ private:
     // The journal's trouble has been told and not yet cleared.
     bool journalTroubleTold_ = false;
     bool cutTroubleTold_ = false;
+    // This run's card whose signal failed, while it is expected again.
+    std::string unsignalledCard_;
 };
 
 } // namespace qtx

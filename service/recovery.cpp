@@ -86,6 +86,8 @@ std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
     std::vector<Group> groups;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const JournalEntry& entry = entries[i];
+        if (entry.done)
+            continue; // in a file already; kept for the card expected again
         if (groups.empty() || groups.back().lines.resultFile != entry.record.resultFile ||
             groups.back().write != entry.write) {
             Group& added = groups.emplace_back();
@@ -104,15 +106,19 @@ std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
 class JournalEmptier {
 public:
     JournalEmptier(FileAccess& files, ResultFileWriter& writer, const std::string& dataFolder,
-                   std::string_view stamp, JournalRecovery& outcome)
-        : files_(files), writer_(writer), dataFolder_(dataFolder), stamp_(stamp), outcome_(outcome)
+                   std::string_view stamp, JournalRecovery& outcome, CardJournal* heir)
+        : files_(files), writer_(writer), dataFolder_(dataFolder), stamp_(stamp), outcome_(outcome),
+          heir_(heir)
     {}
 
     void empty(const std::string& path);
 
 private:
-    // False when no file took the lines.
-    bool place(const Group& group, const FileHandle& journal);
+    // False when no file took the lines. Where they are goes into where.
+    bool place(const Group& group, const FileHandle& journal, ExpectedCard& where);
+    // The cards expected again into heir; false when they stay with this journal.
+    bool handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
+                  const FileHandle& journal);
     // Writes the lines once the journal notes where they go: should the program
     // end after the write, the next start finds them there and writes none again.
     bool write(const Group& group, const FileHandle& journal, const std::string& path,
@@ -126,6 +132,7 @@ private:
     const std::string& dataFolder_;
     std::string_view stamp_;
     JournalRecovery& outcome_;
+    CardJournal* heir_;
 };
 
 void JournalEmptier::empty(const std::string& path)
@@ -147,21 +154,56 @@ void JournalEmptier::empty(const std::string& path)
     const JournalContents contents = ReadJournal(*bytes);
     const bool kept = !contents.damaged || keepDamaged(path, *bytes);
     bool left = false;
+    std::optional<ExpectedCard> last;
+    if (contents.lastCardExpected) {
+        const JournalEntry& entry = contents.entries[*contents.lastCardExpected];
+        // Lines noted as done are where they were written; the others where they go now.
+        if (entry.done && entry.write)
+            last = ExpectedCard{entry.card, entry.write->path, entry.write->path != entry.record.resultFile};
+        else
+            last = ExpectedCard{entry.card, {}, false};
+    }
     for (const Group& group : Grouped(contents.entries)) {
         if (group.lines.lines.empty())
             continue; // a card without lines: nothing to write
-        if (!place(group, journal)) {
+        ExpectedCard where;
+        if (!place(group, journal, where)) {
             left = true;
             continue;
         }
-        for (std::size_t i = group.first; i < group.end; ++i)
+        for (std::size_t i = group.first; i < group.end; ++i) {
             if (!contents.entries[i].signalled && !contents.entries[i].card.empty())
                 outcome_.unsignalledCards.push_back(contents.entries[i].card);
+            if (last && contents.lastCardExpected == i) {
+                last->place = where.place;
+                last->recoveryFile = where.recoveryFile;
+            }
+        }
     }
+    const bool handedOver = handOver(contents, last, journal);
     // Emptied first: a copy that opens it between the removal's steps finds
     // nothing. Lines no file took stay, with the notes of those that went.
-    if (!left && kept && files_.cutBack(journal, 0))
+    if (!left && kept && handedOver && files_.cutBack(journal, 0))
         files_.remove(journal, path);
+}
+
+bool JournalEmptier::handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
+                              const FileHandle& journal)
+{
+    std::vector<ExpectedCard> cards = contents.expected;
+    if (last)
+        cards.push_back(*last);
+    if (cards.empty())
+        return true;
+    if (!heir_ || !heir_->expectAgain(cards))
+        return false;
+    outcome_.expected.insert(outcome_.expected.end(), cards.begin(), cards.end());
+    // Should this journal stay (lines no file took), it expects them no more.
+    std::string again;
+    for (const ExpectedCard& card : cards)
+        again += AgainRecordBytes(card.card);
+    files_.append(journal, again);
+    return true;
 }
 
 bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)
@@ -181,25 +223,28 @@ bool JournalEmptier::keepDamaged(const std::string& path, const std::string& byt
     return false;
 }
 
-bool JournalEmptier::place(const Group& group, const FileHandle& journal)
+bool JournalEmptier::place(const Group& group, const FileHandle& journal, ExpectedCard& where)
 {
     const std::size_t count = group.lines.lines.size();
     // Lines that reached their file before the program ended are there still.
     if (group.write && writer_.holds(group.write->path, group.write->lengthBefore, group.write->count,
                                      group.write->checksum)) {
         outcome_.linesAlreadyIn += count;
+        where = {{}, group.write->path, group.write->path != group.lines.resultFile};
         return true;
     }
     if (!group.lines.resultFile.empty() &&
         write(group, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {
         outcome_.linesToResultFiles += count;
         outcome_.placed.push_back({group.lines.resultFile, count, false});
+        where = {{}, group.lines.resultFile, false};
         return true;
     }
     for (const std::string& recovery : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
         if (write(group, journal, recovery, ResultFileWriter::Missing::Create)) {
             outcome_.recoveryFiles.push_back(recovery);
             outcome_.placed.push_back({recovery, count, true});
+            where = {{}, recovery, true};
             return true;
         }
     }
@@ -228,14 +273,16 @@ bool JournalEmptier::write(const Group& group, const FileHandle& journal, const 
 } // namespace
 
 JournalRecovery EmptyAbandonedJournals(FileAccess& files, ResultFileWriter& writer,
-                                       const std::string& dataFolder, std::string_view stamp)
+                                       const std::string& dataFolder, std::string_view stamp,
+                                       CardJournal* heir)
 {
     JournalRecovery outcome;
     if (dataFolder.empty())
         return outcome;
-    JournalEmptier emptier(files, writer, dataFolder, stamp, outcome);
+    JournalEmptier emptier(files, writer, dataFolder, stamp, outcome, heir);
     for (const std::string& path : files.list(dataFolder, JournalSuffix))
-        emptier.empty(path);
+        if (!heir || path != heir->path())
+            emptier.empty(path);
     return outcome;
 }
 
@@ -253,11 +300,11 @@ std::string StampOf(const LocalTime& time)
 } // namespace
 
 JournalRecovery RecoverLinesOfEndedCopies(const Clock& clock, FileAccess& files, ResultFileWriter& writer,
-                                          const std::string& dataFolder)
+                                          const std::string& dataFolder, CardJournal* heir)
 {
     if (dataFolder.empty() || !MakeFolders(dataFolder))
         return {};
-    return EmptyAbandonedJournals(files, writer, dataFolder, StampOf(clock.now()));
+    return EmptyAbandonedJournals(files, writer, dataFolder, StampOf(clock.now()), heir);
 }
 
 std::vector<std::string> RecoveryPlacesNow(const Clock& clock, const std::string& resultFile,

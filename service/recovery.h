@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
+#include "service/journal.h"
 #include "service/result_file.h"
 #include "system/clock.h"
 #include "system/file_access.h"
@@ -47,6 +48,9 @@ struct JournalRecovery {
     std::size_t linesLeft = 0;              // lines no file took; their journal stays
     // The cards among those placed whose signal never came: they may be presented again.
     std::vector<std::string> unsignalledCards;
+    // The cards expected again, handed over to this run's journal, and where their
+    // lines are.
+    std::vector<ExpectedCard> expected;
     // Copies of damaged journals, made beside them; an empty path when none could be
     // made and the damaged journal stays as it is.
     std::vector<std::string> damagedKept;
@@ -64,9 +68,12 @@ struct JournalRecovery {
 // not written again, so that an end in the middle of recovery doubles none. A
 // journal is removed once every line is in a file; lines no file takes stay in it
 // for the next start. A journal this run holds is left alone. A damaged journal is
-// read past the damage and copied aside before it goes.
+// read past the damage and copied aside before it goes. The cards it expects
+// again go into heir, this run's journal, before it goes: a journal whose cards
+// heir cannot take stays, its lines noted as done.
 JournalRecovery EmptyAbandonedJournals(FileAccess& files, ResultFileWriter& writer,
-                                       const std::string& dataFolder, std::string_view stamp);
+                                       const std::string& dataFolder, std::string_view stamp,
+                                       CardJournal* heir = nullptr);
 
 // The two steps of recovery with the time stamp of clock's now, for a front end to
 // call. dataFolder (ending in a separator) is made when missing.
@@ -76,7 +83,7 @@ JournalRecovery EmptyAbandonedJournals(FileAccess& files, ResultFileWriter& writ
 // cut, a lost display) go into their result files or recovery files. Lines no file
 // takes wait in their journal for the next start.
 JournalRecovery RecoverLinesOfEndedCopies(const Clock& clock, FileAccess& files, ResultFileWriter& writer,
-                                          const std::string& dataFolder);
+                                          const std::string& dataFolder, CardJournal* heir = nullptr);
 
 // Where the pending lines go when the program is made to end and the result file
 // cannot take them: RecoveryPlaces for resultFile (empty when none was chosen).

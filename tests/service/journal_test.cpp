@@ -191,7 +191,7 @@ protected:
     std::vector<std::string> journalFiles() { return held.list(dataFolder.path(), JournalSuffix); }
     JournalRecovery recover()
     {
-        return EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512");
+        return EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512", journal.get());
     }
     std::string resultBytes() const { return ReadBytes(ui.fileName); }
 
@@ -504,19 +504,45 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
 }
 
+// The journal cannot take the note of a write (its disk full): the lines are not
+// written unnoted, they wait in the journal and that is told; once the note fits,
+// they go in once.
+TEST_F(JournalTest, WriteWhoseNoteDoesNotFitWaits)
+{
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(1);
+    }
+    ui.told.clear();
+    held.writeBudget = 0;
+    run->tick();
+    EXPECT_EQ(resultBytes(), "");
+    EXPECT_EQ(journalRecords().size(), 1u);
+    EXPECT_EQ(ui.told, std::vector<std::string>{"wait"});
+    held.clearFaults();
+    run->tick();
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    endAbruptly();
+    EXPECT_TRUE(journalFiles().empty());
+}
+
 // A card that an ended copy read and never signalled goes to the file at start;
 // the operator, told nothing, presents it again: it is signalled, and its line is
-// in the file once. A card that was signalled is read as any other.
+// in the file once, also when other starts came in between. A card that was
+// signalled is read as any other.
 TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
 {
     const std::string card1 = "1;1F100512"; // card 1 of readCard, by number and punches
     const struct {
         const char* name;
         bool signalled;
+        int startsBetween;
         std::string expectedLines;
     } rows[] = {
-        {"signal never came", false, CrLfLines({Line(1)})},
-        {"signalled", true, CrLfLines({Line(1), Line(1)})},
+        {"signal never came", false, 0, CrLfLines({Line(1)})},
+        {"signal never came, two starts between", false, 2, CrLfLines({Line(1)})},
+        {"signalled", true, 0, CrLfLines({Line(1), Line(1)})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -527,7 +553,11 @@ TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
         const JournalRecovery outcome = recover();
         EXPECT_EQ(outcome.unsignalledCards,
                   row.signalled ? std::vector<std::string>{} : std::vector<std::string>{card1});
-        journal->expectAgain(outcome.unsignalledCards);
+        for (int start = 0; start < row.startsBetween; ++start) {
+            endAbruptly();
+            startAfresh();
+            EXPECT_EQ(recover().expected.size(), 1u);
+        }
         const int signals = desk().signals;
         readCard(1);
         EXPECT_EQ(desk().signals, signals + 1);
@@ -617,7 +647,9 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         WriteBytes(path, row.bytes);
         const JournalRecovery outcome = recover();
         EXPECT_EQ(resultBytes(), CrLfLines(row.recovered));
-        EXPECT_TRUE(journalFiles().empty());
+        // Only this run's journal, which expects the unsignalled last card again.
+        for (const std::string& left : journalFiles())
+            EXPECT_EQ(left, journal->path());
         if (row.damaged) {
             EXPECT_EQ(outcome.damagedKept, std::vector<std::string>{path + ".damaged"});
             EXPECT_EQ(ReadBytes(path + ".damaged"), row.bytes);
