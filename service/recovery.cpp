@@ -227,8 +227,17 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
 {
     const std::size_t count = group.lines.lines.size();
     // Lines that reached their file before the program ended are there still.
-    if (group.write && writer_.holds(group.write->path, group.write->lengthBefore, group.write->count,
-                                     group.write->checksum)) {
+    // Whether they did cannot be told while the file cannot be read: written
+    // anywhere now they might stand twice, so they wait in the journal.
+    const std::optional<bool> alreadyIn = group.write
+                                              ? writer_.holds(group.write->path, group.write->lengthBefore,
+                                                              group.write->count, group.write->checksum)
+                                              : std::optional<bool>(false);
+    if (!alreadyIn) {
+        outcome_.linesLeft += count;
+        return false;
+    }
+    if (*alreadyIn) {
         outcome_.linesAlreadyIn += count;
         where = {{}, group.write->path, group.write->path != group.lines.resultFile};
         return true;

@@ -103,13 +103,16 @@ bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std
     return false;
 }
 
-bool ResultFileWriter::holds(const std::string& path, long long lengthBefore, long long count,
-                             std::uint32_t checksum)
+std::optional<bool> ResultFileWriter::holds(const std::string& path, long long lengthBefore, long long count,
+                                            std::uint32_t checksum)
 {
     const FileHandle file = files_.open(path, OpenMode::AppendExisting).file;
-    const std::optional<std::string> bytes = file.valid() ? files_.readAll(file) : std::nullopt;
-    if (!bytes || lengthBefore < 0 || count < 0 ||
-        static_cast<long long>(bytes->size()) < lengthBefore + count)
+    if (!file.valid())
+        return files_.exists(path) ? std::nullopt : std::optional<bool>(false);
+    const std::optional<std::string> bytes = files_.readAll(file);
+    if (!bytes)
+        return std::nullopt;
+    if (lengthBefore < 0 || count < 0 || static_cast<long long>(bytes->size()) < lengthBefore + count)
         return false;
     return JournalChecksum(std::string_view(*bytes).substr(static_cast<std::size_t>(lengthBefore),
                                                            static_cast<std::size_t>(count))) == checksum;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,10 @@ public:
                Missing missing = Missing::Create, const BeforeAppend& beforeAppend = {});
     // Whether the file at path holds, from lengthBefore on, count bytes with that
     // checksum (journal.h): lines that went in before the program ended. False
-    // when that cannot be read.
-    bool holds(const std::string& path, long long lengthBefore, long long count, std::uint32_t checksum);
+    // when the file is missing; none when it is there but cannot be read now
+    // (another program holds it, no permission), so that nobody can tell.
+    std::optional<bool> holds(const std::string& path, long long lengthBefore, long long count,
+                              std::uint32_t checksum);
     // Whether there is an entry of that name.
     bool exists(const std::string& path) { return files_.exists(path); }
     // Why the last write failed; None after one that succeeded.

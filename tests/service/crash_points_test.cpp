@@ -259,9 +259,9 @@ TEST_F(CrashPointsTest, EveryCrashPointThenEveryNextStep)
                     // The next program, the file held at its start or not.
                     {
                         CrashingFiles files;
-                        std::optional<fakes::ForeignLock> lock;
+                        std::unique_ptr<fakes::ForeignLock> lock;
                         if (held)
-                            lock.emplace(result);
+                            lock = std::make_unique<fakes::ForeignLock>(result);
                         Program program(files, connection, gate, result, data.path(), nextStamp());
                         tell(program.recovery);
                         std::vector<int> cards = again ? notSignalled : std::vector<int>{3};

@@ -487,6 +487,31 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     EXPECT_TRUE(journalFiles().empty());
 }
 
+// Whether lines went in before the end cannot be told while their file cannot be
+// read (another program holds it without sharing, as on Windows, or this user may
+// not open it): they wait in the journal, and are never written a second time
+// elsewhere.
+TEST_F(JournalTest, LinesWaitWhileTheirFileCannotBeReadToLook)
+{
+    held.failTruncate = true;
+    readCard(1);
+    ASSERT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    endAbruptly();
+    held.clearFaults();
+
+    files.refuseOpen = true;
+    JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesLeft, 1u);
+    EXPECT_TRUE(outcome.recoveryFiles.empty());
+    EXPECT_EQ(journalFiles().size(), 1u);
+
+    files.clearFaults();
+    outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    EXPECT_TRUE(journalFiles().empty());
+}
+
 // A cut that fails is tried again at the next poll; until then the card is not
 // reported as written.
 TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
