@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Helped{"StatusExitCodes", {"status", "--help"}, "3  no reader", "1  not done"},
                       Helped{"PermanentExitCodes",
                              {"permanent", "--help"},
-                             "1  some lines went to the recovery file",
+                             "5  some lines are in no file yet",
                              "3  no reader"},
                       Helped{"PermanentUsage",
                              {"permanent", "--help"},

@@ -460,7 +460,7 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     held.failTruncate = true;
     readCard(1);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
-    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 waiting"}));
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed"}));
     endAbruptly();
     held.clearFaults();
     JournalRecovery outcome = recover();
@@ -523,7 +523,7 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
     EXPECT_EQ(journalRecords(), std::vector<JournalRecord>{});
     readCard(2);
     EXPECT_EQ(ui.told,
-              (std::vector<std::string>{"journal not emptied", "card 1 1 waiting", "card 2 1 written"}));
+              (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed", "card 2 1 written"}));
     endAbruptly();
     EXPECT_TRUE(journalFiles().empty());
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
