@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "command_line.h"
 #include "exit_codes.h"
+#include "permanent_claim.h"
 
 #include "desk_test.h"
 #include "row_name.h"
@@ -421,3 +422,24 @@ TEST_F(CommandLineTest, AnInterruptedSetupIsNotDoneAndItsTimeCountsFromTheLock)
 }
 
 } // namespace
+
+// A refusal the station keeps meeting is said when it is new, and again once a
+// minute while it lasts; another refusal is said at once.
+TEST(RefusalReminder, SaysANewRefusalAtOnceAndALastingOneEachMinute)
+{
+    const struct {
+        int second;
+        const char* text;
+        bool said;
+    } steps[] = {
+        {0, "held", true},  {5, "held", false},  {59, "held", false}, {60, "held", true},
+        {65, "link", true}, {70, "link", false}, {125, "link", true}, {126, "held", true},
+    };
+    qtx::cli::RefusalReminder reminder;
+    const auto start = std::chrono::steady_clock::time_point{};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(reminder.due(QString::fromLatin1(step.text), start + std::chrono::seconds(step.second)),
+                  step.said);
+    }
+}
