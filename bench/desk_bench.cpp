@@ -249,7 +249,8 @@ int RunDeskBench(int argc, char** argv)
              journal.add(resultFile, permanent->reader.pendingLines());
          },
          [&] {
-             journal.writing(resultFile, 1000, "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+             const std::string line = "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n";
+             journal.writing(resultFile, Appending{1000, line, {line}, {0}});
              return true;
          }},
         {"The journal emptied after the line reached the result file, synced", 0,
