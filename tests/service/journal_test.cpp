@@ -570,6 +570,28 @@ TEST_F(JournalTest, LineInTheFileIsFoundWhereverItStandsAfterAnEndBeforeTheCut)
     }
 }
 
+// A write noted by its place only (by earlier versions, and for a file that
+// could not be read before the write): the lines are in when the file still holds
+// the bytes noted at that place.
+TEST_F(JournalTest, WriteNotedByItsPlaceIsFoundThere)
+{
+    const std::string text = CrLfLines({Line(1)});
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the line moved" : "the line at its place");
+        WriteBytes(ui.fileName, moved ? text + "old\r\n" : "old\r\n" + text);
+        WriteBytes(
+            dataFolder.file("journal-ended.qtxj"),
+            CardRecordBytes({ui.fileName, {Line(1)}}) + SignalRecordBytes(0) +
+                WriteRecordBytes(
+                    0, 1,
+                    {ui.fileName, 0, 5, static_cast<long long>(text.size()), JournalChecksum(text), {}}));
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.linesAlreadyIn, moved ? 0u : 1u);
+        EXPECT_EQ(outcome.linesToResultFiles, moved ? 1u : 0u);
+        EXPECT_TRUE(journalFiles().empty());
+    }
+}
+
 // A write cut short, and not cut back, got its first lines in: the next start
 // writes only the rest, on a line of its own.
 TEST_F(JournalTest, WriteCutShortGetsOnlyItsMissingLines)
