@@ -28,9 +28,12 @@ struct JournalRecord {
 // times those bytes stood in the file as a whole line before the write. The file
 // holds a line when it now holds more such lines than it did before, wherever
 // they stand: lines edited, moved, added or taken out elsewhere in the file do
-// not change that. Without lines (a journal of an earlier version, or a file that
-// could not be read before the write), the file holds them when it still has, at
-// lengthBefore, count bytes with that checksum.
+// not change that, and an earlier copy of the same line (the same card read again
+// on purpose) is not taken for it. The limit: a line changed itself, or an earlier
+// copy of it changed or taken out, counts as missing and is written again.
+// Without lines (a journal of an earlier version, or a file that could not be
+// read before the write), the file holds them when it still has, at lengthBefore,
+// count bytes with that checksum.
 struct JournalWrite {
     struct Line {
         std::size_t place = 0; // among the lines of cards [first, ...), in order
