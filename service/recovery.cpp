@@ -169,9 +169,9 @@ private:
     // The cards expected again into heir; false when they stay with this journal.
     bool handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
                   const FileHandle& journal);
-    // Writes the group's lines at places which once the journal notes where they
-    // go: should the program end after the write, the next start finds them there
-    // and writes none again.
+    // Writes the group's lines whose places in the group are which, once the
+    // journal notes where they go: should the program end after the write, the
+    // next start finds them there and writes none again.
     bool write(const Group& group, const std::vector<std::size_t>& which, const FileHandle& journal,
                const std::string& path, ResultFileWriter::Missing missing);
     // A copy of a damaged journal beside it, for a closer look; false when none
