@@ -6,9 +6,11 @@
 #include "system/file_access.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 
 namespace qtx {
@@ -189,9 +191,26 @@ private:
     bool notable_ = true;
 };
 
+// The journal of an ended copy, held; none while a running copy holds it. A
+// command that only looks at the journals holds each for the moment it reads it,
+// so a hold that fails is tried again for a while before the journal counts as a
+// running copy's: else a start beside such a look would leave its lines for the
+// next start.
+FileHandle HoldEndedJournal(FileAccess& files, const std::string& path)
+{
+    constexpr int Tries = 20;
+    constexpr auto Pause = std::chrono::milliseconds(10);
+    for (int tried = 1;; ++tried) {
+        FileAccess::Opened opened = files.open(path, OpenMode::HoldExisting);
+        if (opened.file.valid() || !opened.held || tried == Tries)
+            return std::move(opened.file);
+        std::this_thread::sleep_for(Pause);
+    }
+}
+
 void JournalEmptier::empty(const std::string& path)
 {
-    const FileHandle journal = files_.open(path, OpenMode::HoldExisting).file;
+    const FileHandle journal = HoldEndedJournal(files_, path);
     if (!journal.valid()) {
         // A running copy's, or gone; anything but a file cannot be a journal.
         const EntryKind kind = files_.kind(path);

@@ -90,6 +90,8 @@ public:
     struct Opened {
         FileHandle file;
         bool missing = false; // no file of that name: the caller may create it
+        // HoldExisting only: another running copy holds it, or looks at it this moment.
+        bool held = false;
     };
 
     virtual ~FileAccess() = default;

@@ -66,7 +66,7 @@ private:
     static Opened openExisting(const std::string& path);
     static Opened readExisting(const std::string& path);
     FileHandle createHeld(const std::string& path);
-    static FileHandle holdExisting(const std::string& path);
+    static Opened holdExisting(const std::string& path);
 };
 
 PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode mode)
@@ -81,7 +81,7 @@ PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode 
     case OpenMode::CreateHeld:
         return {createHeld(path), false};
     case OpenMode::HoldExisting:
-        return {holdExisting(path), false};
+        return holdExisting(path);
     case OpenMode::ReadExisting:
         return readExisting(path);
     }
@@ -141,16 +141,17 @@ FileHandle PosixFileAccess::createHeld(const std::string& path)
     return FileHandle::Adopt(fd);
 }
 
-FileHandle PosixFileAccess::holdExisting(const std::string& path)
+PosixFileAccess::Opened PosixFileAccess::holdExisting(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return FileHandle();
+        return {};
     if (!Hold(fd)) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return FileHandle();
+        return {FileHandle(), false, held};
     }
-    return FileHandle::Adopt(fd);
+    return {FileHandle::Adopt(fd), false};
 }
 
 // Linux keeps two kinds of advisory lock apart: flock, and the record locks of
