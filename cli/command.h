@@ -35,6 +35,9 @@ struct CommandContext {
     // Set by a long run: called at once when the program is asked to end. On
     // Windows a closed console ends the process soon after.
     std::function<void()> whenEnding = {};
+    // Set by the program: from now on a message that out or err cannot take at
+    // once is left out and counted, never waited for. A long run calls it.
+    std::function<void()> dropUnreadOutput = [] {};
 };
 
 // One exit code of a command and what it means for that command.
@@ -80,6 +83,9 @@ public:
     virtual QString check(const QCommandLineParser& parser) = 0;
     // Runs the checked command; returns its exit code.
     virtual int run(CommandContext& context) = 0;
+    // What is said when standard output could not be written, why being what the
+    // system said; asked after the run.
+    virtual QString notPrintedText(const QString& why) const;
 
 protected:
     explicit Command(CommandDefinition definition) : definition_(std::move(definition)) {}

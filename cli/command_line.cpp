@@ -53,6 +53,9 @@ QString programExitCodesText()
         {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
         {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
         {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+        {NotPrinted, QCoreApplication::translate("cli", "done, but standard output could not be written\n"
+                                                        "     (read: the card was read and signalled, its "
+                                                        "text not printed)")},
     });
 }
 

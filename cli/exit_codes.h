@@ -16,6 +16,8 @@ enum ExitCode : int {
     ReaderBusy = 4, // another program kept the reader; for permanent: another
                     // permanent reader runs on the machine, or who reads
                     // permanently cannot be established
+    NotPrinted = 5, // done, but standard output could not be written; for read:
+                    // the card was read and signalled, its text not printed
 };
 
 } // namespace qtx::cli

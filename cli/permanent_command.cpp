@@ -180,6 +180,9 @@ public:
                        QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
+                      {NotPrinted,
+                       QCoreApplication::translate("cli", "every line reached the file, but "
+                                                          "standard output could not be written")},
                   },
           })
     {}
@@ -201,6 +204,9 @@ public:
     }
     int run(CommandContext& context) override
     {
+        // The file and the journal hold what the rows tell: a reader of out or
+        // err that does not keep up never holds the station up.
+        context.dropUnreadOutput();
         if (!HasDataFolderForJournal(context))
             return UsageError;
         const auto owner = ClaimPermanentReading(context, file_);
