@@ -35,9 +35,6 @@ struct CommandContext {
     // Set by a long run: called at once when the program is asked to end. On
     // Windows a closed console ends the process soon after.
     std::function<void()> whenEnding = {};
-    // Set by the program: from now on a message that out or err cannot take at
-    // once is left out and counted, never waited for. A long run calls it.
-    std::function<void()> dropUnreadOutput = [] {};
 };
 
 // One exit code of a command and what it means for that command.
@@ -83,6 +80,10 @@ public:
     virtual QString check(const QCommandLineParser& parser) = 0;
     // Runs the checked command; returns its exit code.
     virtual int run(CommandContext& context) = 0;
+    // Whether a message that out or err cannot take at once is left out and
+    // counted rather than waited for, from before the command runs: a long run
+    // whose files hold what it prints.
+    virtual bool leavesOutUnreadOutput() const { return false; }
     // What is said when standard output could not be written, why being what the
     // system said; asked after the run.
     virtual QString notPrintedText(const QString& why) const;

@@ -37,6 +37,8 @@ int main(int argc, char* argv[])
         // A station piped into head reads on once head has had its lines; a setup
         // still makes the reader signal at 0.
         qtx::KeepRunningWhenOutputCloses();
+        if (checked.command->leavesOutUnreadOutput())
+            output.dropWhenFull();
         const qtx::SystemServices system;
         for (const QString& line : qtx::RecoveryReport(system.recoverLinesOfEndedCopies()))
             err << line << Qt::endl;
@@ -46,7 +48,6 @@ int main(int argc, char* argv[])
                                          qtx::OutputIsTerminal()};
         bool endRequested = false;
         context.endRequested = [&endRequested] { return endRequested; };
-        context.dropUnreadOutput = [&output] { output.dropWhenFull(); };
         // Lives until the command has ended, its lines saved: a closed console on
         // Windows waits for it.
         qtx::ShutdownRequests shutdownRequests;

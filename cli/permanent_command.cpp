@@ -186,6 +186,9 @@ public:
                   },
           })
     {}
+    // The file and the journal hold what the rows tell: a reader of out or err
+    // that does not keep up never holds the station up.
+    bool leavesOutUnreadOutput() const override { return true; }
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
@@ -204,9 +207,6 @@ public:
     }
     int run(CommandContext& context) override
     {
-        // The file and the journal hold what the rows tell: a reader of out or
-        // err that does not keep up never holds the station up.
-        context.dropUnreadOutput();
         if (!HasDataFolderForJournal(context))
             return UsageError;
         const auto owner = ClaimPermanentReading(context, file_);
