@@ -22,6 +22,9 @@ enum ExitCode : int {
                         // the journal, and the next start writes them
     CardsNotKept = 6,   // permanent: some cards were not signalled and their lines
                         // are nowhere: they are to be presented again
+    NotPrinted = 7,     // done, but standard output could not be written; for read:
+                        // the card was read and signalled, its text not printed; for
+                        // permanent: in place of 0 only
 };
 
 } // namespace qtx::cli

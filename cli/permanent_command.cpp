@@ -252,10 +252,16 @@ public:
                                                                         "their lines are in no file: present "
                                                                         "them again")},
                       // When several hold, the highest.
+                      {NotPrinted, QCoreApplication::translate("cli", "every card's lines are in the result "
+                                                                      "file, but standard output could not "
+                                                                      "be written")},
                   },
               .endedCopyLines = EndedCopyLines::Recover,
           })
     {}
+    // The file and the journal hold what the rows tell: a reader of out or err
+    // that does not keep up never holds the station up.
+    bool leavesOutUnreadOutput() const override { return true; }
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();

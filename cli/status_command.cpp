@@ -31,6 +31,8 @@ public:
                        QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+                      {NotPrinted, QCoreApplication::translate("cli", "the reader is ready, but standard "
+                                                                      "output could not be written")},
                   },
               .endedCopyLines = EndedCopyLines::Show,
           })

@@ -281,6 +281,38 @@
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Řádky čekají: soubor výsledků drží jiný program. Zavřete ho tam.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Řádky čekají: soubor výsledků nelze otevřít. Zkontrolujte, že jeho složka existuje a že do ní smíte zapisovat.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Řádky čekají: soubor výsledků nešlo zapsat; disk je možná plný.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Čtečka pro čip %1 nedala signál; jeho řádky jsou uchovány. Přiložte ho znovu.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky čekají na soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky jsou v záchranném souboru %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky jsou v souboru výsledků.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Čekající řádky jsou teď v souboru výsledků.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -772,6 +804,70 @@ Příkazy:
             <numerusform>%n čipy nedostaly signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
             <numerusform>%n čipů nedostalo signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>provedeno, ale standardní výstup nešlo zapsat
+     (read: čip byl vyčten a čtečka dala signál, jeho text nebyl vypsán)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 zprávu nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byla vynechána.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n zprávu nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byla vynechána.</numerusform>
+            <numerusform>%n zprávy nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byly vynechány.</numerusform>
+            <numerusform>%n zpráv nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byly vynechány.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 řádek nešlo vypsat na standardní výstup, který nikdo nečetl; byl vynechán. Jeho čip byl vyčten jako vždy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n řádek nešlo vypsat na standardní výstup, který nikdo nečetl; byl vynechán. Jeho čip byl vyčten jako vždy.</numerusform>
+            <numerusform>%n řádky nešlo vypsat na standardní výstup, který nikdo nečetl; byly vynechány. Jejich čipy byly vyčteny jako vždy.</numerusform>
+            <numerusform>%n řádků nešlo vypsat na standardní výstup, který nikdo nečetl; byly vynechány. Jejich čipy byly vyčteny jako vždy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardní výstup nelze zapsat (%1); řádky se od teď nevypisují. Čipy se vyčítají jako vždy.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>program byl ukončen dřív, než ho někdo přečetl</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardní výstup nešlo zapsat (%1); co příkaz vypsal, je ztraceno.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>čip byl vyčten a čtečka dala signál, ale jeho text nešlo vypsat</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Čip %1 byl vyčten a čtečka dala signál, ale jeho text nešlo vypsat: standardní výstup nešlo zapsat (%2). Vyčtěte čip znovu.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>provedeno, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>čtečka je připravena, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>řádky každého čipu jsou v souboru výsledků, ale standardní výstup nešlo zapsat</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linjer venter: et andet program holder resultatfilen. Luk den der.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linjer venter: resultatfilen kan ikke åbnes. Kontrollér, at dens mappe findes, og at du må skrive i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linjer venter: resultatfilen kunne ikke skrives; disken er måske fuld.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Læseren gav ikke signal for brik %1; dens linjer er gemt. Læg den på igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Brik %1 lagt på igen: dens linjer venter på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Brik %1 lagt på igen: dens linjer er i redningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Brik %1 lagt på igen: dens linjer er i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Linjerne, der ventede, er nu i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Kommandoer:
             <numerusform>%n brik fik ikke signal, og dens linjer er ikke i nogen fil: %1. Læg den på igen ved en løbende aflæsning.</numerusform>
             <numerusform>%n brikker fik ikke signal, og deres linjer er ikke i nogen fil: %1. Læg dem på igen ved en løbende aflæsning.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>udført, men standardoutput kunne ikke skrives
+     (read: brikken blev aflæst og læseren gav signal, dens tekst blev ikke udskrevet)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 meddelelse kunne ikke skrives til standardfejl, som ingen læste; den blev udeladt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n meddelelse kunne ikke skrives til standardfejl, som ingen læste; den blev udeladt.</numerusform>
+            <numerusform>%n meddelelser kunne ikke skrives til standardfejl, som ingen læste; de blev udeladt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linje kunne ikke udskrives på standardoutput, som ingen læste; den blev udeladt. Dens brik blev aflæst som altid.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linje kunne ikke udskrives på standardoutput, som ingen læste; den blev udeladt. Dens brik blev aflæst som altid.</numerusform>
+            <numerusform>%n linjer kunne ikke udskrives på standardoutput, som ingen læste; de blev udeladt. Deres brikker blev aflæst som altid.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardoutput kan ikke skrives (%1); linjerne udskrives ikke længere. Brikkerne aflæses som altid.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet blev afsluttet, før det blev læst</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardoutput kunne ikke skrives (%1); det, kommandoen udskrev, er tabt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brikken blev aflæst og læseren gav signal, men dens tekst kunne ikke udskrives</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Brik %1 blev aflæst og læseren gav signal, men dens tekst kunne ikke udskrives: standardoutput kunne ikke skrives (%2). Aflæs brikken igen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>udført, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>læseren er klar, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>hver briks linjer er i resultatfilen, men standardoutput kunne ikke skrives</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,38 @@
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Zeilen warten: Ein anderes Programm hält die Ergebnisdatei. Schliessen Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Zeilen warten: Die Ergebnisdatei kann nicht geöffnet werden. Prüfen Sie, ob ihr Ordner da ist und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Zeilen warten: Die Ergebnisdatei konnte nicht geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Das Lesegerät hat für Badge %1 kein Signal gegeben; seine Zeilen sind aufbewahrt. Legen Sie ihn erneut auf.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Badge %1 erneut aufgelegt: Seine Zeilen warten auf die Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Badge %1 erneut aufgelegt: Seine Zeilen stehen in der Rettungsdatei %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Badge %1 erneut aufgelegt: Seine Zeilen stehen in der Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Die wartenden Zeilen stehen jetzt in der Ergebnisdatei.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -764,6 +796,68 @@ Befehle:
             <numerusform>%n Badge erhielt kein Signal und seine Zeilen sind in keiner Datei: %1. Legen Sie ihn einem Dauerauslesen erneut auf.</numerusform>
             <numerusform>%n Badges erhielten kein Signal und ihre Zeilen sind in keiner Datei: %1. Legen Sie sie einem Dauerauslesen erneut auf.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>erledigt, aber die Standardausgabe konnte nicht geschrieben werden
+     (read: der Badge wurde ausgelesen und das Lesegerät hat das Signal gegeben, sein Text wurde nicht ausgegeben)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 Meldung konnte nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurde ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n Meldung konnte nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurde ausgelassen.</numerusform>
+            <numerusform>%n Meldungen konnten nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 Zeile konnte nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurde ausgelassen. Ihr Badge wurde wie immer ausgelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n Zeile konnte nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurde ausgelassen. Ihr Badge wurde wie immer ausgelesen.</numerusform>
+            <numerusform>%n Zeilen konnten nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurden ausgelassen. Ihre Badges wurden wie immer ausgelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden (%1); die Zeilen werden von jetzt an nicht ausgegeben. Die Badges werden wie immer ausgelesen.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>das Programm wurde beendet, bevor sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden (%1); was der Befehl ausgegeben hat, ist verloren.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>der Badge wurde ausgelesen und das Lesegerät hat das Signal gegeben, aber sein Text konnte nicht ausgegeben werden</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Badge %1 wurde ausgelesen und das Lesegerät hat das Signal gegeben, aber sein Text konnte nicht ausgegeben werden: Die Standardausgabe konnte nicht geschrieben werden (%2). Lesen Sie den Badge erneut aus.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>erledigt, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>das Lesegerät ist bereit, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>die Zeilen jedes Badges sind in der Ergebnisdatei, aber die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Peata</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Read ootavad: tulemusfaili hoiab teine programm. Sulgege see seal.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Read ootavad: tulemusfaili ei saa avada. Kontrollige, et selle kaust on olemas ja et teil on õigus sinna kirjutada.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Read ootavad: tulemusfaili ei õnnestunud kirjutada; ketas võib olla täis.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Lugeja ei andnud kiibile %1 signaali; selle read on hoitud. Asetage see uuesti lugejale.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Kiip %1 asetati uuesti: selle read ootavad tulemusfaili.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Kiip %1 asetati uuesti: selle read on päästefailis %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Kiip %1 asetati uuesti: selle read on tulemusfailis.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Oodanud read on nüüd tulemusfailis.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Käsud:
             <numerusform>%n kiip ei saanud signaali ja selle read pole üheski failis: %1. Asetage see uuesti püsilugemisele.</numerusform>
             <numerusform>%n kiipi ei saanud signaali ja nende read pole üheski failis: %1. Asetage need uuesti püsilugemisele.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>tehtud, kuid standardväljundisse ei õnnestunud kirjutada
+     (read: kiip loeti ja lugeja andis signaali, selle teksti ei väljastatud)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; see jäeti välja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; see jäeti välja.</numerusform>
+            <numerusform>%n teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; need jäeti välja.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; see jäeti välja. Selle kiip loeti nagu alati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; see jäeti välja. Selle kiip loeti nagu alati.</numerusform>
+            <numerusform>%n rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; need jäeti välja. Nende kiibid loeti nagu alati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardväljundisse ei saa kirjutada (%1); ridu ei väljastata nüüdsest peale. Kiipe loetakse nagu alati.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programm lõpetati enne, kui seda loeti</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardväljundisse ei õnnestunud kirjutada (%1); see, mida käsk väljastas, on kadunud.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>kiip loeti ja lugeja andis signaali, kuid selle teksti ei õnnestunud väljastada</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Kiip %1 loeti ja lugeja andis signaali, kuid selle teksti ei õnnestunud väljastada: standardväljundisse ei õnnestunud kirjutada (%2). Lugege kiip uuesti.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>tehtud, kuid standardväljundisse ei õnnestunud kirjutada</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>lugeja on valmis, kuid standardväljundisse ei õnnestunud kirjutada</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>iga kiibi read on tulemusfailis, kuid standardväljundisse ei õnnestunud kirjutada</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Pysäytä</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Rivit odottavat: toinen ohjelma pitää tulostiedostoa käytössä. Sulje se siellä.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Rivit odottavat: tulostiedostoa ei voi avata. Tarkista, että sen kansio on olemassa ja että saat kirjoittaa siihen.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Rivit odottavat: tulostiedostoon ei voitu kirjoittaa; levy voi olla täynnä.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Lukija ei antanut merkkiä kortista %1; sen rivit ovat tallessa. Esitä kortti uudelleen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit odottavat tulostiedostoa.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit ovat palautustiedostossa %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit ovat tulostiedostossa.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Odottaneet rivit ovat nyt tulostiedostossa.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Komennot:
             <numerusform>%n kortti ei saanut merkkiä eikä sen rivejä ole missään tiedostossa: %1. Esitä se uudelleen jatkuvalle luennalle.</numerusform>
             <numerusform>%n korttia ei saanut merkkiä eikä niiden rivejä ole missään tiedostossa: %1. Esitä ne uudelleen jatkuvalle luennalle.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>valmis, mutta vakiotulosteeseen ei voitu kirjoittaa
+     (read: kortti luettiin ja lukija antoi merkin, sen tekstiä ei tulostettu)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 viesti jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; se jätettiin pois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n viesti jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; se jätettiin pois.</numerusform>
+            <numerusform>%n viestiä jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; ne jätettiin pois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rivi jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; se jätettiin pois. Sen kortti luettiin tavalliseen tapaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rivi jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; se jätettiin pois. Sen kortti luettiin tavalliseen tapaan.</numerusform>
+            <numerusform>%n riviä jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; ne jätettiin pois. Niiden kortit luettiin tavalliseen tapaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Vakiotulosteeseen ei voi kirjoittaa (%1); rivejä ei tulosteta tästä lähtien. Kortit luetaan tavalliseen tapaan.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>ohjelma lopetettiin ennen kuin sitä luettiin</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Vakiotulosteeseen ei voitu kirjoittaa (%1); se, mitä komento tulosti, on menetetty.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>kortti luettiin ja lukija antoi merkin, mutta sen tekstiä ei voitu tulostaa</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Kortti %1 luettiin ja lukija antoi merkin, mutta sen tekstiä ei voitu tulostaa: vakiotulosteeseen ei voitu kirjoittaa (%2). Lue kortti uudelleen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>valmis, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>lukija on valmis, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>jokaisen kortin rivit ovat tulostiedostossa, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
     </message>
 </context>
 <context>

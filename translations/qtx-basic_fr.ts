@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Lignes en attente&#xa0;: un autre programme tient le fichier de résultats. Fermez-le là.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Lignes en attente&#xa0;: le fichier de résultats ne peut pas être ouvert. Vérifiez que son dossier existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Lignes en attente&#xa0;: le fichier de résultats n&apos;a pas pu être écrit&#xa0;; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Le lecteur n&apos;a pas émis de signal pour la puce %1&#xa0;; ses lignes sont gardées. Présentez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes attendent le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes sont dans le fichier de secours %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes sont dans le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Les lignes en attente sont maintenant dans le fichier de résultats.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Commandes&#xa0;:
             <numerusform>%n puce n&apos;a pas reçu de signal et ses lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-la de nouveau à une lecture permanente.</numerusform>
             <numerusform>%n puces n&apos;ont pas reçu de signal et leurs lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-les de nouveau à une lecture permanente.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>réussi, mais la sortie standard n&apos;a pas pu être écrite
+     (read&#xa0;: la puce a été lue et le lecteur a émis son signal, son texte n&apos;a pas été affiché)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 message n&apos;a pas pu être écrit sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; il a été omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n message n&apos;a pas pu être écrit sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; il a été omis.</numerusform>
+            <numerusform>%n messages n&apos;ont pas pu être écrits sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; ils ont été omis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 ligne n&apos;a pas pu être affichée sur la sortie standard, que personne ne lisait&#xa0;; elle a été omise. Sa puce a été lue comme toujours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être affichée sur la sortie standard, que personne ne lisait&#xa0;; elle a été omise. Sa puce a été lue comme toujours.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être affichées sur la sortie standard, que personne ne lisait&#xa0;; elles ont été omises. Leurs puces ont été lues comme toujours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>La sortie standard ne peut pas être écrite (%1)&#xa0;; les lignes ne sont plus affichées. Les puces sont lues comme toujours.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>le programme a dû s&apos;arrêter avant qu&apos;elle soit lue</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>La sortie standard n&apos;a pas pu être écrite (%1)&#xa0;; ce que la commande a affiché est perdu.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>la puce a été lue et le lecteur a émis son signal, mais son texte n&apos;a pas pu être affiché</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>La puce %1 a été lue et le lecteur a émis son signal, mais son texte n&apos;a pas pu être affiché&#xa0;: la sortie standard n&apos;a pas pu être écrite (%2). Lisez la puce de nouveau.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>réussi, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>le lecteur est prêt, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>les lignes de chaque puce sont dans le fichier de résultats, mais la sortie standard n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,38 @@
         <source>Stop</source>
         <translation>Leállítás</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Sorok várnak: egy másik program tartja az eredményfájlt. Zárja be ott.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Sorok várnak: az eredményfájl nem nyitható meg. Ellenőrizze, hogy megvan-e a mappája, és hogy írhat-e bele.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Sorok várnak: az eredményfájlt nem sikerült írni; lehet, hogy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Az olvasó nem jelzett a(z) %1 számú dugókára; a sorai megmaradtak. Tegye rá újra.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai az eredményfájlra várnak.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai a(z) %2 mentőfájlban vannak.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai az eredményfájlban vannak.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>A várakozó sorok most már az eredményfájlban vannak.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -752,6 +784,66 @@ Parancsok:
         <translation>
             <numerusform>%n dugókára az olvasó nem jelzett, és soraik egyetlen fájlban sincsenek: %1. Tegye rá őket újra egy folyamatos kiolvasásra.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>kész, de a szabványos kimenetre nem sikerült írni
+     (read: a dugóka kiolvasva, az olvasó jelzett, a szövege nem íródott ki)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 üzenet kimaradt: nem sikerült a szabványos hibakimenetre írni, mert senki sem olvasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n üzenet kimaradt: nem sikerült a szabványos hibakimenetre írni, mert senki sem olvasta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 sor kimaradt: nem sikerült a szabványos kimenetre írni, mert senki sem olvasta. A dugókát a program a szokásos módon kiolvasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n sor kimaradt: nem sikerült a szabványos kimenetre írni, mert senki sem olvasta. A dugókákat a program a szokásos módon kiolvasta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>A szabványos kimenetre nem lehet írni (%1); mostantól nem íródnak ki a sorok. A dugókák kiolvasása a szokásos módon folyik.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>a programot leállították, mielőtt elolvasták volna</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>A szabványos kimenetre nem sikerült írni (%1); elveszett, amit a parancs kiírt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>a dugóka kiolvasva, és az olvasó jelzett, de a szövegét nem sikerült kiírni</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>A(z) %1 számú dugóka kiolvasva, és az olvasó jelzett, de a szövegét nem sikerült kiírni: a szabványos kimenetre nem sikerült írni (%2). Olvassa ki újra a dugókát.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>kész, de a szabványos kimenetre nem sikerült írni</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>az olvasó kész, de a szabványos kimenetre nem sikerült írni</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>minden dugóka sorai az eredményfájlban vannak, de a szabványos kimenetre nem sikerült írni</translation>
     </message>
 </context>
 <context>

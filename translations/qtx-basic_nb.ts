@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linjer venter: et annet program holder resultatfilen. Lukk den der.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linjer venter: resultatfilen kan ikke åpnes. Sjekk at mappen finnes, og at du kan skrive i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linjer venter: resultatfilen kunne ikke skrives; disken kan være full.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Leseren ga ikke signal for brikke %1; linjene er tatt vare på. Vis den fram igjen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Brikke %1 vist fram igjen: linjene venter på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Brikke %1 vist fram igjen: linjene er i redningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Brikke %1 vist fram igjen: linjene er i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Linjene som ventet, er nå i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Kommandoer:
             <numerusform>%n brikke fikk ikke signal, og linjene er ikke i noen fil: %1. Vis den fram igjen for en løpende avlesning.</numerusform>
             <numerusform>%n brikker fikk ikke signal, og linjene er ikke i noen fil: %1. Vis dem fram igjen for en løpende avlesning.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>ferdig, men standard ut kunne ikke skrives
+     (read: brikken ble lest og leseren ga signal, teksten ble ikke skrevet ut)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 melding kunne ikke skrives til standard feil, som ingen leste; den ble utelatt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n melding kunne ikke skrives til standard feil, som ingen leste; den ble utelatt.</numerusform>
+            <numerusform>%n meldinger kunne ikke skrives til standard feil, som ingen leste; de ble utelatt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linje kunne ikke skrives ut på standard ut, som ingen leste; den ble utelatt. Brikken ble lest som vanlig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linje kunne ikke skrives ut på standard ut, som ingen leste; den ble utelatt. Brikken ble lest som vanlig.</numerusform>
+            <numerusform>%n linjer kunne ikke skrives ut på standard ut, som ingen leste; de ble utelatt. Brikkene ble lest som vanlig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standard ut kan ikke skrives (%1); linjene skrives ikke ut fra nå av. Brikkene leses som vanlig.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet ble avsluttet før den ble lest</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standard ut kunne ikke skrives (%1); det kommandoen skrev ut, er tapt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brikken ble lest og leseren ga signal, men teksten kunne ikke skrives ut</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Brikke %1 ble lest og leseren ga signal, men teksten kunne ikke skrives ut: standard ut kunne ikke skrives (%2). Les brikken igjen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>ferdig, men standard ut kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>leseren er klar, men standard ut kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>linjene for hver brikke er i resultatfilen, men standard ut kunne ikke skrives</translation>
     </message>
 </context>
 <context>

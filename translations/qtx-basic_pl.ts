@@ -281,6 +281,38 @@
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linie czekają: inny program trzyma plik wyników. Zamknij go tam.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linie czekają: nie można otworzyć pliku wyników. Sprawdź, czy jego folder istnieje i czy możesz w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linie czekają: nie udało się zapisać pliku wyników; dysk może być pełny.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Czytnik nie dał sygnału dla chipa %1; jego linie są zachowane. Przyłóż go ponownie.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie czekają na plik wyników.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie są w pliku awaryjnym %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie są w pliku wyników.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Czekające linie są teraz w pliku wyników.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -772,6 +804,70 @@ Polecenia:
             <numerusform>%n chipy nie dostały sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
             <numerusform>%n chipów nie dostało sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>wykonano, ale nie udało się zapisać na standardowe wyjście
+     (read: chip odczytano i czytnik dał sygnał, jego tekstu nie wypisano)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 komunikatu nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto go.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n komunikatu nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto go.</numerusform>
+            <numerusform>%n komunikatów nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto je.</numerusform>
+            <numerusform>%n komunikatów nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto je.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto ją. Jej chip odczytano jak zawsze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto ją. Jej chip odczytano jak zawsze.</numerusform>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto je. Ich chipy odczytano jak zawsze.</numerusform>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto je. Ich chipy odczytano jak zawsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Nie można zapisywać na standardowe wyjście (%1); od teraz linie nie są wypisywane. Chipy są odczytywane jak zawsze.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>program zakończono, zanim je odczytano</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Nie udało się zapisać na standardowe wyjście (%1); to, co polecenie wypisało, przepadło.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>chip odczytano i czytnik dał sygnał, ale nie udało się wypisać jego tekstu</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Chip %1 odczytano i czytnik dał sygnał, ale nie udało się wypisać jego tekstu: nie udało się zapisać na standardowe wyjście (%2). Odczytaj chip ponownie.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>wykonano, ale nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>czytnik jest gotowy, ale nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>linie każdego chipa są w pliku wyników, ale nie udało się zapisać na standardowe wyjście</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,38 @@
         <source>Stop</source>
         <translation>Stoppa</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Rader väntar: ett annat program håller resultatfilen. Stäng den där.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Rader väntar: resultatfilen kan inte öppnas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Rader väntar: resultatfilen kunde inte skrivas; disken kan vara full.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Läsaren signalerade inte bricka %1; dess rader är sparade. Visa upp den igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Bricka %1 visades upp igen: dess rader väntar på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Bricka %1 visades upp igen: dess rader finns i räddningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Bricka %1 visades upp igen: dess rader finns i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Raderna som väntade finns nu i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -762,6 +794,68 @@ Kommandon:
             <numerusform>%n bricka signalerades inte och dess rader finns inte i någon fil: %1. Visa upp den igen för en löpande avläsning.</numerusform>
             <numerusform>%n brickor signalerades inte och deras rader finns inte i någon fil: %1. Visa upp dem igen för en löpande avläsning.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>klart, men standard ut kunde inte skrivas
+     (read: brickan lästes och läsaren signalerade, dess text skrevs inte ut)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 meddelande kunde inte skrivas till standard fel, som ingen läste; det utelämnades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n meddelande kunde inte skrivas till standard fel, som ingen läste; det utelämnades.</numerusform>
+            <numerusform>%n meddelanden kunde inte skrivas till standard fel, som ingen läste; de utelämnades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rad kunde inte skrivas ut på standard ut, som ingen läste; den utelämnades. Dess bricka lästes som vanligt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rad kunde inte skrivas ut på standard ut, som ingen läste; den utelämnades. Dess bricka lästes som vanligt.</numerusform>
+            <numerusform>%n rader kunde inte skrivas ut på standard ut, som ingen läste; de utelämnades. Deras brickor lästes som vanligt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standard ut kan inte skrivas (%1); raderna skrivs inte ut från och med nu. Brickorna läses som vanligt.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet avslutades innan den lästes</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standard ut kunde inte skrivas (%1); det som kommandot skrev ut har gått förlorat.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brickan lästes och läsaren signalerade, men dess text kunde inte skrivas ut</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Bricka %1 lästes och läsaren signalerade, men dess text kunde inte skrivas ut: standard ut kunde inte skrivas (%2). Läs brickan igen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>klart, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>läsaren är redo, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>varje brickas rader finns i resultatfilen, men standard ut kunde inte skrivas</translation>
     </message>
 </context>
 <context>
