@@ -194,8 +194,11 @@ def two_data_folders_one_name(server):
     """Two data folders of one computer under the same station name, one after the
     other, each with its own record numbers: every card of both is in the table,
     and the event software hears of each."""
-    listener = subprocess.Popen(["psql", "-X", "-d", server.conninfo(dbname="events"), "-c",
-                                 "LISTEN qtx_readout; SELECT pg_sleep(14)"], stdout=subprocess.PIPE, text=True)
+    # psql prints the notifications that came by the end of each command.
+    listener = subprocess.Popen(["psql", "-X", "-d", server.conninfo(dbname="events")], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, text=True)
+    listener.stdin.write("LISTEN qtx_readout;\n")
+    listener.stdin.flush()
     station = Station("twin", server)
     for home, cards in (("home", (201, 202, 203)), ("station-home", (204, 205, 206))):
         station.move_home(home)
@@ -204,11 +207,11 @@ def two_data_folders_one_name(server):
             station.present(number)
         time.sleep(1)
         check(f"twin in {home}: exits 0", station.end() == 0, station.err)
-    check("every card of both folders is in the table", cards_of(server, "twin") == [201, 202, 203, 204, 205, 206],
-          cards_of(server, "twin"))
+    check("every card of both folders is in the table",
+          sorted(cards_of(server, "twin")) == [201, 202, 203, 204, 205, 206], cards_of(server, "twin"))
     keys = rows(server, "station_name = 'twin'")
     check("each folder under an id of its own", len({row[0] for row in keys}) == 2, keys)
-    heard = listener.communicate(timeout=30)[0]
+    heard = listener.communicate("SELECT 1;\n", timeout=30)[0]
     payloads = [json.loads(line.split('payload "', 1)[1].rsplit('"', 1)[0]) for line in heard.splitlines()
                 if "qtx_readout" in line and "payload" in line]
     check("a notification for every row, naming its station and record",
