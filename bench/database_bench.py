@@ -91,9 +91,9 @@ class Station:
         time.sleep(0.55)
         return came - put, came
 
-    def peak_memory_kib(self):
+    def memory_kib(self, field):
         with open(f"/proc/{self.reader.pid}/status") as status:
-            return int(next(line for line in status if line.startswith("VmHWM")).split()[1])
+            return int(next(line for line in status if line.startswith(field)).split()[1])
 
     def end(self):
         self.reader.terminate()
@@ -125,7 +125,9 @@ def main():
                                "WHERE station_name = 'one' ORDER BY card_number", events).split()
         at = {int(committed[i]): float(committed[i + 1]) for i in range(0, len(committed), 2)}
         lags = sorted(at[n] - c for n, c in zip(range(1000, 1030), came))
-        print(f"{'signalled row to committed row (median, p99)':58} "
+        # inserted_at is the transaction's start; the station prints the row
+        # once the batch has gone, so the commit may come before it.
+        print(f"{'signalled row (stdout) to inserted_at (median, p99)':58} "
               f"{statistics.median(lags) * 1000:.0f} ms, {lags[int(len(lags) * 0.99)] * 1000:.0f} ms")
 
         # Catching up after an outage of 1000 cards.
@@ -147,9 +149,10 @@ def main():
             waiting_journal(memory.data, rows)
             memory.start("--database", events, "--station", "bench")
             time.sleep(3)
-            peak = memory.peak_memory_kib()
+            peak, now = memory.memory_kib("VmHWM"), memory.memory_kib("VmRSS")
             memory.end()
-            print(f"{'peak memory, %d rows waiting' % rows:58} {peak / 1024:.1f} MiB")
+            print(f"{'memory, %d rows waiting: peak (VmHWM), then (VmRSS)' % rows:58} "
+                  f"{peak / 1024:.1f} MiB, {now / 1024:.1f} MiB")
         server.start()
 
         # Three stations at once.

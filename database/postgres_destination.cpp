@@ -230,8 +230,16 @@ void PostgresDestination::startConnecting(const std::string& address)
 {
     // The connection string's own words come after the defaults and override
     // them; the address looked up comes last.
-    const char* keywords[] = {"fallback_application_name", "connect_timeout", "dbname", "hostaddr", nullptr};
-    const char* values[] = {"qtx-basic station", "10", conninfo_.c_str(), address.c_str(), nullptr};
+    // One host name for each address, so that libpq tries them in turn and
+    // still checks the server's certificate against the name.
+    std::string hosts = hostToLookUp_;
+    for (const char c : address)
+        if (c == ',')
+            hosts += ',' + hostToLookUp_;
+    const char* keywords[] = {
+        "fallback_application_name", "connect_timeout", "dbname", "host", "hostaddr", nullptr};
+    const char* values[] = {"qtx-basic station", "10",   conninfo_.c_str(), hosts.c_str(),
+                            address.c_str(),     nullptr};
     if (address.empty())
         keywords[3] = values[3] = nullptr;
     connection_ = std::make_unique<Connection>();

@@ -211,22 +211,36 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
 
 bool JournalEmptier::handOverRows(const JournalContents& contents, const FileHandle& journal)
 {
+    // In pieces, so that no second copy of them all is made.
+    constexpr std::size_t Piece = 500;
     std::vector<DatabaseRow> rows;
-    for (const JournalEntry& entry : contents.entries)
-        if (entry.row && !entry.committed)
-            rows.push_back(*entry.row);
-    if (rows.empty())
-        return true;
-    // Without a journal to take them, they wait here for the next start.
-    if (!heir_ || !heir_->takeRows(rows))
-        return false;
-    outcome_.rowsHandedOver += rows.size();
-    // Should this journal stay (lines no file took), its rows are heir's now.
     std::vector<long long> records;
-    for (const DatabaseRow& row : rows)
-        records.push_back(row.record);
-    files_.append(journal, CommittedRecordBytes(records));
-    return true;
+    const auto handPiece = [&] {
+        if (rows.empty())
+            return true;
+        // Without a journal to take them, they wait here for the next start.
+        if (!heir_ || !heir_->takeRows(rows))
+            return false;
+        outcome_.rowsHandedOver += rows.size();
+        for (const DatabaseRow& row : rows)
+            records.push_back(row.record);
+        rows.clear();
+        return true;
+    };
+    bool handed = true;
+    for (const JournalEntry& entry : contents.entries) {
+        if (!entry.row || entry.committed)
+            continue;
+        rows.push_back(*entry.row);
+        if (rows.size() == Piece && !(handed = handPiece()))
+            break;
+    }
+    handed = handed && handPiece();
+    // Should this journal stay (lines no file took, or a piece heir could not
+    // take), the rows heir took are heir's now.
+    if (!records.empty())
+        files_.append(journal, CommittedRecordBytes(records));
+    return handed;
 }
 
 bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)

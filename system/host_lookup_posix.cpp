@@ -5,6 +5,8 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <string>
+
 namespace qtx {
 
 std::string LookUpHostAddress(const std::string& host, std::string& why)
@@ -18,15 +20,20 @@ std::string LookUpHostAddress(const std::string& host, std::string& why)
         why = failed != 0 ? ::gai_strerror(failed) : "no address";
         return {};
     }
-    char text[NI_MAXHOST] = {};
-    const int named =
-        ::getnameinfo(found->ai_addr, found->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-    ::freeaddrinfo(found);
-    if (named != 0) {
-        why = ::gai_strerror(named);
-        return {};
+    // Every address, as libpq would try them in turn.
+    std::string addresses;
+    for (const addrinfo* at = found; at; at = at->ai_next) {
+        char text[NI_MAXHOST] = {};
+        if (::getnameinfo(at->ai_addr, at->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) != 0)
+            continue;
+        if ((',' + addresses + ',').find(',' + std::string(text) + ',') != std::string::npos)
+            continue;
+        addresses += (addresses.empty() ? "" : ",") + std::string(text);
     }
-    return text;
+    ::freeaddrinfo(found);
+    if (addresses.empty())
+        why = "no address";
+    return addresses;
 }
 
 } // namespace qtx

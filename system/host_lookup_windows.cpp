@@ -5,6 +5,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <string>
+
 namespace qtx {
 
 std::string LookUpHostAddress(const std::string& host, std::string& why)
@@ -27,15 +29,21 @@ std::string LookUpHostAddress(const std::string& host, std::string& why)
         why = failed != 0 ? gai_strerrorA(failed) : "no address";
         return {};
     }
-    char text[NI_MAXHOST] = {};
-    const int named = getnameinfo(found->ai_addr, static_cast<socklen_t>(found->ai_addrlen), text,
-                                  sizeof text, nullptr, 0, NI_NUMERICHOST);
-    freeaddrinfo(found);
-    if (named != 0) {
-        why = gai_strerrorA(named);
-        return {};
+    // Every address, as libpq would try them in turn.
+    std::string addresses;
+    for (const addrinfo* at = found; at; at = at->ai_next) {
+        char text[NI_MAXHOST] = {};
+        if (getnameinfo(at->ai_addr, static_cast<socklen_t>(at->ai_addrlen), text, sizeof text, nullptr, 0,
+                        NI_NUMERICHOST) != 0)
+            continue;
+        if ((',' + addresses + ',').find(',' + std::string(text) + ',') != std::string::npos)
+            continue;
+        addresses += (addresses.empty() ? "" : ",") + std::string(text);
     }
-    return text;
+    freeaddrinfo(found);
+    if (addresses.empty())
+        why = "no address";
+    return addresses;
 }
 
 } // namespace qtx

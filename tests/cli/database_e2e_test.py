@@ -45,8 +45,8 @@ class Station:
         pgpass = os.path.join(self.env["HOME"], ".pgpass")
         with open(pgpass, "w") as file:
             for role in ("station", "reader_only", "slow"):
-                file.write(f"127.0.0.1:*:*:{role}:{PASSWORD}\n")
-            file.write("127.0.0.1:*:*:wrongpw:not-its-password\n")
+                file.write(f"*:*:*:{role}:{PASSWORD}\n")
+            file.write("*:*:*:wrongpw:not-its-password\n")
         os.chmod(pgpass, 0o600)
 
     def desk(self, *args):
@@ -352,6 +352,57 @@ def a_row_of_other_content_is_kept(server):
     check("the status says that it waits", "1 row(s) wait" in station.status(), station.status())
 
 
+def throwaway_ca(folder, name):
+    """A certificate authority of the test's own; returns its certificate's path
+    and a function that makes a server certificate and key signed by it."""
+    os.makedirs(folder, exist_ok=True)
+    ca_key, ca_cert = os.path.join(folder, f"{name}.key"), os.path.join(folder, f"{name}.crt")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                    f"/CN={name}", "-keyout", ca_key, "-out", ca_cert], check=True, capture_output=True)
+
+    def server_certificate():
+        key, request, cert = (os.path.join(folder, f"server.{e}") for e in ("key", "csr", "crt"))
+        names = os.path.join(folder, "names.ext")
+        with open(names, "w") as file:
+            file.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n")
+        subprocess.run(["openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
+                        "-keyout", key, "-out", request], check=True, capture_output=True)
+        subprocess.run(["openssl", "x509", "-req", "-in", request, "-CA", ca_cert, "-CAkey", ca_key,
+                        "-CAcreateserial", "-days", "2", "-extfile", names, "-out", cert], check=True,
+                       capture_output=True)
+        return cert, key
+    return ca_cert, server_certificate
+
+
+def tls_verify_full(server):
+    """sslmode=verify-full with the server's CA connects, with another CA it is
+    refused and said, and the row waits."""
+    folder = os.path.join(WORK, "tls")
+    right, server_certificate = throwaway_ca(folder, "event-ca")
+    wrong, _ = throwaway_ca(folder, "other-ca")
+    server.enable_tls(*server_certificate())
+    station = Station("tls", server)
+    result = os.path.join(station.folder, "results.csv")
+    for ca, number in ((wrong, 701), (right, 702)):
+        conninfo = server.conninfo("station", "events", sslmode="verify-full", sslrootcert=ca).replace(
+            "host=127.0.0.1", "host=localhost")
+        station.start(result, "--database", conninfo, "--station", "tls")
+        station.present(number)
+        if ca == wrong:
+            check("another CA: refused, and said", station.said("certificate verify failed", 10), station.err[-3:])
+            check("another CA: the station ends with the row waiting", station.end() == 1)
+        else:
+            deadline = time.monotonic() + 15
+            while time.monotonic() < deadline and len(cards_of(server, "tls")) < 2:
+                time.sleep(0.2)
+            check("the event's CA: connects, and both rows are in", cards_of(server, "tls") == [701, 702],
+                  (cards_of(server, "tls"), station.err[-3:]))
+            used = server.sql("SELECT count(*) FROM pg_stat_ssl JOIN pg_stat_activity USING (pid) "
+                              "WHERE ssl AND usename = 'station'", server.conninfo(dbname="events")).strip()
+            check("over TLS", used == "1", used)
+            check("the station exits 0", station.end() == 0)
+
+
 # Scenarios named after the programs run only those (and the table's setup).
 SCENARIOS = [globals()[name] for name in sys.argv[5:]]
 if SCENARIOS:
@@ -362,7 +413,7 @@ try:
         SERVER.sql("CREATE DATABASE events")
         for scenario in SCENARIOS or (refusals_touch_nothing, init_makes_the_table, two_data_folders_one_name,
                          faults_lose_nothing, server_stopped_mid_run, killed_between_the_commit_and_the_note,
-                         a_row_of_other_content_is_kept, three_stations_at_once):
+                         a_row_of_other_content_is_kept, tls_verify_full, three_stations_at_once):
             print(f"--    {scenario.__name__}", flush=True)
             started = time.monotonic()
             scenario(SERVER)

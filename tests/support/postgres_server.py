@@ -81,6 +81,17 @@ class PostgresServer:
     def stop(self, mode="fast"):
         self._as_server(f"{BIN}/pg_ctl", "-D", self.data, "-m", mode, "-w", "stop")
 
+    def enable_tls(self, cert, key):
+        """TLS with this certificate and key, from the next connection on."""
+        for source, name in ((cert, "server.crt"), (key, "server.key")):
+            target = os.path.join(self.data, name)
+            shutil.copyfile(source, target)
+            os.chmod(target, 0o600)
+            if self.user:
+                shutil.chown(target, self.user)
+        self.sql("ALTER SYSTEM SET ssl = on")
+        self.sql("SELECT pg_reload_conf()")
+
     def admin(self):
         return f"host=127.0.0.1 port={self.port} user=postgres dbname=postgres"
 
