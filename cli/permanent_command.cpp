@@ -173,12 +173,17 @@ public:
 
     void rowsWaiting(std::size_t rows, const std::string& since, const std::string& why) override
     {
-        context_.err << QCoreApplication::translate(
-                            "cli", "%1 row(s) wait for the database since %2: %3. They stay in "
-                                   "the journal and go as soon as it takes them.")
-                            .arg(rows)
-                            .arg(QString::fromStdString(since), QString::fromStdString(why))
-                     << Qt::endl;
+        // "1 row" has a text of its own: the program's English has no plural forms.
+        const int count = static_cast<int>(rows);
+        const QString text =
+            rows == 1
+                ? QCoreApplication::translate("cli", "1 row waits for the database since %1: %2. It stays in "
+                                                     "the journal and goes as soon as the database takes it.")
+                : QCoreApplication::translate("cli",
+                                              "%n rows wait for the database since %1: %2. They stay in the "
+                                              "journal and go as soon as the database takes them.",
+                                              "rows waiting for the database", count);
+        context_.err << text.arg(QString::fromStdString(since), QString::fromStdString(why)) << Qt::endl;
     }
     void rowsArrived() override
     {
@@ -371,11 +376,16 @@ public:
         }
         // Rows whose key the table holds with other content wait as well.
         const std::size_t waiting = queue ? context.services.journal.rowsWaiting() : 0;
+        const int count = static_cast<int>(waiting);
         if (waiting > 0) {
-            context.err << QCoreApplication::translate("cli",
-                                                       "%1 row(s) wait in the journal for the database; "
-                                                       "the next start of permanent --database sends them.")
-                               .arg(waiting)
+            context.err << (waiting == 1 ? QCoreApplication::translate(
+                                               "cli", "1 row waits in the journal for the database; the next "
+                                                      "start of permanent --database sends it.")
+                                         : QCoreApplication::translate(
+                                               "cli",
+                                               "%n rows wait in the journal for the database; the next "
+                                               "start of permanent --database sends them.",
+                                               "rows left when permanent ends", count))
                         << Qt::endl;
             return ending == Done ? NotDone : ending;
         }

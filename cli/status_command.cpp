@@ -53,12 +53,21 @@ public:
         const ReaderStatus status = context.connection.readerStatus.status();
         context.out << ReaderStatusText(status) << Qt::endl;
         const WaitingRows rows = RowsWaitingInJournals(context.services.files, context.services.dataFolder);
-        if (rows.rows > 0)
+        const int count = static_cast<int>(rows.rows);
+        if (rows.rows == 1)
             context.out << QCoreApplication::translate("cli",
-                                                       "%1 row(s) wait in the journal for the database, "
-                                                       "the oldest read at %2; permanent --database "
-                                                       "sends them and says why they wait.")
-                               .arg(rows.rows)
+                                                       "1 row waits in the journal for the database, read "
+                                                       "at %1; permanent --database sends it and says why "
+                                                       "it waits.")
+                               .arg(QString::fromStdString(rows.oldest))
+                        << Qt::endl;
+        else if (rows.rows > 1)
+            context.out << QCoreApplication::translate(
+                               "cli",
+                               "%n rows wait in the journal for the database, the oldest "
+                               "read at %1; permanent --database sends them and says why "
+                               "they wait.",
+                               "rows waiting for the database", count)
                                .arg(QString::fromStdString(rows.oldest))
                         << Qt::endl;
         if (status == ReaderStatus::CannotOpen)

@@ -249,8 +249,8 @@ def faults_lose_nothing(server):
         check(f"{name}: the card is signalled and written", line == f"{number}\t3\twritten" and station.signals() == 1,
               (line, before))
         check(f"{name}: it is said why the row waits", station.said(said, 10), station.err[-3:])
-        check(f"{name}: and that it waits", station.said("wait for the database", 1), station.err[-3:])
-        check(f"{name}: the status says that a row waits", "wait in the journal for the database" in station.status())
+        check(f"{name}: and that it waits", station.said("for the database since", 1), station.err[-3:])
+        check(f"{name}: the status says that a row waits", "in the journal for the database" in station.status())
         check(f"{name}: ends with 1, the row waiting", station.end() == 1 and station.said("next start", 1),
               station.err[-2:])
         check(f"{name}: never shows the password", not any(PASSWORD in line for line in station.err))
@@ -280,8 +280,8 @@ def server_stopped_mid_run(server):
     server.stop("immediate")
     for number in (403, 404, 405):
         check(f"card {number} is signalled while the server is away", station.present(number) == f"{number}\t3\twritten")
-    check("it is said that rows wait", station.said("row(s) wait for the database", 10), station.err[-3:])
-    check("the status counts them", "3 row(s) wait in the journal" in station.status(), station.status())
+    check("it is said that rows wait", station.said("for the database since", 10), station.err[-3:])
+    check("the status counts them", "3 rows wait in the journal" in station.status(), station.status())
     server.start()
     check("it is said when they are in", station.said("Every row that waited is in the database", 40),
           station.err[-3:])
@@ -318,12 +318,12 @@ def killed_between_the_commit_and_the_note(server):
     check("with the row committed", cards_of(server, "crash") == [501], cards_of(server, "crash"))
     station.end(signal.SIGKILL)
     station.desk("take")
-    check("the row waits in the journal", "1 row(s) wait" in station.status(), station.status())
+    check("the row waits in the journal", "1 row waits" in station.status(), station.status())
     station.start("--database", server.conninfo("station", "events"), "--station", "crash")
     deadline = time.monotonic() + 15
-    while time.monotonic() < deadline and "wait in the journal" in station.status():
+    while time.monotonic() < deadline and "in the journal" in station.status():
         time.sleep(0.3)
-    check("the next start sends it: none waits", "wait in the journal" not in station.status())
+    check("the next start sends it: none waits", "in the journal" not in station.status())
     check("and it is in the table once", cards_of(server, "crash") == [501], cards_of(server, "crash"))
     check("with no conflict said", not any("other content" in line for line in station.err), station.err)
     check("the station exits 0", station.end() == 0)
@@ -349,7 +349,7 @@ def a_row_of_other_content_is_kept(server):
     check("the conflict is said", station.said(f"holds record {next_record}", 10), station.err[-3:])
     check("the station ends with 1, the row kept", station.end() == 1, station.err[-2:])
     check("the table's row is left as it was", cards_of(server, "restored") == [601, 4242], cards_of(server, "restored"))
-    check("the status says that it waits", "1 row(s) wait" in station.status(), station.status())
+    check("the status says that it waits", "1 row waits" in station.status(), station.status())
 
 
 def throwaway_ca(folder, name):
