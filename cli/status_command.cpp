@@ -5,6 +5,7 @@
 #include "permanent_claim.h"
 #include "reader_run.h"
 
+#include "frontend/journal_texts.h"
 #include "frontend/reader_texts.h"
 #include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
@@ -32,6 +33,7 @@ public:
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "the reader stayed busy with another program")},
                   },
+              .endedCopyLines = EndedCopyLines::Show,
           })
     {}
     QString check(const QCommandLineParser& parser) override
@@ -70,6 +72,10 @@ public:
                                "rows waiting for the database", count)
                                .arg(QString::fromStdString(rows.oldest))
                         << Qt::endl;
+        // Shown, not written: only a permanent reader writes them.
+        for (const QString& line : WaitingLinesReport(LinesOfEndedCopies(
+                 context.services.files, context.services.dataFolder, context.services.journal.path())))
+            context.out << line << Qt::endl;
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
         return status == ReaderStatus::Ready ? Done : NoReader;

@@ -17,7 +17,10 @@ constexpr char CardKind = 'R';
 constexpr char OldRetargetKind = 'T';
 constexpr char RetargetKind = 'P';
 constexpr char SignalKind = 'S';
-constexpr char WriteKind = 'W';
+// 'W' notes a write by its place in the file only: earlier versions, and a file
+// that could not be read before the write.
+constexpr char PlaceWriteKind = 'W';
+constexpr char WriteKind = 'L';
 constexpr char ExpectKind = 'E';
 constexpr char AgainKind = 'A';
 constexpr char DoneKind = 'D';
@@ -103,18 +106,97 @@ struct Record {
     std::vector<std::string> fields;
 };
 
-enum class Found { Record, Torn, Bad };
+enum class Found { Record, Unfinished, Bad };
 
-// The record at the start of bytes, and how many bytes it takes. Torn: a record
-// that may have been cut short by the end of the bytes; Bad: bytes that are no
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsKnownKind(char kind)
+{
+    return std::string_view("CRTPSWLEAD").find(kind) != std::string_view::npos;
+}
+
+// Whether payload, cut short before length bytes, is the start of fields.
+bool StartOfFields(std::string_view payload, std::size_t length)
+{
+    std::size_t used = 0;
+    while (!payload.empty()) {
+        const std::size_t colon = payload.find(':');
+        const std::string_view digits = payload.substr(0, colon);
+        if (colon == std::string_view::npos)
+            return digits.size() <= 12 && std::all_of(digits.begin(), digits.end(), IsDigit);
+        const auto fieldLength = Count(digits);
+        if (!fieldLength)
+            return false;
+        used += colon + 1 + *fieldLength;
+        if (used > length)
+            return false;
+        payload.remove_prefix(colon + 1);
+        if (payload.size() <= *fieldLength)
+            return true;
+        payload.remove_prefix(*fieldLength);
+    }
+    return true;
+}
+
+// Whether bytes, up to their end, are the start of a record: what a program that
+// ended while the record went in leaves behind. No field holds a zero byte, so
+// zeros (the disk lost the data after a power cut) are never that.
+bool StartOfRecord(std::string_view bytes)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t at = 0;
+    const auto next = [&](auto accepts) { return at < bytes.size() && accepts(bytes[at]) && (++at, true); };
+    const auto ended = [&] { return at == bytes.size(); };
+    const auto is = [](char wanted) { return [wanted](char c) { return c == wanted; }; };
+    if (!next(is('Q')) && !ended())
+        return false;
+    if (!next(is('J')) && !ended())
+        return false;
+    const char kind = ended() ? 'C' : bytes[at];
+    if (!next(IsKnownKind) && !ended())
+        return false;
+    if (!next(is(' ')) && !ended())
+        return false;
+    const std::size_t digitsAt = at;
+    while (next(IsDigit)) {
+    }
+    const auto length = Count(bytes.substr(digitsAt, at - digitsAt));
+    if (ended())
+        return at - digitsAt <= 12;
+    if (!length || !next(is(' ')))
+        return false;
+    const std::size_t checksumAt = at;
+    while (at - checksumAt < 8 && next([](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); })) {
+    }
+    if (ended())
+        return true;
+    if (at - checksumAt != 8 || !next(is('\n')))
+        return false;
+    const std::string_view payload = bytes.substr(at);
+    if (payload.size() < *length)
+        return StartOfFields(payload, *length);
+    // All but the line break that ends it.
+    return payload.size() == *length && bytes.substr(checksumAt, 8) == Hex8(RecordChecksum(kind, payload)) &&
+           Fields(payload);
+}
+
+// The record at the start of bytes, and how many bytes it takes. Unfinished: the
+// start of a record, cut short by the end of the bytes; Bad: bytes that are no
 // record.
 std::pair<Found, std::optional<std::pair<Record, std::size_t>>> NextRecord(std::string_view bytes)
 {
-    constexpr auto torn = std::pair{Found::Torn, std::nullopt};
+    using Next = std::pair<Found, std::optional<std::pair<Record, std::size_t>>>;
+    const auto cut = [bytes]() -> Next {
+        return {StartOfRecord(bytes) ? Found::Unfinished : Found::Bad, {}};
+    };
     constexpr auto bad = std::pair{Found::Bad, std::nullopt};
     const std::size_t headerEnd = bytes.find('\n');
     if (headerEnd == std::string_view::npos)
-        return torn;
+        return cut();
     if (headerEnd < 5 || bytes.substr(0, 2) != "QJ" || bytes[3] != ' ')
         return bad;
     const std::string_view header = bytes.substr(4, headerEnd - 4);
@@ -126,7 +208,7 @@ std::pair<Found, std::optional<std::pair<Record, std::size_t>>> NextRecord(std::
     if (!length)
         return bad;
     if (*length >= bytes.size() - headerEnd - 1)
-        return torn;
+        return cut();
     const std::string_view payload = bytes.substr(headerEnd + 1, *length);
     if (bytes[headerEnd + 1 + *length] != '\n' || checksum != Hex8(RecordChecksum(bytes[2], payload)))
         return bad;
@@ -211,7 +293,30 @@ std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWr
     AddField(payload, Decimal(write.lengthBefore));
     AddField(payload, Decimal(write.count));
     AddField(payload, Hex8(write.checksum));
-    return RecordBytes(WriteKind, payload);
+    for (const JournalWrite::Line& line : write.lines) {
+        AddField(payload, Decimal(static_cast<long long>(line.place)));
+        AddField(payload, Decimal(line.standingBefore));
+        AddField(payload, line.bytes);
+    }
+    return RecordBytes(write.lines.empty() ? PlaceWriteKind : WriteKind, payload);
+}
+
+JournalWrite JournalWriteOf(const std::string& path, const Appending& appending,
+                            const std::vector<std::size_t>& places)
+{
+    JournalWrite write{path,
+                       0,
+                       appending.lengthBefore,
+                       static_cast<long long>(appending.text.size()),
+                       JournalChecksum(appending.text),
+                       {}};
+    // Without the counts before, only the place can tell.
+    if (appending.standing.size() != appending.lines.size() ||
+        (!places.empty() && places.size() != appending.lines.size()))
+        return write;
+    for (std::size_t k = 0; k < appending.lines.size(); ++k)
+        write.lines.push_back({places.empty() ? k : places[k], appending.standing[k], appending.lines[k]});
+    return write;
 }
 
 std::string ExpectRecordBytes(const ExpectedCard& expected)
@@ -271,14 +376,14 @@ bool TakeIn(const Record& record, JournalContents& contents)
     const std::vector<std::string>& fields = record.fields;
     switch (record.kind) {
     case OldCardKind:
-        entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, std::nullopt});
+        entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, nullptr});
         contents.expected.clear();
         contents.lastCardExpected.reset();
         return true;
     case CardKind:
         if (fields.size() < 2)
             return false;
-        entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, std::nullopt});
+        entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, nullptr});
         // Any card read ends what was expected before it.
         contents.expected.clear();
         contents.lastCardExpected = entries.size() - 1;
@@ -291,7 +396,7 @@ bool TakeIn(const Record& record, JournalContents& contents)
         if (!record || !cardNumber)
             return false;
         JournalEntry entry{
-            {fields[0], {fields.begin() + RowCardFields, fields.end()}}, fields[1], false, std::nullopt};
+            {fields[0], {fields.begin() + RowCardFields, fields.end()}}, fields[1], false, nullptr};
         entry.row = DatabaseRow{fields[2], *record,   fields[4], static_cast<int>(*cardNumber),
                                 fields[6], fields[7], fields[8]};
         // A row handed over from an ended copy is no card read now.
@@ -344,8 +449,10 @@ bool TakeIn(const Record& record, JournalContents& contents)
             entries[static_cast<std::size_t>(*index)].signalled = true;
         return true;
     }
+    case PlaceWriteKind:
     case WriteKind: {
-        if (fields.size() != 6)
+        if (fields.size() < 6 || (fields.size() - 6) % 3 != 0 ||
+            (record.kind == PlaceWriteKind) != (fields.size() == 6))
             return false;
         const auto first = Number(fields[1]);
         const auto end = Number(fields[2]);
@@ -354,7 +461,15 @@ bool TakeIn(const Record& record, JournalContents& contents)
         const auto checksum = Hex(fields[5]);
         if (!first || !end || !lengthBefore || !count || !checksum)
             return false;
-        const JournalWrite write{fields[0], *lengthBefore, *count, *checksum};
+        auto write = std::make_shared<JournalWrite>(
+            JournalWrite{fields[0], static_cast<std::size_t>(*first), *lengthBefore, *count, *checksum, {}});
+        for (std::size_t i = 6; i < fields.size(); i += 3) {
+            const auto place = Number(fields[i]);
+            const auto standing = Number(fields[i + 1]);
+            if (!place || !standing)
+                return false;
+            write->lines.push_back({static_cast<std::size_t>(*place), *standing, fields[i + 2]});
+        }
         for (long long i = *first; i < *end && i < static_cast<long long>(entries.size()); ++i)
             entries[static_cast<std::size_t>(i)].write = write;
         return true;
@@ -369,21 +484,18 @@ bool TakeIn(const Record& record, JournalContents& contents)
 JournalContents ReadJournal(std::string_view bytes)
 {
     JournalContents contents;
-    // A record that may be torn passed over: damage, should a record follow it. A
-    // torn record can only be the last: the journal is cut back before anything
-    // follows one.
-    bool tornPassed = false;
+    const std::size_t length = bytes.size();
     while (!bytes.empty()) {
         const auto [found, next] = NextRecord(bytes);
         if (found == Found::Record && TakeIn(next->first, contents)) {
             bytes.remove_prefix(next->second);
-            contents.damaged = contents.damaged || tornPassed;
             continue;
         }
-        if (found == Found::Torn)
-            tornPassed = true;
-        else
-            contents.damaged = true;
+        if (found == Found::Unfinished) {
+            contents.unfinishedAt = length - bytes.size();
+            break;
+        }
+        contents.damaged = true;
         bytes.remove_prefix(NextHeader(bytes));
     }
     if (contents.lastCardExpected) {
@@ -426,8 +538,10 @@ bool CardJournal::add(const std::string& resultFile, const std::vector<std::stri
     }
     const bool wasEmpty = goodLength_ == 0;
     if (!append(row ? RowCardRecordBytes({resultFile, lines}, card, *row)
-                    : CardRecordBytes({resultFile, lines}, card)))
+                    : CardRecordBytes({resultFile, lines}, card))) {
+        uncutCard_ = uncutCard_ || (appendWrote_ && cutOwed_);
         return false;
+    }
     ++cards_;
     if (row)
         ++rowsWaiting_;
@@ -454,12 +568,12 @@ void CardJournal::retarget(const std::string& resultFile)
         target_ = resultFile;
 }
 
-bool CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
+bool CardJournal::writing(const std::string& path, const Appending& appending)
 {
-    if (cards_ == 0)
+    if (cards_ == done_)
         return true;
-    return append(WriteRecordBytes(
-        0, cards_, {path, lengthBefore, static_cast<long long>(text.size()), JournalChecksum(text)}));
+    // The cards noted as done keep the note of the write that put them in place.
+    return append(WriteRecordBytes(done_, cards_, JournalWriteOf(path, appending)));
 }
 
 bool CardJournal::clear()
@@ -595,7 +709,7 @@ std::vector<DatabaseRow> CardJournal::rowsFrom(RowCursor& cursor, std::size_t ma
         bool tookAny = false;
         while (rows.size() < max && !rest.empty()) {
             const auto [found, next] = NextRecord(rest);
-            if (found == Found::Torn)
+            if (found == Found::Unfinished)
                 break;
             const std::size_t taken = found == Found::Record ? next->second : NextHeader(rest);
             if (found == Found::Record && next->first.kind == RowCardKind) {
@@ -626,12 +740,14 @@ std::vector<JournalRecord> CardJournal::records() const
 
 bool CardJournal::append(const std::string& bytes, bool sync)
 {
+    appendWrote_ = false;
     if (!file_.valid())
         return false;
     // Lines that have reached their file must not come back after a crash, and no
     // record may follow a torn one.
     if (cutOwed_ && !cutToGoodLength())
         return false;
+    appendWrote_ = true;
     const bool written =
         sync ? files_.append(file_, bytes)
              : files_.write(file_, bytes.data(), bytes.size()) == static_cast<long long>(bytes.size());
@@ -651,6 +767,7 @@ bool CardJournal::cutToGoodLength()
         return false;
     }
     cutOwed_ = false;
+    uncutCard_ = false;
     return true;
 }
 

@@ -65,6 +65,7 @@ public:
 
 private:
     static Opened openExisting(const std::string& path);
+    static Opened readExisting(const std::string& path);
     FileHandle createHeld(const std::string& path);
     static FileHandle holdExisting(const std::string& path);
 };
@@ -82,8 +83,22 @@ PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode 
         return {createHeld(path), false};
     case OpenMode::HoldExisting:
         return {holdExisting(path), false};
+    case OpenMode::ReadExisting:
+        return readExisting(path);
     }
     return {};
+}
+
+PosixFileAccess::Opened PosixFileAccess::readExisting(const std::string& path)
+{
+    FileHandle file = FileHandle::Adopt(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid())
+        return {FileHandle(), errno == ENOENT};
+    // A folder opens for reading too, and a pipe has nothing to look at.
+    struct stat status {};
+    if (::fstat(DescriptorOf(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return {std::move(file), false};
 }
 
 PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)

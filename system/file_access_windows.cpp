@@ -90,6 +90,7 @@ public:
 
 private:
     static Opened openExisting(const std::string& path);
+    static Opened readExisting(const std::string& path);
     static FileHandle create(const std::string& path);
 };
 
@@ -104,8 +105,25 @@ WindowsFileAccess::Opened WindowsFileAccess::open(const std::string& path, OpenM
         return {CreateHeld(path), false};
     case OpenMode::HoldExisting:
         return {OpenHeld(path, OPEN_EXISTING), false};
+    case OpenMode::ReadExisting:
+        return readExisting(path);
     }
     return {};
+}
+
+WindowsFileAccess::Opened WindowsFileAccess::readExisting(const std::string& path)
+{
+    const std::wstring name = FileNameFromUtf8(path);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {FileHandle(), !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
+    if (!IsDiskFile(handle)) {
+        CloseHandle(handle);
+        return {FileHandle(), false};
+    }
+    return {FileOf(handle), false};
 }
 
 WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)

@@ -251,7 +251,7 @@ def faults_lose_nothing(server):
         check(f"{name}: it is said why the row waits", station.said(said, 10), station.err[-3:])
         check(f"{name}: and that it waits", station.said("for the database since", 1), station.err[-3:])
         check(f"{name}: the status says that a row waits", "in the journal for the database" in station.status())
-        check(f"{name}: ends with 1, the row waiting", station.end() == 1 and station.said("next start", 1),
+        check(f"{name}: ends with 5, the row waiting", station.end() == 5 and station.said("next start", 1),
               station.err[-2:])
         check(f"{name}: never shows the password", not any(PASSWORD in line for line in station.err))
     if holder:
@@ -347,7 +347,7 @@ def a_row_of_other_content_is_kept(server):
     station.start("--database", conninfo, "--station", "restored")
     station.present(602)
     check("the conflict is said", station.said(f"holds record {next_record}", 10), station.err[-3:])
-    check("the station ends with 1, the row kept", station.end() == 1, station.err[-2:])
+    check("the station ends with 5, the row kept", station.end() == 5, station.err[-2:])
     check("the table's row is left as it was", cards_of(server, "restored") == [601, 4242], cards_of(server, "restored"))
     check("the status says that it waits", "1 row waits" in station.status(), station.status())
 
@@ -390,7 +390,7 @@ def tls_verify_full(server):
         station.present(number)
         if ca == wrong:
             check("another CA: refused, and said", station.said("certificate verify failed", 10), station.err[-3:])
-            check("another CA: the station ends with the row waiting", station.end() == 1)
+            check("another CA: the station ends with the row waiting", station.end() == 5)
         else:
             deadline = time.monotonic() + 15
             while time.monotonic() < deadline and len(cards_of(server, "tls")) < 2:

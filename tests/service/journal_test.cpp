@@ -8,6 +8,7 @@
 #include "service/journal.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
+#include "service/waiting_lines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,14 +64,24 @@ TEST(JournalFormat, RecordsComeBackAsWritten)
 }
 
 // The program may end at any byte of a record going in; what came before counts,
-// the torn record does not, whatever its state.
+// the torn record does not, whatever its state. Cut short, it is no damage; its
+// bytes lost to zeros (a power cut) or changed are.
 TEST(JournalFormat, TornOrDamagedLastRecordIsIgnored)
 {
     const std::string complete = JournalBytes({SomeRecords[0], SomeRecords[1]});
     const std::string last = CardRecordBytes(SomeRecords[2]);
     const std::vector<JournalRecord> before = {SomeRecords[0], SomeRecords[1]};
-    for (std::size_t cut = 0; cut < last.size(); ++cut)
-        EXPECT_EQ(ParseJournal(complete + last.substr(0, cut)), before) << "cut at " << cut;
+    for (std::size_t cut = 0; cut < last.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const JournalContents torn = ReadJournal(complete + last.substr(0, cut));
+        EXPECT_EQ(ParseJournal(complete + last.substr(0, cut)), before);
+        EXPECT_FALSE(torn.damaged);
+        EXPECT_EQ(torn.unfinishedAt, cut == 0 ? std::nullopt : std::optional(complete.size()));
+        const JournalContents zeroed =
+            ReadJournal(complete + last.substr(0, cut) + std::string(last.size() - cut, '\0'));
+        EXPECT_EQ(zeroed.entries.size(), before.size());
+        EXPECT_TRUE(zeroed.damaged);
+    }
     for (std::size_t flipped = 0; flipped < last.size(); ++flipped) {
         std::string damaged = last;
         damaged[flipped] ^= 0x01;
@@ -460,7 +471,7 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     held.failTruncate = true;
     readCard(1);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
-    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 waiting"}));
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed"}));
     endAbruptly();
     held.clearFaults();
     JournalRecovery outcome = recover();
@@ -485,6 +496,158 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     EXPECT_EQ(outcome.linesAlreadyIn, 2u);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(3)}));
     EXPECT_TRUE(journalFiles().empty());
+}
+
+// After an end between the write and the journal's cut, the next start finds the
+// card's line by its bytes as a whole line, wherever it stands now: edits
+// elsewhere in the file write no second copy. A line that stood there before (the
+// same card read again on purpose, in the same second) is not taken for it: the
+// line counts as in only when the file holds one more of it than before the write.
+TEST_F(JournalTest, LineInTheFileIsFoundWhereverItStandsAfterAnEndBeforeTheCut)
+{
+    const auto withoutFirstLine = [](const std::string& bytes) { return bytes.substr(bytes.find('\n') + 1); };
+    const auto lf = [](std::string bytes) {
+        for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+            bytes.erase(at, 1);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        bool eventCentre;
+        bool lineWentIn; // else its write failed after the note
+        // The file after the end, from the lines before the card's and the card's.
+        std::function<std::string(const std::string& before, const std::string& line)> edit;
+        bool writtenAgain;
+    } rows[] = {
+        {"as it was", true, true, [](auto& before, auto& line) { return before + line; }, false},
+        {"a header put at the top", true, true,
+         [](auto& before, auto& line) { return "Start;Card;Time\r\n" + before + line; }, false},
+        {"the first line deleted", true, true,
+         [&](auto& before, auto& line) { return withoutFirstLine(before) + line; }, false},
+        {"CR LF made LF in another card's line", true, true,
+         [&](auto& before, auto& line) {
+             const std::size_t firstEnd = before.find('\n') + 1;
+             return lf(before.substr(0, firstEnd)) + before.substr(firstEnd) + line;
+         },
+         false},
+        {"moved to the top", true, true, [](auto& before, auto& line) { return line + before; }, false},
+        {"SI reader lines, moved to the top", false, true,
+         [](auto& before, auto& line) { return line + before; }, false},
+        {"not in, the same line there before", true, false, [](auto& before, auto&) { return before; }, true},
+        {"SI reader lines not in, the same lines there before", false, false,
+         [](auto& before, auto&) { return before; }, true},
+        // The limit: a line changed itself is taken as missing, never as in.
+        {"CR LF made LF in the line itself", true, true,
+         [&](auto& before, auto& line) { return before + lf(line); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        ui.eventCentreFormat = row.eventCentre;
+        readCard(2);
+        readCard(1);
+        const std::string before = resultBytes();
+        readCard(1); // read again on purpose, in the same second: the same lines
+        const std::string line = resultBytes().substr(before.size());
+        ASSERT_EQ(before.substr(before.size() - line.size()), line);
+        const auto lines = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n'));
+        WriteBytes(ui.fileName, before);
+        held.failTruncate = true; // the end comes before the cut
+        if (!row.lineWentIn)
+            files.writeBudget = 0;
+        readCard(1);
+        ASSERT_EQ(resultBytes(), row.lineWentIn ? before + line : before);
+        files.clearFaults();
+        held.clearFaults();
+        endAbruptly();
+        const std::string edited = row.edit(before, line);
+        WriteBytes(ui.fileName, edited);
+
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(resultBytes(), row.writtenAgain ? edited + line : edited);
+        EXPECT_EQ(outcome.linesAlreadyIn, row.writtenAgain ? 0u : lines);
+        EXPECT_TRUE(journalFiles().empty());
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+    }
+}
+
+// A write noted by its place only (by earlier versions, and for a file that
+// could not be read before the write): the lines are in when the file still holds
+// the bytes noted at that place.
+TEST_F(JournalTest, WriteNotedByItsPlaceIsFoundThere)
+{
+    const std::string text = CrLfLines({Line(1)});
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the line moved" : "the line at its place");
+        WriteBytes(ui.fileName, moved ? text + "old\r\n" : "old\r\n" + text);
+        WriteBytes(
+            dataFolder.file("journal-ended.qtxj"),
+            CardRecordBytes({ui.fileName, {Line(1)}}) + SignalRecordBytes(0) +
+                WriteRecordBytes(
+                    0, 1,
+                    {ui.fileName, 0, 5, static_cast<long long>(text.size()), JournalChecksum(text), {}}));
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.linesAlreadyIn, moved ? 0u : 1u);
+        EXPECT_EQ(outcome.linesToResultFiles, moved ? 1u : 0u);
+        EXPECT_TRUE(journalFiles().empty());
+    }
+}
+
+// A write cut short, and not cut back, got its first lines in: the next start
+// writes only the rest, on a line of its own.
+TEST_F(JournalTest, WriteCutShortGetsOnlyItsMissingLines)
+{
+    WriteBytes(ui.fileName, CrLfLines({Line(1)}));
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(2);
+        readCard(1);
+    }
+    files.writeBudget = static_cast<long long>(CrLfLines({Line(2)}).size()) + 5;
+    files.failTruncate = true;
+    run->tick();
+    files.clearFaults();
+    endAbruptly();
+    const std::string cutShort = CrLfLines({Line(1), Line(2)}) + Line(1).substr(0, 5);
+    ASSERT_EQ(resultBytes(), cutShort);
+
+    const JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_EQ(outcome.linesToResultFiles, 1u);
+    EXPECT_EQ(resultBytes(), cutShort + "\r\n" + CrLfLines({Line(1)}));
+}
+
+// Recovery only reads a file to look at it: a result file that may not be written
+// any more is found to hold its lines, and none goes elsewhere a second time.
+// Lines it lacks go into a recovery file.
+TEST_F(JournalTest, ReadOnlyResultFileIsLookedAtWithoutWriting)
+{
+    for (const bool lineWentIn : {true, false}) {
+        SCOPED_TRACE(lineWentIn ? "the line is in" : "the line is not in");
+        startAfresh();
+        held.failTruncate = true;
+        if (!lineWentIn)
+            files.writeBudget = 0;
+        readCard(1);
+        files.clearFaults();
+        held.clearFaults();
+        endAbruptly();
+        if (!lineWentIn)
+            WriteBytes(ui.fileName, "");
+        files.readOnly = ui.fileName;
+
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.linesAlreadyIn, lineWentIn ? 1u : 0u);
+        EXPECT_EQ(outcome.recoveryFiles.size(), lineWentIn ? 0u : 1u);
+        EXPECT_EQ(resultBytes(), lineWentIn ? CrLfLines({Line(1)}) : "");
+        EXPECT_TRUE(journalFiles().empty());
+        files.clearFaults();
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+        for (const std::string& path : outcome.recoveryFiles) {
+            EXPECT_EQ(ReadBytes(path), CrLfLines({Line(1)}));
+            std::filesystem::remove(fakes::PathOf(path));
+        }
+    }
 }
 
 // Whether lines went in before the end cannot be told while their file cannot be
@@ -523,7 +686,7 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
     EXPECT_EQ(journalRecords(), std::vector<JournalRecord>{});
     readCard(2);
     EXPECT_EQ(ui.told,
-              (std::vector<std::string>{"journal not emptied", "card 1 1 waiting", "card 2 1 written"}));
+              (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed", "card 2 1 written"}));
     endAbruptly();
     EXPECT_TRUE(journalFiles().empty());
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
@@ -660,6 +823,15 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         {"the kind changed", flipped(record(1), 2) + record(2), {Line(2)}, true},
         {"zeros between records", record(1) + std::string(40, '\0') + record(2), {Line(1), Line(2)}, true},
         {"a record cut short at the end", record(1) + record(2).substr(0, 20), {Line(1)}, false},
+        {"zeros at the end, where the disk lost the data",
+         record(1) + record(2) + std::string(300, '\0'),
+         {Line(1), Line(2)},
+         true},
+        {"a record cut short by zeros",
+         record(1) + record(2).substr(0, 30) + std::string(40, '\0'),
+         {Line(1)},
+         true},
+        {"garbage at the end", record(1) + "#~ not a record", {Line(1)}, true},
         {"a journal of an earlier version",
          OldCardRecordBytes({ui.fileName, {Line(1)}}) + OldCardRecordBytes({ui.fileName, {Line(2)}}) +
              RetargetRecordBytes(ui.fileName),
@@ -683,6 +855,26 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         }
         std::filesystem::remove(fakes::PathOf(path + ".damaged"));
     }
+}
+
+// Recovery notes its writes in the journal it empties. A record that did not all
+// go in is cut off first: a note after it would be taken for the rest of it, or
+// for damage, at the next start.
+TEST_F(JournalTest, UnfinishedRecordIsCutOffBeforeRecoveryNotesAWrite)
+{
+    WriteBytes(ui.fileName, "");
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               CardRecordBytes({ui.fileName, {Line(1)}}, "1;1F100512") +
+                   CardRecordBytes({ui.fileName, {Line(2)}}, "2;1F100512").substr(0, 30));
+    // No journal takes the card expected again: the ended one stays, noting the write.
+    EXPECT_EQ(EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512").linesToResultFiles,
+              1u);
+    ASSERT_EQ(journalFiles().size(), 1u);
+
+    const JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_TRUE(outcome.damagedKept.empty());
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
 }
 
 #ifndef _WIN32
@@ -737,6 +929,115 @@ TEST_F(JournalTest, CardGoesStraightToTheResultFileWhenTheJournalIsUnavailable)
                                         "card 3 not signalled", "card 4 not signalled", "journal back",
                                         "card 5 1 written"}));
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(5)}));
+}
+
+// A card's record that fails to go into the journal: cut back, the card goes
+// straight into the result file; when it cannot be cut back (a failing sync fails
+// the cut's own sync too), the record may be on the disk for a later start, so the
+// card goes nowhere else and gets no signal. Either way the line is in the file
+// once after the next start.
+TEST_F(JournalTest, CardWhoseRecordCannotBeTakenBackGoesNowhereElse)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        int signals;
+        std::string beforeTheEnd;
+        std::vector<std::string> told;
+        std::string afterTheStart;
+    } rows[] = {
+        {"the record goes in part-way and is cut back",
+         [&] { held.writeBudget = 20; },
+         1,
+         CrLfLines({Line(2)}),
+         {"journal unavailable", "card 2 1 written"},
+         CrLfLines({Line(2)})},
+        // Cut back, though not on the disk: this disk keeps nothing of it.
+        {"the sync fails", [&] { held.failSync = true; }, 0, "", {"card 2 not signalled"}, ""},
+        {"the sync fails, and the cut back as well",
+         [&] {
+             held.failSync = true;
+             held.failTruncate = true;
+         },
+         0,
+         "",
+         {"card 2 not signalled"},
+         CrLfLines({Line(2)})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        ui.told.clear();
+        row.fault();
+        const int signals = desk().signals;
+        readCard(2);
+        EXPECT_EQ(desk().signals, signals + row.signals);
+        EXPECT_EQ(resultBytes(), row.beforeTheEnd);
+        EXPECT_EQ(ui.told, row.told);
+        endAbruptly();
+        held.clearFaults();
+        startAfresh();
+        recover();
+        EXPECT_EQ(resultBytes(), row.afterTheStart);
+        endAbruptly();
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+    }
+}
+
+// Without a journal, a card written straight whose signal failed is known to this
+// run alone: presented again as the next card it is signalled with no second line.
+TEST_F(JournalTest, CardWrittenStraightWhoseSignalFailedGetsNoSecondLine)
+{
+    held.refuseOpen = true;
+    const int signals = desk().signals;
+    // The reader goes away once the punch is read (the poll, the card number, the
+    // punch), before the signal.
+    const int punchRead = desk().exchanges + 3;
+    const std::vector<desk::HidDevice> devices = desk().devices;
+    int callsOfThePunch = 0; // its command, then its reply
+    desk().afterCall = [&] {
+        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
+            desk().devices.clear();
+    };
+    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
+    run->tick();
+    desk().afterCall = nullptr;
+    desk().devices = devices;
+    desk().takeCard();
+    run->tick();
+    EXPECT_EQ(desk().signals, signals);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    readCard(1); // read again on purpose: a line of its own
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(1)}));
+}
+
+// The commands that write no result file look at the journals of ended copies
+// and leave them as they are: how many lines wait, for which file; this run's
+// journal and the lines already in their file left out.
+TEST_F(JournalTest, WaitingLinesAreCountedAndLeftAsTheyAre)
+{
+    const std::string other = folder.file("other.csv");
+    const std::string ended = CardRecordBytes({ui.fileName, {Line(1)}}, "1") +
+                              CardRecordBytes({other, {Line(2)}}, "2") +
+                              CardRecordBytes({ui.fileName, {Line(3), Line(4)}}, "3");
+    const std::string done = CardRecordBytes({other, {Line(5)}}, "5") + DoneRecordBytes(1) +
+                             ExpectRecordBytes({"5", other, false});
+    WriteBytes(dataFolder.file("journal-ended.qtxj"), ended);
+    WriteBytes(dataFolder.file("journal-done.qtxj"), done);
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(6); // waits in this run's journal
+    }
+    EXPECT_EQ(LinesOfEndedCopies(held, dataFolder.path(), journal->path()),
+              (std::vector<WaitingLines>{{ui.fileName, 3}, {other, 1}}));
+    EXPECT_EQ(ReadBytes(dataFolder.file("journal-ended.qtxj")), ended);
+    EXPECT_EQ(ReadBytes(dataFolder.file("journal-done.qtxj")), done);
+    EXPECT_EQ(resultBytes(), "");
 }
 
 TEST(RecoveryPlaces, NeverInADeviceFolderNorHidden)
