@@ -133,14 +133,17 @@ def main():
         # Catching up after an outage of 1000 cards.
         catch = Station("catch")
         waiting_journal(catch.data, 1000)
-        started = time.time()
         catch.start("--database", events, "--station", "bench")
         while count(server, "station_name = 'bench'") < 1000:
             time.sleep(0.01)
-        seconds = time.time() - started
         catch.end()
-        print(f"{'1000 waiting rows caught up (from start, 1.2 s idle incl.)':58} {seconds:.2f} s, "
-              f"{1000 / seconds:.0f} rows/s")
+        first, last, batches = (float(v) for v in server.sql(
+            "SELECT extract(epoch FROM min(inserted_at)), extract(epoch FROM max(inserted_at)), "
+            "count(DISTINCT inserted_at) FROM qtx_readout WHERE station_name = 'bench'", events).split())
+        # inserted_at is each batch's start: the last batch's own time is left out.
+        span = last - first
+        print(f"{'1000 waiting rows: batches, first to last batch':58} {batches:.0f}, {span * 1000:.0f} ms"
+              + (f", {1000 / span:.0f} rows/s" if span > 0 else ""))
 
         # Memory with many rows waiting: the server away.
         server.stop("fast")
@@ -156,6 +159,8 @@ def main():
         server.start()
 
         # Three stations at once.
+        if CARDS == 0:
+            return
         stations = [Station(f"s{i}") for i in range(3)]
         for s in stations:
             s.start(os.path.join(s.folder, "r.csv"), "--database", events, "--station", s.name)

@@ -706,10 +706,13 @@ std::vector<DatabaseRow> CardJournal::rowsFrom(RowCursor& cursor, std::size_t ma
         if (!read || read->empty())
             break;
         std::string_view rest = *read;
+        // Short of the journal's end, anything but a whole record may be one the
+        // piece cut short: read again from its start.
+        const bool toTheEnd = cursor.offset + static_cast<long long>(read->size()) >= goodLength_;
         bool tookAny = false;
         while (rows.size() < max && !rest.empty()) {
             const auto [found, next] = NextRecord(rest);
-            if (found == Found::Unfinished)
+            if (found == Found::Unfinished || (found != Found::Record && !toTheEnd))
                 break;
             const std::size_t taken = found == Found::Record ? next->second : NextHeader(rest);
             if (found == Found::Record && next->first.kind == RowCardKind) {
