@@ -140,10 +140,11 @@ def main():
         first, last, batches = (float(v) for v in server.sql(
             "SELECT extract(epoch FROM min(inserted_at)), extract(epoch FROM max(inserted_at)), "
             "count(DISTINCT inserted_at) FROM qtx_readout WHERE station_name = 'bench'", events).split())
-        # inserted_at is each batch's start: the last batch's own time is left out.
+        # inserted_at is each batch's start: the rows before the last batch went
+        # in the time from the first batch's start to the last one's.
         span = last - first
-        print(f"{'1000 waiting rows: batches, first to last batch':58} {batches:.0f}, {span * 1000:.0f} ms"
-              + (f", {1000 / span:.0f} rows/s" if span > 0 else ""))
+        print(f"{'1000 waiting rows: batches, first to last batch start':58} {batches:.0f}, {span * 1000:.0f} ms"
+              + (f", {(1000 - 1000 / batches) / span:.0f} rows/s" if span > 0 else ""))
 
         # Memory with many rows waiting: the server away.
         server.stop("fast")
