@@ -320,17 +320,18 @@ public:
                       {Done, QCoreApplication::translate("cli", "every card's lines are in the result file")},
                       {NotDone, QCoreApplication::translate(
                                     "cli", "some lines are in a recovery file, named on standard error")},
-                      {UsageError, QCoreApplication::translate(
-                                       "cli", "usage error: nothing was sent to the reader; also a connection "
-                                              "string that cannot be read or holds a password, and a table of "
-                                              "another schema version")},
+                      {UsageError,
+                       QCoreApplication::translate(
+                           "cli", "usage error: nothing was sent to the reader; also a connection "
+                                  "string that cannot be read or holds a password, and a table of "
+                                  "another schema version")},
                       {ReaderBusy, QCoreApplication::translate(
                                        "cli", "another permanent reader runs on this computer, or "
                                               "who reads permanently cannot be established")},
-                      {LinesInJournal,
-                       QCoreApplication::translate("cli", "some lines are in no file yet, or some rows not in the "
-                                                          "database yet: they wait in the journal for the next "
-                                                          "start")},
+                      {LinesInJournal, QCoreApplication::translate(
+                                           "cli", "some lines are in no file yet, or some rows not in the "
+                                                  "database yet: they wait in the journal for the next "
+                                                  "start")},
                       {CardsNotKept, QCoreApplication::translate("cli", "some cards were not signalled and "
                                                                         "their lines are in no file: present "
                                                                         "them again")},
