@@ -411,13 +411,25 @@ if SCENARIOS:
 try:
     with PostgresServer(os.path.join(WORK, "postgres")) as SERVER:
         SERVER.sql("CREATE DATABASE events")
-        for scenario in SCENARIOS or (refusals_touch_nothing, init_makes_the_table, two_data_folders_one_name,
-                         faults_lose_nothing, server_stopped_mid_run, killed_between_the_commit_and_the_note,
-                         a_row_of_other_content_is_kept, tls_verify_full, three_stations_at_once):
+        def run(scenario):
             print(f"--    {scenario.__name__}", flush=True)
             started = time.monotonic()
             scenario(SERVER)
             print(f"info  {scenario.__name__} in {time.monotonic() - started:.0f} s", flush=True)
+
+        # The three stations read on while the other scenarios run, faults and
+        # all, on the same server; the server is stopped only once they are done.
+        run(init_makes_the_table)
+        alongside = threading.Thread(target=run, args=(three_stations_at_once,))
+        if not SCENARIOS:
+            alongside.start()
+        for scenario in SCENARIOS[1:] or (refusals_touch_nothing, two_data_folders_one_name, faults_lose_nothing,
+                                          killed_between_the_commit_and_the_note, a_row_of_other_content_is_kept,
+                                          tls_verify_full, alongside.join, server_stopped_mid_run):
+            if scenario == alongside.join:
+                alongside.join()
+            else:
+                run(scenario)
 finally:
     subprocess.run(["rm", "-rf", WORK])
 if failures:
