@@ -165,6 +165,9 @@ public:
 private:
     // False when no file took the lines. Where they are goes into where.
     bool place(const Group& group, const FileHandle& journal, ExpectedCard& where);
+    // The rows the database does not have yet into heir; false when they stay
+    // with this journal.
+    bool handOverRows(const JournalContents& contents, const FileHandle& journal);
     // The lines of the group not in the file its write went to, by their place in
     // the group; none when that cannot be told now.
     std::optional<std::vector<std::size_t>> missingLines(const Group& group);
@@ -256,7 +259,7 @@ void JournalEmptier::empty(const std::string& path)
             }
         }
     }
-    const bool handedOver = handOver(contents, last, journal);
+    const bool handedOver = handOver(contents, last, journal) && handOverRows(contents, journal);
     // Emptied first: a copy that opens it between the removal's steps finds
     // nothing. Lines no file took stay, with the notes of those that went.
     if (!left && kept && handedOver && files_.cutBack(journal, 0))
@@ -281,6 +284,40 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
     if (notable_)
         files_.append(journal, again);
     return true;
+}
+
+bool JournalEmptier::handOverRows(const JournalContents& contents, const FileHandle& journal)
+{
+    // In pieces, so that no second copy of them all is made.
+    constexpr std::size_t Piece = 500;
+    std::vector<DatabaseRow> rows;
+    std::vector<long long> records;
+    const auto handPiece = [&] {
+        if (rows.empty())
+            return true;
+        // Without a journal to take them, they wait here for the next start.
+        if (!heir_ || !heir_->takeRows(rows))
+            return false;
+        outcome_.rowsHandedOver += rows.size();
+        for (const DatabaseRow& row : rows)
+            records.push_back(row.record);
+        rows.clear();
+        return true;
+    };
+    bool handed = true;
+    for (const JournalEntry& entry : contents.entries) {
+        if (!entry.row || entry.committed)
+            continue;
+        rows.push_back(*entry.row);
+        if (rows.size() == Piece && !(handed = handPiece()))
+            break;
+    }
+    handed = handed && handPiece();
+    // Should this journal stay (lines no file took, or a piece heir could not
+    // take), the rows heir took are heir's now.
+    if (!records.empty())
+        files_.append(journal, CommittedRecordBytes(records));
+    return handed;
 }
 
 bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)

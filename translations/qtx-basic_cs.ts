@@ -481,14 +481,6 @@ Příkazy:
         <translation>Od teď jednou vyčte každý přiložený čip a připojí jeho řádky do FILE, dokud ho neukončí signál nebo Ctrl+C.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Soubor výsledků.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent očekává jeden soubor výsledků.</translation>
-    </message>
-    <message>
         <source>read takes no arguments besides --json.</source>
         <translation>read nepřijímá kromě --json žádné argumenty.</translation>
     </message>
@@ -868,6 +860,129 @@ Příkazy:
     <message>
         <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
         <translation>řádky každého čipu jsou v souboru výsledků, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: vytvoří tabulku qtx_readout, do které stanice zapisují, pro správce závodu; co už existuje, zůstane.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Co udělat: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databáze: připojovací řetězec libpq nebo URI, bez hesla.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabulka existuje, v této verzi</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databáze nebyla dosažitelná nebo tabulku odmítla</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>chyba použití, připojovací řetězec, který nelze přečíst nebo obsahuje heslo, nebo tabulka jiné verze schématu</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database očekává init a připojovací řetězec.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabulku nešlo vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabulka qtx_readout je připravena (verze schématu %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 řádek čeká na databázi od %1: %2. Zůstává v žurnálu a odejde, jakmile ho databáze přijme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n řádek čeká na databázi od %1: %2. Zůstává v žurnálu a odejde, jakmile ho databáze přijme.</numerusform>
+            <numerusform>%n řádky čekají na databázi od %1: %2. Zůstávají v žurnálu a odejdou, jakmile je databáze přijme.</numerusform>
+            <numerusform>%n řádků čeká na databázi od %1: %2. Zůstávají v žurnálu a odejdou, jakmile je databáze přijme.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Každý čekající řádek je teď v databázi.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databáze už obsahuje záznam %1 této stanice (zde čip %2) s jiným obsahem: řádek zůstává v žurnálu a v tomto běhu se znovu neposílá. Nebyla datová složka obnovena ze zálohy?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Soubor výsledků; žádný při samotném --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Zapisuje také každý čip právě jednou do tabulky qtx_readout této databáze PostgreSQL: připojovací řetězec libpq nebo URI, bez hesla (to patří do ~/.pgpass, do souboru PGPASSFILE nebo do souboru pg_service).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Název stanice v řádcích databáze, jedinečný mezi stanicemi závodu (výchozí: název počítače).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>chyba použití: do čtečky nebylo nic posláno; také připojovací řetězec, který nelze přečíst nebo obsahuje heslo, a tabulka jiné verze schématu</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>některé řádky zatím nejsou v žádném souboru nebo některé řádky databáze zatím nejsou v databázi: čekají v žurnálu na příští start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent očekává jeden soubor výsledků, databázi (--database CONNINFO), nebo obojí.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station potřebuje název.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station pojmenovává stanici v databázi: zadejte také --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Čísla záznamů stanice nelze vést: %1. Žádný čip se nečte.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Tabulka databáze má jinou verzi: %1. Řádky zůstávají v žurnálu.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 řádek čeká v žurnálu na databázi; příští spuštění permanent --database ho pošle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n řádek čeká v žurnálu na databázi; příští spuštění permanent --database ho pošle.</numerusform>
+            <numerusform>%n řádky čekají v žurnálu na databázi; příští spuštění permanent --database je pošle.</numerusform>
+            <numerusform>%n řádků čeká v žurnálu na databázi; příští spuštění permanent --database je pošle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 řádek čeká v žurnálu na databázi, přečten v %1; permanent --database ho pošle a řekne, proč čeká.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n řádek čeká v žurnálu na databázi, přečten v %1; permanent --database ho pošle a řekne, proč čeká.</numerusform>
+            <numerusform>%n řádky čekají v žurnálu na databázi, nejstarší přečten v %1; permanent --database je pošle a řekne, proč čekají.</numerusform>
+            <numerusform>%n řádků čeká v žurnálu na databázi, nejstarší přečten v %1; permanent --database je pošle a řekne, proč čekají.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

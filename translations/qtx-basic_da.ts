@@ -529,16 +529,8 @@ Kommandoer:
         <translation>Aflæser fra nu af hver brik, der lægges på, én gang og føjer dens linjer til FILE, indtil et signal eller Ctrl+C afslutter.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Resultatfilen.</translation>
-    </message>
-    <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
         <translation>event-centre (én linje pr. brik, standard) eller si-reader (én linje pr. stempling).</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent tager én resultatfil.</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -856,6 +848,126 @@ Kommandoer:
     <message>
         <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
         <translation>hver briks linjer er i resultatfilen, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: opretter tabellen qtx_readout, som stationerne skriver i, til løbets administrator; det, der allerede findes, bliver.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Hvad der skal gøres: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databasen: en libpq-forbindelsesstreng eller URI, uden adgangskode.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabellen findes, i denne version</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databasen kunne ikke nås eller afviste tabellen</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>brugsfejl, en forbindelsesstreng, der ikke kan læses eller indeholder en adgangskode, eller en tabel med en anden skemaversion</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database tager init og en forbindelsesstreng.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabellen kunne ikke oprettes: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabellen qtx_readout er klar (skemaversion %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 række venter på databasen siden %1: %2. Den bliver i journalen og går, så snart databasen tager imod den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n række venter på databasen siden %1: %2. Den bliver i journalen og går, så snart databasen tager imod den.</numerusform>
+            <numerusform>%n rækker venter på databasen siden %1: %2. De bliver i journalen og går, så snart databasen tager imod dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Hver række, der ventede, er nu i databasen.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databasen har allerede post %1 fra denne station (her brik %2) med andet indhold: rækken bliver i journalen og sendes ikke igen i denne kørsel. Blev datamappen hentet tilbage fra en sikkerhedskopi?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Resultatfilen; ingen med kun --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Skriver også hver brik præcis én gang i tabellen qtx_readout i denne PostgreSQL-database: en libpq-forbindelsesstreng eller URI, uden adgangskode (den hører hjemme i ~/.pgpass, PGPASSFILE eller en pg_service-fil).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Stationens navn i databasens rækker, entydigt blandt løbets stationer (standard: computerens navn).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>brugsfejl: intet blev sendt til læseren; også en forbindelsesstreng, der ikke kan læses eller indeholder en adgangskode, og en tabel med en anden skemaversion</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>nogle linjer er endnu ikke i nogen fil, eller nogle rækker er endnu ikke i databasen: de venter i journalen på næste start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent tager én resultatfil, en database (--database CONNINFO) eller begge.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station kræver et navn.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station navngiver stationen i en database: angiv også --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Stationens postnumre kan ikke holdes: %1. Ingen brik læses.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Databasens tabel har en anden version: %1. Rækkerne bliver i journalen.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 række venter i journalen på databasen; næste start af permanent --database sender den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n række venter i journalen på databasen; næste start af permanent --database sender den.</numerusform>
+            <numerusform>%n rækker venter i journalen på databasen; næste start af permanent --database sender dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 række venter i journalen på databasen, læst %1; permanent --database sender den og siger, hvorfor den venter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n række venter i journalen på databasen, læst %1; permanent --database sender den og siger, hvorfor den venter.</numerusform>
+            <numerusform>%n rækker venter i journalen på databasen, den ældste læst %1; permanent --database sender dem og siger, hvorfor de venter.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -475,14 +475,6 @@ Komennot:
         <translation>Lukee tästä lähtien jokaisen esitetyn kortin kerran ja lisää sen rivit tiedostoon FILE, kunnes signaali tai Ctrl+C lopettaa.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Tulostiedosto.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent ottaa yhden tulostiedoston.</translation>
-    </message>
-    <message>
         <source>read takes no arguments besides --json.</source>
         <translation>read ei ota muita argumentteja kuin --json.</translation>
     </message>
@@ -856,6 +848,126 @@ Komennot:
     <message>
         <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
         <translation>jokaisen kortin rivit ovat tulostiedostossa, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: luo taulun qtx_readout, johon asemat kirjoittavat, tapahtuman ylläpitäjälle; se, mikä on jo olemassa, säilyy.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Mitä tehdään: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Tietokanta: libpq-yhteysmerkkijono tai URI, ilman salasanaa.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>taulu on olemassa, tätä versiota</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>tietokantaan ei saatu yhteyttä tai se hylkäsi taulun</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>käyttövirhe, yhteysmerkkijono, jota ei voi lukea tai jossa on salasana, tai taulu, jonka skeemaversio on toinen</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database ottaa init-sanan ja yhteysmerkkijonon.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Taulua ei voitu luoda: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Taulu qtx_readout on valmis (skeemaversio %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rivi odottaa tietokantaa kello %1 alkaen: %2. Se jää lokiin ja lähtee heti, kun tietokanta ottaa sen vastaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rivi odottaa tietokantaa kello %1 alkaen: %2. Se jää lokiin ja lähtee heti, kun tietokanta ottaa sen vastaan.</numerusform>
+            <numerusform>%n riviä odottaa tietokantaa kello %1 alkaen: %2. Ne jäävät lokiin ja lähtevät heti, kun tietokanta ottaa ne vastaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Jokainen odottanut rivi on nyt tietokannassa.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Tietokannassa on jo tämän aseman tietue %1 (täällä kortti %2) eri sisällöllä: rivi jää lokiin, eikä sitä lähetetä uudelleen tällä ajokerralla. Palautettiinko datakansio varmuuskopiosta?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Tulostiedosto; ei yhtään pelkällä --database-valinnalla.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Kirjoittaa lisäksi jokaisen kortin täsmälleen kerran tämän PostgreSQL-tietokannan tauluun qtx_readout: libpq-yhteysmerkkijono tai URI, ilman salasanaa (se kuuluu tiedostoon ~/.pgpass, PGPASSFILE-tiedostoon tai pg_service-tiedostoon).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Aseman nimi tietokannan riveillä, yksilöllinen tapahtuman asemien kesken (oletus: tietokoneen nimi).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>käyttövirhe: lukijalle ei lähetetty mitään; myös yhteysmerkkijono, jota ei voi lukea tai jossa on salasana, ja taulu, jonka skeemaversio on toinen</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>osa riveistä ei ole vielä missään tiedostossa tai tietokannassa: ne odottavat lokissa seuraavaa käynnistystä</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent ottaa yhden tulostiedoston, tietokannan (--database CONNINFO) tai molemmat.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station tarvitsee nimen.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station nimeää aseman tietokannassa: anna myös --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Aseman tietuenumeroita ei voida pitää: %1. Yhtään korttia ei lueta.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Tietokannan taulu on toista versiota: %1. Rivit jäävät lokiin.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rivi odottaa lokissa tietokantaa; permanent --database lähettää sen seuraavalla käynnistyksellä.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rivi odottaa lokissa tietokantaa; permanent --database lähettää sen seuraavalla käynnistyksellä.</numerusform>
+            <numerusform>%n riviä odottaa lokissa tietokantaa; permanent --database lähettää ne seuraavalla käynnistyksellä.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rivi odottaa lokissa tietokantaa, luettu %1; permanent --database lähettää sen ja kertoo, miksi se odottaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rivi odottaa lokissa tietokantaa, luettu %1; permanent --database lähettää sen ja kertoo, miksi se odottaa.</numerusform>
+            <numerusform>%n riviä odottaa lokissa tietokantaa, vanhin luettu %1; permanent --database lähettää ne ja kertoo, miksi ne odottavat.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

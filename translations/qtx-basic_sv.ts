@@ -475,14 +475,6 @@ Kommandon:
         <translation>Läser från och med nu varje bricka som visas upp en gång och lägger till dess rader i FILE, tills en signal eller Ctrl+C avslutar.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Resultatfilen.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent tar en resultatfil.</translation>
-    </message>
-    <message>
         <source>read takes no arguments besides --json.</source>
         <translation>read tar inga argument utöver --json.</translation>
     </message>
@@ -856,6 +848,126 @@ Kommandon:
     <message>
         <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
         <translation>varje brickas rader finns i resultatfilen, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: skapar tabellen qtx_readout som stationerna skriver i, för tävlingens administratör; det som redan finns blir kvar.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Vad som ska göras: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databasen: en libpq-anslutningssträng eller URI, utan lösenord.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabellen finns, i den här versionen</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databasen gick inte att nå eller avvisade tabellen</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>användningsfel, en anslutningssträng som inte kan läsas eller innehåller ett lösenord, eller en tabell med en annan schemaversion</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database tar init och en anslutningssträng.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabellen kunde inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabellen qtx_readout är klar (schemaversion %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rad väntar på databasen sedan %1: %2. Den stannar i journalen och går så snart databasen tar emot den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad väntar på databasen sedan %1: %2. Den stannar i journalen och går så snart databasen tar emot den.</numerusform>
+            <numerusform>%n rader väntar på databasen sedan %1: %2. De stannar i journalen och går så snart databasen tar emot dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Varje rad som väntade finns nu i databasen.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databasen har redan post %1 från den här stationen (här bricka %2) med annat innehåll: raden stannar i journalen och skickas inte igen under den här körningen. Återställdes datamappen från en säkerhetskopia?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Resultatfilen; ingen med enbart --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Skriver också varje bricka exakt en gång i tabellen qtx_readout i den här PostgreSQL-databasen: en libpq-anslutningssträng eller URI, utan lösenord (det hör hemma i ~/.pgpass, PGPASSFILE eller en pg_service-fil).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Stationens namn i databasens rader, unikt bland tävlingens stationer (standard: datorns namn).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>användningsfel: inget skickades till läsaren; även en anslutningssträng som inte kan läsas eller innehåller ett lösenord, och en tabell med en annan schemaversion</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>några rader finns ännu inte i någon fil eller ännu inte i databasen: de väntar i journalen på nästa start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent tar en resultatfil, en databas (--database CONNINFO) eller båda.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station behöver ett namn.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station namnger stationen i en databas: ange även --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Stationens postnummer kan inte hållas: %1. Ingen bricka läses.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Databasens tabell har en annan version: %1. Raderna stannar i journalen.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rad väntar i journalen på databasen; nästa start av permanent --database skickar den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rad väntar i journalen på databasen; nästa start av permanent --database skickar den.</numerusform>
+            <numerusform>%n rader väntar i journalen på databasen; nästa start av permanent --database skickar dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rad väntar i journalen på databasen, läst %1; permanent --database skickar den och säger varför den väntar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad väntar i journalen på databasen, läst %1; permanent --database skickar den och säger varför den väntar.</numerusform>
+            <numerusform>%n rader väntar i journalen på databasen, den äldsta läst %1; permanent --database skickar dem och säger varför de väntar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
