@@ -8,6 +8,8 @@
 #include "station_watch.h"
 
 #include "card/time_text.h"
+#include "database/connection_text.h"
+#include "database/postgres_destination.h"
 #include "frontend/journal_texts.h"
 #include "frontend/result_path.h"
 #include "gate/gated_operations.h"
@@ -15,11 +17,17 @@
 #include "service/permanent_reader.h"
 #include "service/record_formats.h"
 #include "service/recovery.h"
+#include "service/station_keys.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qtx::cli {
 
@@ -157,6 +165,60 @@ private:
     bool journalNotEmptied_ = false;
 };
 
+// What the database's queue tells, on err: when rows start to wait, every
+// minute while they do, and when they are all in.
+class TerminalDatabaseQueue : public DatabaseQueueEvents {
+public:
+    explicit TerminalDatabaseQueue(CommandContext& context) : context_(context) {}
+
+    void rowsWaiting(std::size_t rows, const std::string& since, const std::string& why) override
+    {
+        context_.err << QCoreApplication::translate(
+                            "cli", "%1 row(s) wait for the database since %2: %3. They stay in "
+                                   "the journal and go as soon as it takes them.")
+                            .arg(rows)
+                            .arg(QString::fromStdString(since), QString::fromStdString(why))
+                     << Qt::endl;
+    }
+    void rowsArrived() override
+    {
+        context_.err << QCoreApplication::translate("cli", "Every row that waited is in the database now.")
+                     << Qt::endl;
+    }
+    void rowConflicts(const DatabaseRow& row) override
+    {
+        context_.err << QCoreApplication::translate(
+                            "cli",
+                            "The database holds record %1 of this station (card %2 here) with other "
+                            "content already: the row stays in the journal and is not sent again in this "
+                            "run. Was the data folder restored from a backup?")
+                            .arg(row.record)
+                            .arg(row.cardNumber)
+                     << Qt::endl;
+    }
+
+private:
+    CommandContext& context_;
+};
+
+std::string ReadAtText(const Clock& clock)
+{
+    const LocalTime now = clock.now();
+    const int offset = std::abs(now.utcOffsetMinutes);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second, now.utcOffsetMinutes < 0 ? '-' : '+', offset / 60,
+                  offset % 60);
+    return text;
+}
+
+long long SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 class PermanentCommand : public Command {
 public:
     PermanentCommand()
@@ -166,18 +228,36 @@ public:
                   QCoreApplication::translate("cli", "Reads every card presented from now on once and "
                                                      "appends its lines to FILE, until ended by a signal "
                                                      "or Ctrl+C."),
-              .arguments = {{QStringLiteral("FILE"), QCoreApplication::translate("cli", "The result file.")}},
-              .options = {{QStringLiteral("format"),
-                           QCoreApplication::translate("cli",
-                                                       "event-centre (one line a card, the default) or "
+              .arguments = {{QStringLiteral("FILE"),
+                             QCoreApplication::translate("cli",
+                                                         "The result file; none with --database alone."),
+                             QStringLiteral("[FILE]")}},
+              .options =
+                  {{QStringLiteral("format"),
+                    QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
                                                        "si-reader (one line a punch)."),
-                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")}},
+                    QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")},
+                   {QStringLiteral("database"),
+                    QCoreApplication::translate(
+                        "cli", "Also writes every card, exactly once, into the table qtx_readout of this "
+                               "PostgreSQL database: a libpq connection string or URI, without a "
+                               "password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file)."),
+                    QStringLiteral("CONNINFO")},
+                   {QStringLiteral("station"),
+                    QCoreApplication::translate("cli", "The station's name in the database's rows, "
+                                                       "unique among the event's stations (default: the "
+                                                       "computer's name)."),
+                    QStringLiteral("NAME")}},
               .exitCodes =
                   {
                       {Done, QCoreApplication::translate("cli", "every line reached the file")},
-                      {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
+                      {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file, or "
+                                                                   "rows still wait for the database")},
                       {UsageError,
-                       QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+                       QCoreApplication::translate(
+                           "cli", "usage error: nothing was sent to the reader; also a connection "
+                                  "string that cannot be read or holds a password, and a table of "
+                                  "another schema version")},
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
                   },
@@ -186,8 +266,29 @@ public:
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        if (arguments.size() != 1 || arguments.first().isEmpty())
-            return QCoreApplication::translate("cli", "permanent takes one result file.");
+        const bool database = parser.isSet(QStringLiteral("database"));
+        if (arguments.size() > 1 || (arguments.isEmpty() && !database) ||
+            (!arguments.isEmpty() && arguments.first().isEmpty()))
+            return QCoreApplication::translate("cli", "permanent takes one result file, a database "
+                                                      "(--database CONNINFO), or both.");
+        if (database) {
+            database_ = true;
+            conninfo_ = parser.value(QStringLiteral("database")).toStdString();
+            const ConnectionText checked = CheckConnectionText(conninfo_);
+            if (!checked.refusal.empty())
+                return QString::fromStdString(checked.refusal);
+            station_ = parser.isSet(QStringLiteral("station")) ? parser.value(QStringLiteral("station"))
+                                                               : QSysInfo::machineHostName();
+            if (station_.trimmed().isEmpty())
+                return QCoreApplication::translate("cli", "--station needs a name.");
+        } else if (parser.isSet(QStringLiteral("station"))) {
+            return QCoreApplication::translate("cli", "--station names the station in a database: give "
+                                                      "--database as well.");
+        }
+        if (arguments.isEmpty()) {
+            format_ = RecordFormat::EventCentre;
+            return {};
+        }
         const std::optional<RecordFormat> format =
             ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
         if (!format)
@@ -214,6 +315,25 @@ public:
             context.connection, events, [&clock] { return MsToTimeText(CurrentTimeOfDayMs(clock)); },
             context.services.dates, resultFile, context.services.journal, context.services.keepAwake);
         reader.choose(file_.toStdString(), format_);
+        StationKeys keys(context.services.files, context.services.dataFolder);
+        TerminalDatabaseQueue queueEvents(context);
+        std::optional<PostgresDestination> destination;
+        std::optional<DatabaseQueue> queue;
+        if (database_) {
+            if (!keys.open()) {
+                context.err << QCoreApplication::translate("cli",
+                                                           "The station's record numbers cannot be kept: "
+                                                           "%1. No card is read.")
+                                   .arg(QString::fromStdString(keys.error()))
+                            << Qt::endl;
+                return UsageError;
+            }
+            destination.emplace(conninfo_, SteadyMs);
+            queue.emplace(
+                context.services.journal, *destination, keys, station_.toStdString(), queueEvents,
+                [&clock] { return MsToTimeText(CurrentTimeOfDayMs(clock)); }, SteadyMs);
+            reader.useDatabase(*queue, [&clock] { return ReadAtText(clock); });
+        }
         LoopTicker ticker(context.gate);
         PermanentReaderRun run(reader, context.gate, ticker);
         const StationWatch watch(context, run);
@@ -228,12 +348,36 @@ public:
         const auto ended = [&] { return code.has_value() || context.endRequested(); };
         // The first poll at once, the next ones an interval after each.
         run.tick();
+        // The database's steps between the reader's polls: a batch's answer, or a
+        // connection's next step, is taken in as it comes.
+        const auto databaseStep = [&] {
+            if (queue)
+                queue->poll();
+        };
         while (!ended()) {
-            if (ticker.waitForTick(ended))
+            if (ticker.waitForTick(ended, databaseStep))
                 run.tick();
+            if (queue && queue->wrongSchema())
+                break;
         }
         context.whenEnding = {};
-        return code ? *code : end(context, reader);
+        const int ending = code ? *code : end(context, reader);
+        if (queue && queue->wrongSchema()) {
+            context.err << QCoreApplication::translate("cli", "The database's table is of another version: "
+                                                              "%1. The rows stay in the journal.")
+                               .arg(QString::fromStdString(destination->why()))
+                        << Qt::endl;
+            return UsageError;
+        }
+        if (queue && queue->waiting() > 0) {
+            context.err << QCoreApplication::translate("cli",
+                                                       "%1 row(s) wait in the journal for the database; "
+                                                       "the next start of permanent --database sends them.")
+                               .arg(queue->waiting())
+                        << Qt::endl;
+            return ending == Done ? NotDone : ending;
+        }
+        return ending;
     }
 
 private:
@@ -281,6 +425,9 @@ private:
 
     QString file_;
     RecordFormat format_ = RecordFormat::EventCentre;
+    bool database_ = false;
+    std::string conninfo_;
+    QString station_;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frontend/reader_texts.h"
 #include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
+#include "service/database_queue.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +52,15 @@ public:
         }
         const ReaderStatus status = context.connection.readerStatus.status();
         context.out << ReaderStatusText(status) << Qt::endl;
+        const WaitingRows rows = RowsWaitingInJournals(context.services.files, context.services.dataFolder);
+        if (rows.rows > 0)
+            context.out << QCoreApplication::translate("cli",
+                                                       "%1 row(s) wait in the journal for the database, "
+                                                       "the oldest read at %2; permanent --database "
+                                                       "sends them and says why they wait.")
+                               .arg(rows.rows)
+                               .arg(QString::fromStdString(rows.oldest))
+                        << Qt::endl;
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
         return status == ReaderStatus::Ready ? Done : NoReader;

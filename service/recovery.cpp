@@ -116,6 +116,9 @@ public:
 private:
     // False when no file took the lines. Where they are goes into where.
     bool place(const Group& group, const FileHandle& journal, ExpectedCard& where);
+    // The rows the database does not have yet into heir; false when they stay
+    // with this journal.
+    bool handOverRows(const JournalContents& contents, const FileHandle& journal);
     // The cards expected again into heir; false when they stay with this journal.
     bool handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
                   const FileHandle& journal);
@@ -180,7 +183,7 @@ void JournalEmptier::empty(const std::string& path)
             }
         }
     }
-    const bool handedOver = handOver(contents, last, journal);
+    const bool handedOver = handOver(contents, last, journal) && handOverRows(contents, journal);
     // Emptied first: a copy that opens it between the removal's steps finds
     // nothing. Lines no file took stay, with the notes of those that went.
     if (!left && kept && handedOver && files_.cutBack(journal, 0))
@@ -203,6 +206,26 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
     for (const ExpectedCard& card : cards)
         again += AgainRecordBytes(card.card);
     files_.append(journal, again);
+    return true;
+}
+
+bool JournalEmptier::handOverRows(const JournalContents& contents, const FileHandle& journal)
+{
+    std::vector<DatabaseRow> rows;
+    for (const JournalEntry& entry : contents.entries)
+        if (entry.row && !entry.committed)
+            rows.push_back(*entry.row);
+    if (rows.empty())
+        return true;
+    // Without a journal to take them, they wait here for the next start.
+    if (!heir_ || !heir_->takeRows(rows))
+        return false;
+    outcome_.rowsHandedOver += rows.size();
+    // Should this journal stay (lines no file took), its rows are heir's now.
+    std::vector<long long> records;
+    for (const DatabaseRow& row : rows)
+        records.push_back(row.record);
+    files_.append(journal, CommittedRecordBytes(records));
     return true;
 }
 

@@ -51,6 +51,8 @@ struct JournalRecovery {
     // The cards expected again, handed over to this run's journal, and where their
     // lines are.
     std::vector<ExpectedCard> expected;
+    // Rows for the database, handed over to this run's journal to wait there.
+    std::size_t rowsHandedOver = 0;
     // Copies of damaged journals, made beside them; an empty path when none could be
     // made and the damaged journal stays as it is.
     std::vector<std::string> damagedKept;

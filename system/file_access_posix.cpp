@@ -58,6 +58,7 @@ public:
     bool syncData(const FileHandle& file) override;
     bool truncate(const FileHandle& file, long long length) override;
     std::optional<std::string> readAll(const FileHandle& file) override;
+    std::optional<std::string> readAt(const FileHandle& file, long long offset, std::size_t length) override;
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
     bool remove(const FileHandle& file, const std::string& path) override;
     void syncFolderOf(const std::string& path) override;
@@ -215,6 +216,26 @@ bool PosixFileAccess::truncate(const FileHandle& file, long long length)
 std::optional<std::string> PosixFileAccess::readAll(const FileHandle& file)
 {
     return ReadAll(DescriptorOf(file));
+}
+
+std::optional<std::string> PosixFileAccess::readAt(const FileHandle& file, long long offset,
+                                                   std::size_t length)
+{
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(DescriptorOf(file), bytes.data() + got, length - got,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 std::vector<std::string> PosixFileAccess::list(const std::string& folder, std::string_view suffix)
