@@ -28,7 +28,8 @@ rule=$stage$rulesdir/70-qtx-reader.rules
 [ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
 station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf
     $stage/etc/default/qtx-basic-permanent $stage$tmpfilesdir/qtx-basic.conf
-    $stage$libexecdir/qtx-basic/qtx-basic-permanent $stage$datadir/qtx-basic/qtx-basic-permanent-database.conf"
+    $stage$libexecdir/qtx-basic/qtx-basic-permanent $stage$datadir/qtx-basic/qtx-basic-permanent-database.conf
+    $stage$datadir/qtx-basic/qtx_readout.sql"
 manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
 completion=$stage$datadir/bash-completion/completions/qtx-basic-cli
 translations=$(ls "$build"/translations/qtx-basic_*.qm 2>/dev/null | sed "s|^$build/translations/|$stage$datadir/qtx-basic/translations/|")

@@ -34,6 +34,9 @@ install(CODE "
                    @ONLY)
     file(INSTALL \"${staged}/qtx-basic-permanent-database.conf\" DESTINATION \"\${QTX_UNIT_DATADIR}\")
 ")
+# The table the stations write into, for the event's administrator to read or
+# run by hand; `qtx-basic-cli database init` runs the same, built in.
+install(FILES ${PROJECT_SOURCE_DIR}/database/qtx_readout.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/qtx-basic)
 # The settings become the program's arguments here.
 install(PROGRAMS service/qtx-basic-permanent DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/qtx-basic)
 install(FILES service/qtx-basic.sysusers DESTINATION ${QTX_SYSUSERS_DIR} RENAME qtx-basic.conf)

@@ -31,6 +31,7 @@ files="
 $unitdir/qtx-basic-permanent.service
 /usr/libexec/qtx-basic/qtx-basic-permanent
 /usr/share/qtx-basic/qtx-basic-permanent-database.conf
+/usr/share/qtx-basic/qtx_readout.sql
 /usr/lib/sysusers.d/qtx-basic.conf
 /usr/lib/tmpfiles.d/qtx-basic.conf
 /etc/default/qtx-basic-permanent
@@ -64,6 +65,7 @@ done
 for pair in "$work/qtx-basic-permanent.service.in $unitdir/qtx-basic-permanent.service" \
     "$work/qtx-basic-permanent-database.conf /usr/share/qtx-basic/qtx-basic-permanent-database.conf" \
     "service/qtx-basic-permanent /usr/libexec/qtx-basic/qtx-basic-permanent" \
+    "../../database/qtx_readout.sql /usr/share/qtx-basic/qtx_readout.sql" \
     "service/qtx-basic.conf /usr/lib/tmpfiles.d/qtx-basic.conf" \
     "debian/copyright /usr/share/doc/qtx-basic/copyright" \
     "service/qtx-basic.sysusers /usr/lib/sysusers.d/qtx-basic.conf" \
