@@ -369,11 +369,13 @@ public:
                         << Qt::endl;
             return UsageError;
         }
-        if (queue && queue->waiting() > 0) {
+        // Rows whose key the table holds with other content wait as well.
+        const std::size_t waiting = queue ? context.services.journal.rowsWaiting() : 0;
+        if (waiting > 0) {
             context.err << QCoreApplication::translate("cli",
                                                        "%1 row(s) wait in the journal for the database; "
                                                        "the next start of permanent --database sends them.")
-                               .arg(queue->waiting())
+                               .arg(waiting)
                         << Qt::endl;
             return ending == Done ? NotDone : ending;
         }
