@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tühjendus</translation>
+        <translation>Kustutus</translation>
     </message>
     <message>
         <source>Start</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Increment</source>
-        <translation>Räkna upp</translation>
+        <translation>Öka</translation>
     </message>
     <message>
         <source>Read Card</source>

@@ -42,11 +42,8 @@ struct LockHeldElsewhere : qtx::ReaderLock {
 class CommandLineTest : public DeskTest {
 protected:
     // The permanent reader's lock of the test's own, never the machine's.
-    CommandLineTest()
-    {
-        ::setenv("QTX_READER_LOCK", QFile::encodeName(locks.filePath("reader.lock")).constData(), 1);
-    }
-    ~CommandLineTest() override { ::unsetenv("QTX_READER_LOCK"); }
+    CommandLineTest() { qputenv("QTX_READER_LOCK", QFile::encodeName(locks.filePath("reader.lock"))); }
+    ~CommandLineTest() override { qunsetenv("QTX_READER_LOCK"); }
 
     int run(std::vector<QString> arguments)
     {
