@@ -565,7 +565,10 @@ void PermanentReaderWindowTest::waitingLinesAreToldOnTheStatusLineUntilWritten()
     QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
     QCOMPARE(theDesk().signals, 1);
     const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
-    QVERIFY2(line->text().contains("Lines wait: another program holds the result file. Close it there."),
+    // Why, as the system tells it: held on Linux, not to be opened on Windows,
+    // where the file is open without sharing.
+    QVERIFY2(line->text().contains("Lines wait: another program holds the result file. Close it there.") ||
+                 line->text().contains("Lines wait: the result file cannot be opened."),
              qPrintable(line->text()));
     QVERIFY(line->toolTip().contains("Lines wait"));
 
