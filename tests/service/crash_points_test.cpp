@@ -386,7 +386,7 @@ protected:
     void nextSecond()
     {
         ++second_;
-        clock_.set(10, 30 + second_ / 60 % 30, second_ % 60);
+        clock_.set(second_ / 3600 % 24, second_ / 60 % 60, second_ % 60);
     }
 
     // What a front end shows of the permanent reader; each word is checked
@@ -397,11 +397,19 @@ protected:
         int onDesk = 0; // the card being presented
         // Its lines in the result file, and anywhere, before it was presented: a
         // card read again on purpose has lines from before.
-        int resultBefore = 0;
+        std::map<int, int> resultBefore;
         int everywhereBefore = 0;
-        std::set<int> readThisRun;    // cards whose lines this run keeps
-        std::set<int> waitingThisRun; // told as waiting, not yet as anywhere else
-        std::set<int> toldThisRun;    // every card told of
+        std::set<int> read;      // cards whose lines this run keeps
+        std::set<int> recovered; // presented again, their lines in a recovery file
+        std::set<int> told;      // every card told of
+
+        // The card's lines of this run, when it read the card, in the result file.
+        bool inResult(int card) const
+        {
+            const auto before = resultBefore.find(card);
+            const int lines = read.contains(card) && before != resultBefore.end() ? before->second + 1 : 1;
+            return LinesOf(fakes::ReadBytes(test_.result_), card) >= lines;
+        }
 
         void start(std::chrono::milliseconds) override {}
         void stop() override {}
@@ -410,8 +418,8 @@ protected:
         {
             if (steps_.crashed)
                 return;
-            toldThisRun.insert(cardNumber);
-            readThisRun.insert(cardNumber);
+            told.insert(cardNumber);
+            read.insert(cardNumber);
             const bool unconfirmed = !written && notEmptied_;
             const std::string word = written ? "written" : unconfirmed ? "unconfirmed" : "waiting";
             if (written || unconfirmed)
@@ -420,22 +428,18 @@ protected:
                 expectInNoFile(cardNumber, word, everywhereBefore);
             if (written)
                 notEmptied_ = false;
-            if (written || unconfirmed)
-                waitingThisRun.erase(cardNumber);
-            else
-                waitingThisRun.insert(cardNumber);
         }
         void cardPresentedAgain(int cardNumber, int, const ExpectedCard& where, bool) override
         {
             if (steps_.crashed)
                 return;
-            toldThisRun.insert(cardNumber);
+            told.insert(cardNumber);
             if (where.place.empty()) {
                 expectInNoFile(cardNumber, "waiting (presented again)", 0);
-                waitingThisRun.insert(cardNumber);
                 return;
             }
-            waitingThisRun.erase(cardNumber);
+            if (where.recoveryFile)
+                recovered.insert(cardNumber);
             const std::string word = where.recoveryFile ? "recovered" : "written";
             if (where.recoveryFile && !test_.case_->told.contains(where.place))
                 problem("false word: " + word + " (presented again) in a file never told", cardNumber);
@@ -447,12 +451,14 @@ protected:
         {
             if (steps_.crashed)
                 return;
-            const std::string bytes = fakes::ReadBytes(test_.result_);
-            std::set<int> candidates = readThisRun;
+            std::set<int> candidates = read;
             candidates.insert(onDesk);
-            for (const int card : candidates)
-                if (LinesOf(bytes, card) == 0)
+            for (const int card : candidates) {
+                const auto before = resultBefore.find(card);
+                if (before != resultBefore.end() &&
+                    LinesOf(fakes::ReadBytes(test_.result_), card) == before->second)
                     return;
+            }
             problem("false word: lines wait, but every line of this run is in the file", onDesk);
         }
         void journalNotEmptied(const std::string&) override
@@ -464,7 +470,7 @@ protected:
     private:
         void expectInResult(int card, const std::string& word)
         {
-            if (LinesOf(fakes::ReadBytes(test_.result_), card) != resultBefore + 1)
+            if (LinesOf(fakes::ReadBytes(test_.result_), card) != resultBefore[card] + 1)
                 problem("false word: " + word, card);
         }
         void expectInNoFile(int card, const std::string& word, int before)
@@ -557,7 +563,7 @@ protected:
             Case& c = *test.case_;
             test.desk().putCard(CardNumbered(n));
             witness.onDesk = n;
-            witness.resultBefore = LinesOf(fakes::ReadBytes(test.result_), n);
+            witness.resultBefore[n] = LinesOf(fakes::ReadBytes(test.result_), n);
             witness.everywhereBefore = test.linesEverywhere(n);
             const int before = test.desk().signals;
             run.tick();
@@ -590,9 +596,10 @@ protected:
                 test.case_->told.insert(recovery);
             if (frontEnd == FrontEnd::Window || !nothingLeft || copy.steps.crashed)
                 return;
-            // Exit 0: every line of this run reached the file.
-            for (const int card : witness.toldThisRun)
-                if (LinesOf(fakes::ReadBytes(test.result_), card) != 1)
+            // Exit 0: every line of this run reached the file; a card presented
+            // again whose lines were recovered into a file was told so.
+            for (const int card : witness.told)
+                if (!witness.recovered.contains(card) && !witness.inResult(card))
                     test.case_->problems.add("false exit 0", "card " + std::to_string(card));
         }
 
@@ -847,8 +854,8 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
                 fates.push_back({.crashAt = at, .when = When::After, .tail = tail});
     }
     const FirstRun readOnly = firstRun({.fault = Fault::ReadOnlyData}, start);
-    for (const Fate& fate : CrashPointsOf(readOnly.kinds, Fault::ReadOnlyData))
-        fates.push_back(fate);
+    const std::vector<Fate> readOnlyCrashPoints = CrashPointsOf(readOnly.kinds, Fault::ReadOnlyData);
+    fates.insert(fates.end(), readOnlyCrashPoints.begin(), readOnlyCrashPoints.end());
     for (const bool killed : {true, false})
         fates.push_back({.fault = Fault::ReadOnlyData, .killedAtEnd = killed});
 
@@ -871,8 +878,10 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
             findings.add(fate.kind(), fate.text() + "; " + sequence.text(), c.problems);
         }
     }
-    std::cout << clean.kinds.size() << " steps, " << crashPoints << " crash points, " << fates.size()
-              << " fates with the faults, " << findings.cases() << " cases\n";
+    std::cout << clean.kinds.size() << " steps, " << crashPoints << " crash points, "
+              << readOnlyCrashPoints.size() << " more with the data folder read-only, " << fates.size()
+              << " runs with the faults, " << sequences.size() << " next sequences, " << findings.cases()
+              << " cases\n";
     EXPECT_EQ(findings.failing(), 0) << findings.text();
 }
 
