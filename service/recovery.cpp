@@ -238,8 +238,15 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
         return false;
     }
     if (*alreadyIn) {
-        outcome_.linesAlreadyIn += count;
         where = {{}, group.write->path, group.write->path != group.lines.resultFile};
+        // The start that put them in a recovery file may have ended before it
+        // could say so: it is said now.
+        if (where.recoveryFile) {
+            outcome_.recoveryFiles.push_back(where.place);
+            outcome_.placed.push_back({where.place, count, true});
+        } else {
+            outcome_.linesAlreadyIn += count;
+        }
         return true;
     }
     if (!group.lines.resultFile.empty() &&

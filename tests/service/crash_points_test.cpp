@@ -45,6 +45,7 @@ struct Fate {
     int faultAt = 0;
     Tail tail = Tail::Kept;
     bool killedAtEnd = false; // a run that does not crash is killed at the end, or ends
+    bool held = false;        // the result file held at its start, and free after the first card
 
     // The kind of fate, for the findings.
     std::string kind() const
@@ -68,7 +69,7 @@ struct Fate {
                 std::string("crash ") + whens[static_cast<int>(when)] + " step " + std::to_string(crashAt);
         else
             text += killedAtEnd ? "killed at the end" : "ended";
-        return text + tails[static_cast<int>(tail)];
+        return (held ? "file held, " : "") + text + tails[static_cast<int>(tail)];
     }
 };
 
@@ -501,7 +502,10 @@ protected:
 
     void tell(const JournalRecovery& outcome)
     {
-        case_->told.insert(outcome.recoveryFiles.begin(), outcome.recoveryFiles.end());
+        // What the report at start names.
+        for (const JournalRecovery::Placed& placed : outcome.placed)
+            if (placed.recoveryFile)
+                case_->told.insert(placed.file);
         case_->damageTold = case_->damageTold || !outcome.damagedKept.empty();
     }
 
@@ -651,10 +655,12 @@ protected:
         FirstRun run;
         case_ = &run.found;
         {
+            auto lock = fate.held ? std::make_unique<fakes::ForeignLock>(result_) : nullptr;
             Copy copy(*this, fate);
             copy.recover();
             Station station(*this, copy, FrontEnd::Command);
             station.present(LeftUnsignalled);
+            lock.reset();
             station.present(2);
             if (fate.crashAt < 0 && fate.killedAtEnd)
                 copy.steps.die();
@@ -745,8 +751,8 @@ protected:
         Case& c = *case_;
         for (const fakes::TempFolder* folder : {&folder_, &data_})
             for (const std::string& path : FilesIn(*folder))
-                if (IsRecoveryFile(path) && !c.told.contains(path))
-                    c.problems.add("recovery file never told", path);
+                if (IsRecoveryFile(path) && !c.told.contains(path) && !fakes::ReadBytes(path).empty())
+                    c.problems.add("lines in a recovery file never told", path);
         std::set<int> mustBeOnce{LeftSignalled, LeftUnsignalled}; // journalled before
         mustBeOnce.insert(c.signalled.begin(), c.signalled.end());
         mustBeOnce.insert(c.presentedAgain.begin(), c.presentedAgain.end());
@@ -806,13 +812,14 @@ private:
 };
 
 // The fates to try, each at every step where it can happen.
-std::vector<Fate> CrashPointsOf(const std::vector<StepKind>& kinds, Fault fault)
+std::vector<Fate> CrashPointsOf(const std::vector<StepKind>& kinds, Fate fate)
 {
     std::vector<Fate> fates;
-    for (int step = 0; step < static_cast<int>(kinds.size()); ++step)
-        for (const When when : {When::Before, When::Half, When::After})
-            if (when != When::Half || kinds[static_cast<std::size_t>(step)] == StepKind::Write)
-                fates.push_back({.crashAt = step, .when = when, .fault = fault});
+    for (fate.crashAt = 0; fate.crashAt < static_cast<int>(kinds.size()); ++fate.crashAt)
+        for (fate.when = When::Before; fate.when <= When::After;
+             fate.when = static_cast<When>(static_cast<int>(fate.when) + 1))
+            if (fate.when != When::Half || kinds[static_cast<std::size_t>(fate.crashAt)] == StepKind::Write)
+                fates.push_back(fate);
     return fates;
 }
 
@@ -838,7 +845,10 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
     ASSERT_GT(clean.kinds.size(), 10u);
     ASSERT_TRUE(clean.found.problems.found.empty());
 
-    std::vector<Fate> fates = CrashPointsOf(clean.kinds, Fault::None);
+    std::vector<Fate> fates = CrashPointsOf(clean.kinds, {});
+    const FirstRun held = firstRun({.held = true}, start);
+    const std::vector<Fate> heldCrashPoints = CrashPointsOf(held.kinds, {.held = true});
+    fates.insert(fates.end(), heldCrashPoints.begin(), heldCrashPoints.end());
     const std::size_t crashPoints = fates.size();
     for (std::size_t step = 0; step < clean.kinds.size(); ++step) {
         const int at = static_cast<int>(step);
@@ -854,7 +864,8 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
                 fates.push_back({.crashAt = at, .when = When::After, .tail = tail});
     }
     const FirstRun readOnly = firstRun({.fault = Fault::ReadOnlyData}, start);
-    const std::vector<Fate> readOnlyCrashPoints = CrashPointsOf(readOnly.kinds, Fault::ReadOnlyData);
+    const std::vector<Fate> readOnlyCrashPoints =
+        CrashPointsOf(readOnly.kinds, {.fault = Fault::ReadOnlyData});
     fates.insert(fates.end(), readOnlyCrashPoints.begin(), readOnlyCrashPoints.end());
     for (const bool killed : {true, false})
         fates.push_back({.fault = Fault::ReadOnlyData, .killedAtEnd = killed});
@@ -878,10 +889,10 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
             findings.add(fate.kind(), fate.text() + "; " + sequence.text(), c.problems);
         }
     }
-    std::cout << clean.kinds.size() << " steps, " << crashPoints << " crash points, "
-              << readOnlyCrashPoints.size() << " more with the data folder read-only, " << fates.size()
-              << " runs with the faults, " << sequences.size() << " next sequences, " << findings.cases()
-              << " cases\n";
+    std::cout << clean.kinds.size() << " steps, " << held.kinds.size() << " with the file held at the start, "
+              << crashPoints << " crash points, " << readOnlyCrashPoints.size()
+              << " more with the data folder read-only, " << fates.size() << " runs with the faults, "
+              << sequences.size() << " next sequences, " << findings.cases() << " cases\n";
     EXPECT_EQ(findings.failing(), 0) << findings.text();
 }
 

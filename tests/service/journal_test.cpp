@@ -377,6 +377,30 @@ TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
     }
 }
 
+// Recovery ends after its lines went into a recovery file and before its journal
+// went, so nobody may have been told of that file: the next start tells of it.
+TEST_F(JournalTest, RecoveryFileOfARecoveryThatEndedIsToldAgain)
+{
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(1);
+        endAbruptly();
+        held.failTruncate = true;
+        EXPECT_EQ(recover().recoveryFiles.size(), 1u);
+    }
+    held.clearFaults();
+    const JournalRecovery outcome = recover();
+    const std::string beside = folder.file(RecoveryFileName("results.csv", "20261214-104512"));
+    EXPECT_EQ(outcome.recoveryFiles, std::vector<std::string>{beside});
+    ASSERT_EQ(outcome.placed.size(), 1u);
+    EXPECT_TRUE(outcome.placed.front().recoveryFile);
+    EXPECT_EQ(outcome.linesAlreadyIn, 0u);
+    EXPECT_EQ(ReadBytes(beside), CrLfLines({Line(1)}));
+    EXPECT_EQ(resultBytes(), "");
+    EXPECT_TRUE(journalFiles().empty());
+}
+
 TEST_F(JournalTest, JournalOfARunningCopyIsLeftAlone)
 {
     files.refuseOpen = true;
@@ -534,6 +558,7 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
 // they go in once.
 TEST_F(JournalTest, WriteWhoseNoteDoesNotFitWaits)
 {
+    WriteBytes(ui.fileName, "");
     WriteBytes(ui.fileName, "");
     {
         fakes::ForeignLock lock(ui.fileName);
