@@ -619,6 +619,31 @@ TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
     }
 }
 
+// The card of an ended copy whose signal never came is expected again even when
+// this run's journal cannot take it: the ended copy's journal, which holds it,
+// stays. Presented again, it gets no second line.
+TEST_F(JournalTest, CardExpectedAgainThatThisJournalCannotTakeIsStillExpected)
+{
+    const std::string card1 = "1;1F100512";
+    const std::string lines = CrLfLines({Line(1)});
+    WriteBytes(ui.fileName, lines); // the ended copy wrote it and died before its cut
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               CardRecordBytes({ui.fileName, {Line(1)}}, card1) +
+                   WriteRecordBytes(
+                       0, 1, {ui.fileName, 0, static_cast<long long>(lines.size()), JournalChecksum(lines)}));
+    held.writeBudget = 0;
+    EXPECT_TRUE(recover().expected.empty());
+    held.clearFaults();
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(resultBytes(), lines);
+    endAbruptly();
+    startAfresh();
+    EXPECT_EQ(recover().linesAlreadyIn, 1u);
+    EXPECT_EQ(resultBytes(), lines);
+}
+
 // A card without lines (one without punches, in the SI reader format) has nothing
 // to keep: the journal does not stay behind it, and a record without lines from
 // an earlier version makes no file.
