@@ -462,6 +462,12 @@ protected:
             }
             problem("false word: lines wait, but every line of this run is in the file", onDesk);
         }
+        // No file took the card's lines, and it is to be presented again.
+        void cardNotSignalled(int cardNumber, const std::string&, ResultFileFailure) override
+        {
+            if (!steps_.crashed)
+                expectInNoFile(cardNumber, "not signalled", everywhereBefore);
+        }
         void journalNotEmptied(const std::string&) override
         {
             if (!steps_.crashed)
