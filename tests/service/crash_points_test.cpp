@@ -604,7 +604,8 @@ protected:
                     RecoveryPlacesNow(test.clock_, test.result_, test.data_.path()));
             if (!recovery.empty())
                 test.case_->told.insert(recovery);
-            if (frontEnd == FrontEnd::Window || !nothingLeft || copy.steps.crashed)
+            const bool exitZero = nothingLeft || (reader.pendingLineCount() == 0 && recovery.empty());
+            if (frontEnd == FrontEnd::Window || !exitZero || copy.steps.crashed)
                 return;
             // Exit 0: every line of this run reached the file; a card presented
             // again whose lines were recovered into a file was told so.
