@@ -56,9 +56,9 @@ void PermanentReaderDisplay::journalNotEmptied(const std::string& why)
     statusLine_.showJournalNotice(JournalNotEmptiedText(why));
 }
 
-void PermanentReaderDisplay::cardRead(int, int, bool written)
+void PermanentReaderDisplay::cardRead(int, int, CardLines lines)
 {
-    if (written && notEmptiedShown_) {
+    if (lines == CardLines::Written && notEmptiedShown_) {
         notEmptiedShown_ = false;
         statusLine_.showJournalNotice(QString());
     }

@@ -23,7 +23,7 @@ public:
     void journalBack() override;
     void cardNotSignalled(int cardNumber, const std::string& journalWhy, ResultFileFailure) override;
     void journalNotEmptied(const std::string& why) override;
-    void cardRead(int cardNumber, int punches, bool written) override;
+    void cardRead(int cardNumber, int punches, CardLines lines) override;
 
 private:
     QToolButton& startStop_;

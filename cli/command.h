@@ -37,6 +37,13 @@ struct CommandContext {
     std::function<void()> whenEnding = {};
 };
 
+// What a command does with the lines of ended copies, before it runs.
+enum class EndedCopyLines {
+    Recover, // writes them to their files (or recovery files), and says so on err
+    Tell,    // says on err how many wait, for which file, and leaves them
+    Show,    // leaves them; the command shows them in its own output
+};
+
 // One exit code of a command and what it means for that command.
 struct ExitCodeMeaning {
     ExitCode code;
@@ -60,6 +67,9 @@ struct CommandDefinition {
     std::vector<PositionalArgument> arguments = {};
     QList<QCommandLineOption> options = {};
     std::vector<ExitCodeMeaning> exitCodes = {};
+    // What the command does with the lines that ended copies left in their
+    // journals: only a command that writes result files writes them.
+    EndedCopyLines endedCopyLines = EndedCopyLines::Tell;
 };
 
 // One command of qtx-basic-cli: its definition, given by its constructor, and its
@@ -73,6 +83,7 @@ public:
     const QString& name() const { return definition_.name; }
     const QString& description() const { return definition_.description; }
     const std::vector<ExitCodeMeaning>& exitCodes() const { return definition_.exitCodes; }
+    EndedCopyLines endedCopyLines() const { return definition_.endedCopyLines; }
     // Adds the command's positional arguments and options to parser.
     void addArgumentsTo(QCommandLineParser& parser) const;
 

@@ -44,15 +44,23 @@ QString exitCodesText(const std::vector<ExitCodeMeaning>& codes)
 QString programExitCodesText()
 {
     return exitCodesText({
-        {Done, QCoreApplication::translate("cli", "done: the reader signalled (permanent: every line "
-                                                  "reached the file)")},
+        {Done, QCoreApplication::translate("cli", "done: the reader signalled (permanent: every card's "
+                                                  "lines are in the result file)")},
         {NotDone, QCoreApplication::translate("cli", "not done: no card, card moved, a cell that did not "
                                                      "verify, reader lost\n     (read: a setup or command "
-                                                     "card; permanent: some lines went to the recovery "
-                                                     "file)")},
+                                                     "card; permanent: some lines are in a recovery file)")},
         {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
         {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
         {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+        // The command's own words, after its name.
+        {LinesInJournal, QStringLiteral("permanent: ") +
+                             QCoreApplication::translate("cli", "some lines are in no file yet: they "
+                                                                "wait in the journal for the next "
+                                                                "start")},
+        {CardsNotKept, QStringLiteral("permanent: ") +
+                           QCoreApplication::translate("cli", "some cards were not signalled and "
+                                                              "their lines are in no file: present "
+                                                              "them again")},
     });
 }
 

@@ -4,18 +4,24 @@
 
 namespace qtx::cli {
 
-// What the command line's exit code tells a script.
+// What the command line's exit code tells a script. For permanent, where the
+// lines of the cards it read are when it ends; when several hold, the highest.
 enum ExitCode : int {
-    Done = 0,       // the reader signalled; for permanent: every line reached the file
-    NotDone = 1,    // no card, card taken away, a cell that did not verify, reader lost;
-                    // for read: a setup or command card, which holds no punches;
-                    // for permanent: some lines went to the recovery file
-    UsageError = 2, // nothing was sent to the reader; for permanent also: no
-                    // place for the journal (no home, no XDG_DATA_HOME)
-    NoReader = 3,   // no reader, or one that cannot be opened
-    ReaderBusy = 4, // another program kept the reader; for permanent: another
-                    // permanent reader runs on the machine, or who reads
-                    // permanently cannot be established
+    Done = 0,           // the reader signalled; for permanent: every card's lines are in
+                        // the result file
+    NotDone = 1,        // no card, card taken away, a cell that did not verify, reader lost;
+                        // for read: a setup or command card, which holds no punches;
+                        // for permanent: some lines are in a recovery file (named on err)
+    UsageError = 2,     // nothing was sent to the reader; for permanent also: no
+                        // place for the journal (no home, no XDG_DATA_HOME)
+    NoReader = 3,       // no reader, or one that cannot be opened
+    ReaderBusy = 4,     // another program kept the reader; for permanent: another
+                        // permanent reader runs on the machine, or who reads
+                        // permanently cannot be established
+    LinesInJournal = 5, // permanent: some lines are in no file yet; they wait in
+                        // the journal, and the next start writes them
+    CardsNotKept = 6,   // permanent: some cards were not signalled and their lines
+                        // are nowhere: they are to be presented again
 };
 
 } // namespace qtx::cli

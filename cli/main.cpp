@@ -36,8 +36,18 @@ int main(int argc, char* argv[])
         // still makes the reader signal at 0.
         qtx::KeepRunningWhenOutputCloses();
         const qtx::SystemServices system;
-        for (const QString& line : qtx::RecoveryReport(system.recoverLinesOfEndedCopies()))
-            err << line << Qt::endl;
+        switch (checked.command->endedCopyLines()) {
+        case qtx::cli::EndedCopyLines::Recover:
+            for (const QString& line : qtx::RecoveryReport(system.recoverLinesOfEndedCopies()))
+                err << line << Qt::endl;
+            break;
+        case qtx::cli::EndedCopyLines::Tell:
+            for (const QString& line : qtx::WaitingLinesReport(system.linesOfEndedCopies()))
+                err << line << Qt::endl;
+            break;
+        case qtx::cli::EndedCopyLines::Show:
+            break;
+        }
         qtx::ReaderConnection connection;
         qtx::OperationGate gate(connection, system.services().letEventsRun, system.services().readerLock);
         qtx::cli::CommandContext context{system.services(),      connection, gate, out, err,

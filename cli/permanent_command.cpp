@@ -21,6 +21,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace qtx::cli {
 
 namespace {
@@ -84,35 +87,87 @@ QString waitingText(ResultFileFailure failure, const QString& file)
         .arg(file);
 }
 
+// Where a card presented again has its lines, as its row says it: data, the
+// same in every language.
+const char* PlaceWord(const ExpectedCard& where)
+{
+    return where.place.empty() ? "waiting" : where.recoveryFile ? "recovered" : "written";
+}
+
+const char* LinesWord(CardLines lines)
+{
+    switch (lines) {
+    case CardLines::Written:
+        return "written";
+    case CardLines::Unconfirmed:
+        return "unconfirmed";
+    case CardLines::Waiting:
+        break;
+    }
+    return "waiting";
+}
+
+// The card numbers, in the order they were read.
+QString NumbersText(const std::vector<int>& numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QStringLiteral(", "));
+}
+
 // What the permanent reader tells, as lines: one a card on out, a warning on err
-// when lines have to wait.
+// when lines have to wait or a card goes without its signal. It keeps count of
+// the cards that the station's end has to name.
 class TerminalPermanentReader : public PermanentReaderEvents {
 public:
     TerminalPermanentReader(CommandContext& context, QString file) : context_(context), file_(std::move(file))
     {}
 
-    void cardRead(int cardNumber, int punches, bool written) override
+    void cardRead(int cardNumber, int punches, CardLines lines) override
     {
-        // Lines in the file that the journal still holds are not yet done with.
-        const bool unconfirmed = !written && journalNotEmptied_;
         // Scripts parse these rows: their words are data, the same in every language.
-        context_.out << cardNumber << '\t' << punches << '\t'
-                     << (written       ? "written"
-                         : unconfirmed ? "unconfirmed"
-                                       : "waiting")
-                     << Qt::endl;
-        if (written)
-            journalNotEmptied_ = false;
-        else if (!unconfirmed)
+        context_.out << cardNumber << '\t' << punches << '\t' << LinesWord(lines) << Qt::endl;
+        std::erase(notKept_, cardNumber);
+        if (lines == CardLines::Waiting)
             warn(lastFailure_);
     }
-    // Its lines were kept before: the row says where they are.
-    void cardPresentedAgain(int cardNumber, int punches, const ExpectedCard& where, bool) override
+    // Its lines were kept before: the row says where they are, and so does err.
+    void cardPresentedAgain(int cardNumber, int punches, const ExpectedCard& where, bool signalled) override
     {
-        context_.out << cardNumber << '\t' << punches << '\t'
-                     << (where.place.empty()  ? "waiting"
-                         : where.recoveryFile ? "recovered"
-                                              : "written")
+        context_.out << cardNumber << '\t' << punches << '\t' << PlaceWord(where) << Qt::endl;
+        if (signalled) {
+            std::erase(notKept_, cardNumber);
+            std::erase(signalFailed_, cardNumber);
+        }
+        const QString place = QDir::toNativeSeparators(QString::fromStdString(where.place));
+        const QString lines =
+            where.place.empty()
+                ? QCoreApplication::translate("cli", "its lines wait in the journal for the result file.")
+            : where.recoveryFile
+                ? QCoreApplication::translate("cli", "its lines are in the recovery file %1: add them to the "
+                                                     "result file by hand.")
+                      .arg(place)
+                : QCoreApplication::translate("cli", "its lines are in the result file %1.").arg(place);
+        context_.err << (signalled ? QCoreApplication::translate("cli", "Card %1 was presented again and "
+                                                                        "signalled, with no second line; %2")
+                                   : QCoreApplication::translate("cli", "Card %1 was presented again but not "
+                                                                        "signalled: present it once more. "
+                                                                        "No second line; %2"))
+                            .arg(cardNumber)
+                            .arg(lines)
+                     << Qt::endl;
+    }
+    void cardSignalFailed(int cardNumber) override
+    {
+        if (std::find(signalFailed_.begin(), signalFailed_.end(), cardNumber) == signalFailed_.end())
+            signalFailed_.push_back(cardNumber);
+        context_.err << QCoreApplication::translate("cli",
+                                                    "Card %1 was not signalled: the reader went away or "
+                                                    "did not take the signal. Its lines are kept; "
+                                                    "present it again as the next card, and it is "
+                                                    "signalled without a second line.")
+                            .arg(cardNumber)
                      << Qt::endl;
     }
     void journalUnavailable(const std::string& why) override
@@ -122,13 +177,14 @@ public:
     void journalBack() override { context_.err << JournalBackText() << Qt::endl; }
     void cardNotSignalled(int cardNumber, const std::string& journalWhy, ResultFileFailure failure) override
     {
-        context_.err << CardNotSignalledText(cardNumber, journalWhy) << Qt::endl;
+        if (std::find(notKept_.begin(), notKept_.end(), cardNumber) == notKept_.end())
+            notKept_.push_back(cardNumber);
+        context_.err << CardNotSignalledText(cardNumber, journalWhy, failure) << Qt::endl;
         if (failure != ResultFileFailure::None)
             warn(failure);
     }
     void journalNotEmptied(const std::string& why) override
     {
-        journalNotEmptied_ = true;
         context_.err << JournalNotEmptiedText(why) << Qt::endl;
     }
     // The station may run on a system without logind, or one that refuses: a
@@ -148,13 +204,19 @@ public:
         lastFailure_ = failure;
     }
 
+    // Cards whose lines are in no file, as their last reading left them.
+    const std::vector<int>& notKept() const { return notKept_; }
+    // Cards whose lines are kept but whose signal failed, not presented again since.
+    const std::vector<int>& signalFailed() const { return signalFailed_; }
+
 private:
     void warn(ResultFileFailure failure) { context_.err << waitingText(failure, file_) << Qt::endl; }
 
     CommandContext& context_;
     QString file_;
     ResultFileFailure lastFailure_ = ResultFileFailure::None;
-    bool journalNotEmptied_ = false;
+    std::vector<int> notKept_;
+    std::vector<int> signalFailed_;
 };
 
 class PermanentCommand : public Command {
@@ -174,13 +236,24 @@ public:
                            QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")}},
               .exitCodes =
                   {
-                      {Done, QCoreApplication::translate("cli", "every line reached the file")},
-                      {NotDone, QCoreApplication::translate("cli", "some lines went to the recovery file")},
+                      {Done, QCoreApplication::translate("cli", "every card's lines are in the result file")},
+                      {NotDone, QCoreApplication::translate(
+                                    "cli", "some lines are in a recovery file, named on standard error")},
                       {UsageError,
                        QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
-                      {ReaderBusy,
-                       QCoreApplication::translate("cli", "another permanent reader runs on this computer")},
+                      {ReaderBusy, QCoreApplication::translate(
+                                       "cli", "another permanent reader runs on this computer, or "
+                                              "who reads permanently cannot be established")},
+                      {LinesInJournal,
+                       QCoreApplication::translate("cli", "some lines are in no file yet: they "
+                                                          "wait in the journal for the next "
+                                                          "start")},
+                      {CardsNotKept, QCoreApplication::translate("cli", "some cards were not signalled and "
+                                                                        "their lines are in no file: present "
+                                                                        "them again")},
+                      // When several hold, the highest.
                   },
+              .endedCopyLines = EndedCopyLines::Recover,
           })
     {}
     QString check(const QCommandLineParser& parser) override
@@ -222,7 +295,7 @@ public:
         // has ended: a closed console leaves no time for another one.
         std::optional<int> code;
         context.whenEnding = [&] {
-            context.gate.run([&] { code = end(context, reader); },
+            context.gate.run([&] { code = end(context, reader, events); },
                              {.whenBusy = WhenBusy::Queue, .readerLock = ReaderLockUse::None});
         };
         const auto ended = [&] { return code.has_value() || context.endRequested(); };
@@ -233,12 +306,26 @@ public:
                 run.tick();
         }
         context.whenEnding = {};
-        return code ? *code : end(context, reader);
+        return code ? *code : end(context, reader, events);
     }
 
 private:
-    // One last write, then the recovery file, as the window does when it is made to end.
-    int end(CommandContext& context, PermanentReader& reader)
+    // One last write, then the recovery file, as the window does when it is made
+    // to end; then where every card's lines are, in the exit code as on err.
+    int end(CommandContext& context, PermanentReader& reader, const TerminalPermanentReader& events)
+    {
+        const int code = saveWaitingLines(context, reader);
+        if (const std::vector<int>& failed = events.signalFailed(); !failed.empty())
+            context.err << signalFailedAtEnd(static_cast<int>(failed.size())).arg(NumbersText(failed))
+                        << Qt::endl;
+        const std::vector<int>& notKept = events.notKept();
+        if (notKept.empty())
+            return code;
+        context.err << notKeptAtEnd(static_cast<int>(notKept.size())).arg(NumbersText(notKept)) << Qt::endl;
+        return CardsNotKept;
+    }
+
+    int saveWaitingLines(CommandContext& context, PermanentReader& reader)
     {
         if (reader.pendingLineCount() == 0)
             return Done;
@@ -247,11 +334,36 @@ private:
             RecoveryPlacesNow(context.services.clock, file_.toStdString(), context.services.dataFolder));
         if (reader.pendingLineCount() == 0 && recovery.empty())
             return Done;
-        if (!recovery.empty())
+        if (!recovery.empty()) {
             context.err << notWritten(count).arg(file_, QString::fromStdString(recovery)) << Qt::endl;
-        else
-            context.err << notWrittenAnywhere(count).arg(file_) << Qt::endl;
-        return NotDone;
+            return NotDone;
+        }
+        context.err << notWrittenAnywhere(count).arg(file_) << Qt::endl;
+        return LinesInJournal;
+    }
+
+    static QString signalFailedAtEnd(int cards)
+    {
+        if (cards == 1)
+            return QCoreApplication::translate("cli", "Card %1 was never signalled; its lines are kept. "
+                                                      "Presented again as the next card to a permanent "
+                                                      "reader, it is signalled without a second line.");
+        return QCoreApplication::translate(
+            "cli",
+            "%n cards were never signalled: %1. Their lines are kept; presented "
+            "again as the next card to a permanent reader, each is signalled "
+            "without a second line.",
+            "the cards left when permanent ends", cards);
+    }
+    static QString notKeptAtEnd(int cards)
+    {
+        if (cards == 1)
+            return QCoreApplication::translate("cli", "Card %1 was not signalled and its lines are in no "
+                                                      "file: present it again to a permanent reader.");
+        return QCoreApplication::translate("cli",
+                                           "%n cards were not signalled and their lines are in no file: %1. "
+                                           "Present them again to a permanent reader.",
+                                           "the cards left when permanent ends", cards);
     }
 
     // "1 line" has a text of its own: the program's English has no plural forms.

@@ -5,6 +5,7 @@
 #include "permanent_claim.h"
 #include "reader_run.h"
 
+#include "frontend/journal_texts.h"
 #include "frontend/reader_texts.h"
 #include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
@@ -31,6 +32,7 @@ public:
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "the reader stayed busy with another program")},
                   },
+              .endedCopyLines = EndedCopyLines::Show,
           })
     {}
     QString check(const QCommandLineParser& parser) override
@@ -51,6 +53,10 @@ public:
         }
         const ReaderStatus status = context.connection.readerStatus.status();
         context.out << ReaderStatusText(status) << Qt::endl;
+        // Shown, not written: only a permanent reader writes them.
+        for (const QString& line : WaitingLinesReport(LinesOfEndedCopies(
+                 context.services.files, context.services.dataFolder, context.services.journal.path())))
+            context.out << line << Qt::endl;
         if (status == ReaderStatus::CannotOpen)
             context.err << CannotOpenAdvice(CannotOpenCauseOfThisSystem()) << Qt::endl;
         return status == ReaderStatus::Ready ? Done : NoReader;

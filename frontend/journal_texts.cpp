@@ -20,7 +20,10 @@ QString JournalUnavailableText(const std::string& why)
 {
     return QCoreApplication::translate("JournalTexts",
                                        "The journal cannot be written (%1): each card's lines go straight "
-                                       "into the result file before the reader signals.")
+                                       "into the result file before the reader signals. Should the "
+                                       "program end between that write and the signal, nothing tells a "
+                                       "later start of it: that card, presented again, gets a second "
+                                       "line.")
         .arg(QString::fromStdString(why));
 }
 
@@ -38,6 +41,19 @@ QString CardNotSignalledText(int cardNumber, const std::string& journalWhy)
         .arg(QString::fromStdString(journalWhy));
 }
 
+QString CardNotSignalledText(int cardNumber, const std::string& journalWhy, ResultFileFailure failure)
+{
+    if (failure != ResultFileFailure::None)
+        return CardNotSignalledText(cardNumber, journalWhy);
+    return QCoreApplication::translate("JournalTexts",
+                                       "Card %1 was not signalled: the journal failed (%2) and could not "
+                                       "take back what went in, so a later start may write the card from "
+                                       "there; its lines do not go into the result file as well. Present "
+                                       "it again.")
+        .arg(cardNumber)
+        .arg(QString::fromStdString(journalWhy));
+}
+
 QString JournalNotEmptiedText(const std::string& why)
 {
     return QCoreApplication::translate("JournalTexts",
@@ -47,31 +63,51 @@ QString JournalNotEmptiedText(const std::string& why)
         .arg(QString::fromStdString(why));
 }
 
+namespace {
+
+// English has a text of its own for one line; the languages take the count's
+// forms from the plural text.
+QString LinesText(int count, const char* one, const char* many)
+{
+    return count == 1 ? QCoreApplication::translate("JournalTexts", one)
+                      : QCoreApplication::translate("JournalTexts", many, nullptr, count);
+}
+
+} // namespace
+
 QStringList RecoveryReport(const JournalRecovery& recovery)
 {
     QStringList lines;
     for (const JournalRecovery::Placed& placed : recovery.placed) {
         const int count = static_cast<int>(placed.lines);
         lines << (placed.recoveryFile
-                      ? QCoreApplication::translate("JournalTexts",
-                                                    "%n line(s) of an earlier run recovered into %1; add "
-                                                    "them to the result file by hand.",
-                                                    nullptr, count)
-                      : QCoreApplication::translate("JournalTexts",
-                                                    "%n line(s) of an earlier run recovered into %1.",
-                                                    nullptr, count))
+                      ? LinesText(count,
+                                  QT_TRANSLATE_NOOP("JournalTexts",
+                                                    "1 line of an earlier run recovered into %1; add it to "
+                                                    "the result file by hand."),
+                                  QT_TRANSLATE_N_NOOP("JournalTexts",
+                                                      "%n lines of an earlier run recovered into %1; add "
+                                                      "them to the result file by hand."))
+                      : LinesText(
+                            count,
+                            QT_TRANSLATE_NOOP("JournalTexts", "1 line of an earlier run recovered into %1."),
+                            QT_TRANSLATE_N_NOOP("JournalTexts",
+                                                "%n lines of an earlier run recovered into %1.")))
                      .arg(Native(placed.file));
     }
     const int alreadyIn = static_cast<int>(recovery.linesAlreadyIn);
     if (alreadyIn > 0)
-        lines << QCoreApplication::translate(
-            "JournalTexts", "%n line(s) of an earlier run were in their file already.", nullptr, alreadyIn);
+        lines << LinesText(
+            alreadyIn, QT_TRANSLATE_NOOP("JournalTexts", "1 line of an earlier run was in its file already."),
+            QT_TRANSLATE_N_NOOP("JournalTexts", "%n lines of an earlier run were in their file already."));
     const int left = static_cast<int>(recovery.linesLeft);
     if (left > 0)
-        lines << QCoreApplication::translate("JournalTexts",
-                                             "%n line(s) of an earlier run could not be written anywhere; "
-                                             "they stay in the journal for the next start.",
-                                             nullptr, left);
+        lines << LinesText(
+            left,
+            QT_TRANSLATE_NOOP("JournalTexts", "1 line of an earlier run could not be written anywhere; it "
+                                              "stays in the journal for the next start."),
+            QT_TRANSLATE_N_NOOP("JournalTexts", "%n lines of an earlier run could not be written anywhere; "
+                                                "they stay in the journal for the next start."));
     for (const std::string& copy : recovery.damagedKept)
         lines << (copy.empty() ? QCoreApplication::translate("JournalTexts",
                                                              "A journal of an earlier run was damaged; its "
@@ -87,6 +123,23 @@ QStringList RecoveryReport(const JournalRecovery& recovery)
                                              "%1 is named as a journal but is not a file that can be read "
                                              "(a folder, a link or a pipe); it was left alone.")
                      .arg(Native(path));
+    return lines;
+}
+
+QStringList WaitingLinesReport(const std::vector<WaitingLines>& waiting)
+{
+    QStringList lines;
+    for (const WaitingLines& one : waiting) {
+        const int count = static_cast<int>(one.lines);
+        lines << LinesText(count,
+                           QT_TRANSLATE_NOOP("JournalTexts",
+                                             "1 line of an ended run waits in its journal for %1; the next "
+                                             "permanent reader writes it there."),
+                           QT_TRANSLATE_N_NOOP("JournalTexts",
+                                               "%n lines of an ended run wait in its journal for %1; the "
+                                               "next permanent reader writes them there."))
+                     .arg(Native(one.resultFile));
+    }
     return lines;
 }
 

@@ -25,4 +25,9 @@ JournalRecovery SystemServices::recoverLinesOfEndedCopies() const
     return RecoverLinesOfEndedCopies(clock_, *files_, recoveryWriter, dataFolder_, journal_.get());
 }
 
+std::vector<WaitingLines> SystemServices::linesOfEndedCopies() const
+{
+    return LinesOfEndedCopies(*files_, dataFolder_, journal_->path());
+}
+
 } // namespace qtx

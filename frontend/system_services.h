@@ -6,6 +6,7 @@
 
 #include "service/journal.h"
 #include "service/recovery.h"
+#include "service/waiting_lines.h"
 #include "system/clock.h"
 #include "system/file_access.h"
 #include "system/reader_lock.h"
@@ -36,6 +37,8 @@ public:
     // to their files first. Makes the data folder. Cards among them whose signal
     // never came are signalled without a second line when presented again.
     JournalRecovery recoverLinesOfEndedCopies() const;
+    // The lines those copies left, looked at and left as they are.
+    std::vector<WaitingLines> linesOfEndedCopies() const;
 
 private:
     RunningMark running_;

@@ -364,8 +364,10 @@ bool CardJournal::add(const std::string& resultFile, const std::vector<std::stri
         }
     }
     const bool wasEmpty = goodLength_ == 0;
-    if (!append(CardRecordBytes({resultFile, lines}, card)))
+    if (!append(CardRecordBytes({resultFile, lines}, card))) {
+        uncutCard_ = uncutCard_ || (appendWrote_ && cutOwed_);
         return false;
+    }
     ++cards_;
     target_ = wasEmpty || target_ == resultFile ? std::optional(resultFile) : std::nullopt;
     expected_.clear();
@@ -488,12 +490,14 @@ std::vector<JournalRecord> CardJournal::records() const
 
 bool CardJournal::append(const std::string& bytes, bool sync)
 {
+    appendWrote_ = false;
     if (!file_.valid())
         return false;
     // Lines that have reached their file must not come back after a crash, and no
     // record may follow a torn one.
     if (cutOwed_ && !cutToGoodLength())
         return false;
+    appendWrote_ = true;
     const bool written =
         sync ? files_.append(file_, bytes)
              : files_.write(file_, bytes.data(), bytes.size()) == static_cast<long long>(bytes.size());
@@ -513,6 +517,7 @@ bool CardJournal::cutToGoodLength()
         return false;
     }
     cutOwed_ = false;
+    uncutCard_ = false;
     return true;
 }
 

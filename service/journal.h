@@ -136,6 +136,10 @@ public:
     // expected again, the journal notes the lines as done instead, and keeps it.
     bool clear();
     bool cutOwed() const { return cutOwed_; }
+    // A card's record went in but could neither be synced nor cut back: should it
+    // have reached the disk, a later start writes that card's lines from it. True
+    // until a cut succeeds.
+    bool holdsUncutCard() const { return uncutCard_; }
     bool retryCut();
     // What the system said of the journal's last failure.
     const std::string& lastError() const { return lastError_; }
@@ -170,6 +174,9 @@ private:
     // before the next record goes in.
     long long goodLength_ = 0;
     bool cutOwed_ = false;
+    bool uncutCard_ = false;
+    // The last append got as far as writing.
+    bool appendWrote_ = false;
     // Cards in the journal now.
     std::size_t cards_ = 0;
     // The file every line in the journal is meant for, while it is one file.

@@ -155,8 +155,7 @@ void PermanentReader::poll()
     }
     writePending();
     if (cardJustRead_)
-        events_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches,
-                         pending_.empty() && !journal_.cutOwed());
+        events_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches, linesOfCardJustRead());
     cardJustRead_.reset();
 }
 
@@ -195,7 +194,10 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     }
     // A card whose signal never came, presented again as the next card read: its
     // lines are kept already, so it is signalled and written no second time.
-    if (const std::optional<ExpectedCard> again = journal_.expected(card)) {
+    std::optional<ExpectedCard> again = journal_.expected(card);
+    if (!again && !card.empty() && card == straightUnsignalled_)
+        again = ExpectedCard{card, straightPlace_, false};
+    if (again) {
         const bool signalled = SignalReader(connection_);
         CloseReader(connection_);
         if (signalled)
@@ -205,6 +207,8 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
             where.place = fileSeen_; // this run's card, whose lines went in since
         if (signalled && card == unsignalledCard_)
             unsignalledCard_.clear();
+        if (signalled && card == straightUnsignalled_)
+            straightUnsignalled_.clear();
         events_.cardPresentedAgain(count.cardNumber, count.punches, where, signalled);
         if (signalled && pending_.empty())
             clearJournal();
@@ -220,7 +224,12 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         journalTroubleTold_ = false;
         events_.journalBack();
     }
-    const bool kept = lines.empty() || journalled || writeStraight(lines);
+    // A card whose record the journal could neither sync nor take back may still
+    // be written from there by a later start: straight in the file as well, it
+    // would stand twice.
+    const bool uncut = !journalled && journal_.holdsUncutCard();
+    const bool straight = !lines.empty() && !journalled && !uncut && writeStraight(lines);
+    const bool kept = lines.empty() || journalled || straight;
     // A signal that failed is never taken as one: the journal leaves it out, and
     // the card is expected again.
     const bool signalled = kept && SignalReader(connection_);
@@ -228,10 +237,14 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         journal_.signalled();
     CloseReader(connection_);
     if (!kept) {
-        events_.cardNotSignalled(count.cardNumber, journal_.lastError(), resultFile_.lastFailure());
+        events_.cardNotSignalled(count.cardNumber, journal_.lastError(),
+                                 uncut ? ResultFileFailure::None : resultFile_.lastFailure());
         return true;
     }
     unsignalledCard_ = journalled && !signalled ? card : std::string();
+    straightUnsignalled_ = straight && !signalled ? card : std::string();
+    straightPlace_ = straight ? fileSeen_ : std::string();
+    count.outsideJournal = straight || lines.empty();
     if (!signalled)
         events_.cardSignalFailed(count.cardNumber);
     if (journalled)
@@ -239,6 +252,18 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
                         std::make_move_iterator(lines.end()));
     cardJustRead_ = count;
     return true;
+}
+
+CardLines PermanentReader::linesOfCardJustRead() const
+{
+    if (cardJustRead_->outsideJournal)
+        return CardLines::Written;
+    if (!pending_.empty())
+        return CardLines::Waiting;
+    // Written, but the journal still holds them, noted as on their way to the file.
+    if (journal_.cutOwed() || cutTroubleTold_)
+        return CardLines::Unconfirmed;
+    return CardLines::Written;
 }
 
 bool PermanentReader::writeStraight(const std::vector<std::string>& lines)

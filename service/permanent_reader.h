@@ -26,6 +26,14 @@ enum class CardMarker {
     Yellow,  // the card on the reader was taken in hand; not again until it leaves
 };
 
+// Where a card's lines are once the poll that read it has tried to write them.
+enum class CardLines {
+    Written,     // in the result file, and in no journal that could write them again
+    Unconfirmed, // in the result file, but the journal could not be emptied: a later
+                 // start looks for them there and writes none again
+    Waiting,     // in the journal only, for a later write
+};
+
 // What the permanent reader tells whoever shows it.
 class PermanentReaderEvents {
 public:
@@ -34,10 +42,9 @@ public:
     virtual void runningChanged(bool /*running*/) {}
     // The card marker changed.
     virtual void cardMarkerChanged(CardMarker) {}
-    // A card read and its lines made, once the poll has tried to write them:
-    // written tells whether they are in the file and out of the journal, or wait
-    // for a later poll.
-    virtual void cardRead(int /*cardNumber*/, int /*punches*/, bool /*written*/) {}
+    // A card read and its lines made, once the poll has tried to write them, and
+    // where they are now.
+    virtual void cardRead(int /*cardNumber*/, int /*punches*/, CardLines) {}
     // The journal cannot take lines, for the reason the system gave: each card's
     // lines go straight into the result file before the reader signals. Told once,
     // until the journal takes lines again.
@@ -46,6 +53,8 @@ public:
     virtual void journalBack() {}
     // Neither the journal nor the result file took a card's lines: the reader did
     // not signal, and the card is to be presented again. Told for every such card.
+    // With no failure, the result file was not tried: the journal holds part of a
+    // card that it could neither sync nor take back, which a later start may write.
     virtual void cardNotSignalled(int /*cardNumber*/, const std::string& /*journalWhy*/, ResultFileFailure) {}
     // Lines in the result file could not be taken out of the journal, for the
     // reason given; it is tried again at every poll. A later start finds them in
@@ -139,6 +148,8 @@ private:
     struct CardCount {
         int cardNumber = 0;
         int punches = 0;
+        // Its lines went straight into the result file, or it has none.
+        bool outsideJournal = false;
     };
     bool readCell(int address, std::size_t digitsNeeded);
     // A card's lines into the result file at once, when the journal cannot take them.
@@ -148,6 +159,8 @@ private:
                     ResultFileWriter::Missing missing);
     // Empties the journal once every line is in a file, and says when it cannot.
     void clearJournal();
+    // Where the lines of the card read in this poll are, once it has written.
+    CardLines linesOfCardJustRead() const;
     std::vector<std::string> linesOf(const std::string& readoutLine) const;
     void writePending();
     // Whether a missing result file at path may be made.
@@ -182,6 +195,11 @@ private:
     bool cutTroubleTold_ = false;
     // This run's card whose signal failed, while it is expected again.
     std::string unsignalledCard_;
+    // The card written straight into the result file whose signal failed, and
+    // that file: presented again as the next card, it gets no second line. Only
+    // this run knows it, as the journal could not take it.
+    std::string straightUnsignalled_;
+    std::string straightPlace_;
 };
 
 } // namespace qtx

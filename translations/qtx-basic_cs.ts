@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Žurnál nelze zapsat (%1): řádky každého čipu jdou přímo do souboru výsledků, než čtečka dá signál.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Žurnál lze opět zapisovat.</translation>
     </message>
@@ -24,22 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Řádky jsou v souboru výsledků, ale žurnál nešlo vyprázdnit (%1); zkouší se to znovu. Pozdější spuštění žádný z nich nezapíše dvakrát.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n řádek předchozího běhu obnoven do %1; přidejte ho do souboru výsledků ručně.</numerusform>
-            <numerusform>%n řádky předchozího běhu obnoveny do %1; přidejte je do souboru výsledků ručně.</numerusform>
-            <numerusform>%n řádků předchozího běhu obnoveno do %1; přidejte je do souboru výsledků ručně.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n řádek předchozího běhu obnoven do %1.</numerusform>
-            <numerusform>%n řádky předchozího běhu obnoveny do %1.</numerusform>
-            <numerusform>%n řádků předchozího běhu obnoveno do %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -53,20 +33,72 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 nese jméno žurnálu, ale není to čitelný soubor (složka, odkaz nebo roura); byl ponechán beze změny.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Žurnál nelze zapsat (%1): řádky každého čipu jdou přímo do souboru výsledků, než čtečka dá signál. Skončí-li program mezi tímto zápisem a signálem, pozdější start se o tom nedozví: ten čip po novém přiložení dostane druhý řádek.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Čtečka pro čip %1 nedala signál: žurnál selhal (%2) a nedokázal vzít zpět, co do něj šlo, takže pozdější start může čip zapsat odtud; jeho řádky proto nejdou také do souboru výsledků. Přiložte ho znovu.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 řádek předchozího běhu obnoven do %1; přidejte ho do souboru výsledků ručně.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu obnoven do %1; přidejte ho do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádky předchozího běhu obnoveny do %1; přidejte je do souboru výsledků ručně.</numerusform>
+            <numerusform>%n řádků předchozího běhu obnoveno do %1; přidejte je do souboru výsledků ručně.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 řádek předchozího běhu obnoven do %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n řádek předchozího běhu obnoven do %1.</numerusform>
+            <numerusform>%n řádky předchozího běhu obnoveny do %1.</numerusform>
+            <numerusform>%n řádků předchozího běhu obnoveno do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 řádek předchozího běhu už byl ve svém souboru.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n řádek předchozího běhu už byl ve svém souboru.</numerusform>
             <numerusform>%n řádky předchozího běhu už byly ve svém souboru.</numerusform>
             <numerusform>%n řádků předchozího běhu už bylo ve svém souboru.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 řádek předchozího běhu nešlo nikam zapsat; zůstává v žurnálu do příštího spuštění.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n řádek předchozího běhu nešlo nikam zapsat; zůstává v žurnálu do příštího spuštění.</numerusform>
             <numerusform>%n řádky předchozího běhu nešlo nikam zapsat; zůstávají v žurnálu do příštího spuštění.</numerusform>
             <numerusform>%n řádků předchozího běhu nešlo nikam zapsat; zůstávají v žurnálu do příštího spuštění.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 řádek ukončeného běhu čeká v jeho žurnálu na %1; příští trvalé vyčítání ho tam zapíše.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n řádek ukončeného běhu čeká v jeho žurnálu na %1; příští trvalé vyčítání ho tam zapíše.</numerusform>
+            <numerusform>%n řádky ukončeného běhu čekají v jeho žurnálu na %1; příští trvalé vyčítání je tam zapíše.</numerusform>
+            <numerusform>%n řádků ukončeného běhu čeká v jeho žurnálu na %1; příští trvalé vyčítání je tam zapíše.</numerusform>
         </translation>
     </message>
 </context>
@@ -491,16 +523,6 @@ Příkazy:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>provedeno: čtečka dala signál (permanent: každý řádek se dostal do souboru)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>neprovedeno: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno
-     (read: nastavovací nebo příkazový čip; permanent: některé řádky šly do záchranného souboru)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>chyba použití: do čtečky se nic neodeslalo</translation>
     </message>
@@ -535,14 +557,6 @@ Příkazy:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format očekává event-centre nebo si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>každý řádek se dostal do souboru</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>některé řádky šly do záchranného souboru</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -583,10 +597,6 @@ Příkazy:
     <message>
         <source>the reader is ready</source>
         <translation>čtečka je připravena</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>na tomto počítači už běží jiné trvalé vyčítání</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -674,6 +684,94 @@ Příkazy:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Trvalé vyčítání se nespustí: tento uživatel nemá domovskou složku a XDG_DATA_HOME není nastaveno, takže žurnál čipů se signálem by neměl místo, kde ho příští spuštění najde.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>provedeno: čtečka dala signál (permanent: řádky každého čipu jsou v souboru výsledků)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>neprovedeno: žádný čip, čip se posunul, buňku nešlo ověřit, spojení se čtečkou ztraceno
+     (read: nastavovací nebo příkazový čip; permanent: některé řádky jsou v záchranném souboru)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>některé řádky zatím nejsou v žádném souboru: čekají v žurnálu na příští start</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>některé čipy nedostaly signál a jejich řádky nejsou v žádném souboru: přiložte je znovu</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Trvalé vyčítání je nyní volné; stanice vyčítá čipy.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Stanice to zkouší znovu každých %1 s a každou minutu to znovu oznámí, dokud to trvá.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>jeho řádky čekají v žurnálu na soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>jeho řádky jsou v záchranném souboru %1: přidejte je do souboru výsledků ručně.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>jeho řádky jsou v souboru výsledků %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Čip %1 byl znovu přiložen a čtečka dala signál, bez druhého řádku; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Čip %1 byl znovu přiložen, ale čtečka nedala signál: přiložte ho ještě jednou. Žádný druhý řádek; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Čtečka pro čip %1 nedala signál: odpojila se nebo signál nepřijala. Jeho řádky jsou uchovány; přiložte ho znovu jako další čip a dostane signál bez druhého řádku.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>řádky každého čipu jsou v souboru výsledků</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>některé řádky jsou v záchranném souboru, který uvádí chybový výstup</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>na tomto počítači už běží jiné trvalé vyčítání, nebo nelze zjistit, kdo trvale vyčítá</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Čip %1 nikdy nedostal signál; jeho řádky jsou uchovány. Přiložený znovu jako další čip k trvalému vyčítání dostane signál bez druhého řádku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n čip nikdy nedostal signál: %1. Jeho řádky jsou uchovány; přiložený znovu jako další čip k trvalému vyčítání dostane signál bez druhého řádku.</numerusform>
+            <numerusform>%n čipy nikdy nedostaly signál: %1. Jejich řádky jsou uchovány; každý z nich přiložený znovu jako další čip k trvalému vyčítání dostane signál bez druhého řádku.</numerusform>
+            <numerusform>%n čipů nikdy nedostalo signál: %1. Jejich řádky jsou uchovány; každý z nich přiložený znovu jako další čip k trvalému vyčítání dostane signál bez druhého řádku.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Čip %1 nedostal signál a jeho řádky nejsou v žádném souboru: přiložte ho znovu k trvalému vyčítání.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n čip nedostal signál a jeho řádky nejsou v žádném souboru: %1. Přiložte ho znovu k trvalému vyčítání.</numerusform>
+            <numerusform>%n čipy nedostaly signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
+            <numerusform>%n čipů nedostalo signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

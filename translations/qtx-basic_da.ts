@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Journalen kan ikke skrives (%1): hver briks linjer går direkte i resultatfilen, før læseren giver signal.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Journalen kan skrives igen.</translation>
     </message>
@@ -24,34 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Linjerne er i resultatfilen, men journalen kunne ikke tømmes (%1); det forsøges igen. En senere start skriver ingen af dem to gange.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kørsel gendannet i %1; føj den til resultatfilen i hånden.</numerusform>
-            <numerusform>%n linjer fra en tidligere kørsel gendannet i %1; føj dem til resultatfilen i hånden.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kørsel gendannet i %1.</numerusform>
-            <numerusform>%n linjer fra en tidligere kørsel gendannet i %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kørsel var allerede i sin fil.</numerusform>
-            <numerusform>%n linjer fra en tidligere kørsel var allerede i deres fil.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kørsel kunne ikke skrives nogen steder; den bliver i journalen til næste start.</numerusform>
-            <numerusform>%n linjer fra en tidligere kørsel kunne ikke skrives nogen steder; de bliver i journalen til næste start.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -64,6 +32,69 @@
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 har navn som en journal, men er ikke en fil, der kan læses (en mappe, et link eller et rør); den blev ladt urørt.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Journalen kan ikke skrives (%1): hver briks linjer går direkte i resultatfilen, før læseren giver signal. Slutter programmet mellem den skrivning og signalet, får en senere start intet at vide om det: den brik får en linje mere, når den lægges på igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Læseren gav ikke signal for brik %1: journalen fejlede (%2) og kunne ikke tage det tilbage, der gik ind, så en senere start kan skrive brikken derfra; dens linjer går derfor ikke også i resultatfilen. Læg den på igen.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 linje fra en tidligere kørsel gendannet i %1; føj den til resultatfilen i hånden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kørsel gendannet i %1; føj den til resultatfilen i hånden.</numerusform>
+            <numerusform>%n linjer fra en tidligere kørsel gendannet i %1; føj dem til resultatfilen i hånden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 linje fra en tidligere kørsel gendannet i %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kørsel gendannet i %1.</numerusform>
+            <numerusform>%n linjer fra en tidligere kørsel gendannet i %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 linje fra en tidligere kørsel var allerede i sin fil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kørsel var allerede i sin fil.</numerusform>
+            <numerusform>%n linjer fra en tidligere kørsel var allerede i deres fil.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 linje fra en tidligere kørsel kunne ikke skrives nogen steder; den bliver i journalen til næste start.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kørsel kunne ikke skrives nogen steder; den bliver i journalen til næste start.</numerusform>
+            <numerusform>%n linjer fra en tidligere kørsel kunne ikke skrives nogen steder; de bliver i journalen til næste start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 linje fra en afsluttet kørsel venter i dens journal på %1; den næste løbende aflæsning skriver den dertil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n linje fra en afsluttet kørsel venter i dens journal på %1; den næste løbende aflæsning skriver den dertil.</numerusform>
+            <numerusform>%n linjer fra en afsluttet kørsel venter i dens journal på %1; den næste løbende aflæsning skriver dem dertil.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -350,16 +381,6 @@
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>udført: læseren gav signal (permanent: hver linje nåede filen)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>ikke udført: ingen brik, brikken flyttet, en celle kunne ikke verificeres, forbindelsen til læseren tabt
-     (read: en opsætnings- eller kommandobrik; permanent: nogle linjer endte i redningsfilen)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>brugsfejl: intet blev sendt til læseren</translation>
     </message>
@@ -490,18 +511,6 @@ Kommandoer:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format tager event-centre eller si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>hver linje nåede filen</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>nogle linjer endte i redningsfilen</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>en anden løbende aflæsning kører på denne computer</translation>
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
@@ -667,6 +676,92 @@ Kommandoer:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Ingen løbende aflæsning starter: denne bruger har ingen hjemmemappe, og XDG_DATA_HOME er ikke sat, så journalen over brikker med signal ville ikke have et sted, hvor næste start finder den.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>udført: læseren gav signal (permanent: hver briks linjer er i resultatfilen)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>ikke udført: ingen brik, brikken flyttet, en celle kunne ikke verificeres, forbindelsen til læseren tabt
+     (read: en opsætnings- eller kommandobrik; permanent: nogle linjer er i en redningsfil)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>nogle linjer er endnu ikke i nogen fil: de venter i journalen på næste start</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>nogle brikker fik ikke signal, og deres linjer er ikke i nogen fil: læg dem på igen</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Den løbende aflæsning kunne tages nu; stationen læser brikker.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Stationen prøver igen hvert %1. sekund og siger det igen hvert minut, så længe det varer.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>dens linjer venter i journalen på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>dens linjer er i redningsfilen %1: føj dem til resultatfilen i hånden.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>dens linjer er i resultatfilen %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Brik %1 blev lagt på igen og fik signal, uden en linje mere; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Brik %1 blev lagt på igen, men fik ikke signal: læg den på en gang til. Ingen linje mere; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Læseren gav ikke signal for brik %1: læseren forsvandt eller tog ikke imod signalet. Dens linjer er gemt; læg den på igen som næste brik, så får den signal uden en linje mere.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>hver briks linjer er i resultatfilen</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>nogle linjer er i en redningsfil, som nævnes på standardfejl</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>en anden løbende aflæsning kører på denne computer, eller det kan ikke fastslås, hvem der aflæser løbende</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Brik %1 fik aldrig signal; dens linjer er gemt. Lagt på igen som næste brik ved en løbende aflæsning får den signal uden en linje mere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n brik fik aldrig signal: %1. Dens linjer er gemt; lagt på igen som næste brik ved en løbende aflæsning får den signal uden en linje mere.</numerusform>
+            <numerusform>%n brikker fik aldrig signal: %1. Deres linjer er gemt; lagt på igen som næste brik ved en løbende aflæsning får hver af dem signal uden en linje mere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Brik %1 fik ikke signal, og dens linjer er ikke i nogen fil: læg den på igen ved en løbende aflæsning.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n brik fik ikke signal, og dens linjer er ikke i nogen fil: %1. Læg den på igen ved en løbende aflæsning.</numerusform>
+            <numerusform>%n brikker fik ikke signal, og deres linjer er ikke i nogen fil: %1. Læg dem på igen ved en løbende aflæsning.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jedes Badges gehen direkt in die Ergebnisdatei, bevor das Lesegerät das Signal gibt.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Das Journal kann wieder geschrieben werden.</translation>
     </message>
@@ -26,20 +22,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Die Zeilen stehen in der Ergebnisdatei, aber das Journal konnte nicht geleert werden (%1); es wird erneut versucht. Ein späterer Start schreibt keine davon doppelt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
-            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt.</numerusform>
-            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -53,18 +35,67 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 trägt den Namen eines Journals, ist aber keine lesbare Datei (ein Ordner, ein Link oder eine Pipe); es wurde nicht angetastet.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Das Journal kann nicht geschrieben werden (%1): Die Zeilen jedes Badges gehen direkt in die Ergebnisdatei, bevor das Lesegerät das Signal gibt. Endet das Programm zwischen diesem Schreiben und dem Signal, erfährt ein späterer Start nichts davon: Dieser Badge erhält, erneut aufgelegt, eine zweite Zeile.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Für Badge %1 gab das Lesegerät kein Signal: Das Journal schlug fehl (%2) und konnte nicht zurücknehmen, was hineinging, sodass ein späterer Start den Badge von dort schreiben kann; seine Zeilen gehen daher nicht auch in die Ergebnisdatei. Legen Sie ihn erneut auf.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 Zeile eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 Zeile eines früheren Laufs in %1 wiederhergestellt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n Zeile eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Zeilen eines früheren Laufs in %1 wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 Zeile eines früheren Laufs stand bereits in ihrer Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n Zeile eines früheren Laufs stand bereits in ihrer Datei.</numerusform>
             <numerusform>%n Zeilen eines früheren Laufs standen bereits in ihrer Datei.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 Zeile eines früheren Laufs konnte nirgends geschrieben werden; sie bleibt für den nächsten Start im Journal.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n Zeile eines früheren Laufs konnte nirgends geschrieben werden; sie bleibt für den nächsten Start im Journal.</numerusform>
             <numerusform>%n Zeilen eines früheren Laufs konnten nirgends geschrieben werden; sie bleiben für den nächsten Start im Journal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 Zeile eines beendeten Laufs wartet in dessen Journal auf %1; das nächste Dauerauslesen schreibt sie dorthin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n Zeile eines beendeten Laufs wartet in dessen Journal auf %1; das nächste Dauerauslesen schreibt sie dorthin.</numerusform>
+            <numerusform>%n Zeilen eines beendeten Laufs warten in dessen Journal auf %1; das nächste Dauerauslesen schreibt sie dorthin.</numerusform>
         </translation>
     </message>
 </context>
@@ -488,16 +519,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>erledigt: das Lesegerät hat das Signal gegeben (permanent: jede Zeile ist in der Datei angekommen)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>nicht erledigt: kein Badge, Badge bewegt, eine Zelle liess sich nicht verifizieren, Verbindung zum Lesegerät verloren
-     (read: ein Einstell- oder Befehlsbadge; permanent: einige Zeilen landeten in der Rettungsdatei)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>Aufruffehler: an das Lesegerät wurde nichts gesendet</translation>
     </message>
@@ -532,14 +553,6 @@ Befehle:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format erwartet event-centre oder si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>jede Zeile ist in der Datei angekommen</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>einige Zeilen landeten in der Rettungsdatei</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -580,10 +593,6 @@ Befehle:
     <message>
         <source>the reader is ready</source>
         <translation>das Lesegerät ist bereit</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>auf diesem Computer läuft bereits ein anderes Dauerauslesen</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -669,6 +678,92 @@ Befehle:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Kein Dauerauslesen startet: Dieser Benutzer hat keinen Home-Ordner und XDG_DATA_HOME ist nicht gesetzt, also hätte das Journal der signalisierten Badges keinen Ort, an dem der nächste Start es findet.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>erledigt: das Lesegerät hat das Signal gegeben (permanent: die Zeilen jedes Badges sind in der Ergebnisdatei)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>nicht erledigt: kein Badge, Badge bewegt, eine Zelle liess sich nicht verifizieren, Verbindung zum Lesegerät verloren
+     (read: ein Einstell- oder Befehlsbadge; permanent: einige Zeilen sind in einer Rettungsdatei)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>einige Zeilen sind noch in keiner Datei: Sie warten im Journal auf den nächsten Start</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>einige Badges erhielten kein Signal und ihre Zeilen sind in keiner Datei: Legen Sie sie erneut auf</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Das Dauerauslesen ist jetzt frei; die Station liest Badges.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Die Station versucht es alle %1 s erneut und sagt dies jede Minute wieder, solange es andauert.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>seine Zeilen warten im Journal auf die Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>seine Zeilen sind in der Rettungsdatei %1: Fügen Sie sie von Hand in die Ergebnisdatei ein.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>seine Zeilen sind in der Ergebnisdatei %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Badge %1 wurde erneut aufgelegt und erhielt das Signal, ohne zweite Zeile; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Badge %1 wurde erneut aufgelegt, erhielt aber kein Signal: Legen Sie ihn noch einmal auf. Keine zweite Zeile; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Für Badge %1 gab das Lesegerät kein Signal: Es war weg oder nahm das Signal nicht an. Seine Zeilen sind aufbewahrt; legen Sie ihn als nächsten Badge erneut auf, dann erhält er das Signal ohne zweite Zeile.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>die Zeilen jedes Badges sind in der Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>einige Zeilen sind in einer Rettungsdatei, die die Standardfehlerausgabe nennt</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>auf diesem Computer läuft bereits ein anderes Dauerauslesen, oder es lässt sich nicht feststellen, wer dauerhaft ausliest</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Badge %1 erhielt nie ein Signal; seine Zeilen sind aufbewahrt. Als nächster Badge einem Dauerauslesen erneut aufgelegt, erhält er das Signal ohne zweite Zeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Badge erhielt nie ein Signal: %1. Seine Zeilen sind aufbewahrt; als nächster Badge einem Dauerauslesen erneut aufgelegt, erhält er das Signal ohne zweite Zeile.</numerusform>
+            <numerusform>%n Badges erhielten nie ein Signal: %1. Ihre Zeilen sind aufbewahrt; als nächster Badge einem Dauerauslesen erneut aufgelegt, erhält jeder das Signal ohne zweite Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Badge %1 erhielt kein Signal und seine Zeilen sind in keiner Datei: Legen Sie ihn einem Dauerauslesen erneut auf.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Badge erhielt kein Signal und seine Zeilen sind in keiner Datei: %1. Legen Sie ihn einem Dauerauslesen erneut auf.</numerusform>
+            <numerusform>%n Badges erhielten kein Signal und ihre Zeilen sind in keiner Datei: %1. Legen Sie sie einem Dauerauslesen erneut auf.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Päevikut ei saa kirjutada (%1): iga kiibi read lähevad otse tulemusfaili, enne kui lugeja annab signaali.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Päevikut saab jälle kirjutada.</translation>
     </message>
@@ -24,34 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Read on tulemusfailis, kuid päevikut ei õnnestunud tühjendada (%1); seda proovitakse uuesti. Hilisem käivitus ei kirjuta ühtegi neist kaks korda.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>Varasema käigu %n rida taastati faili %1; lisage see tulemusfaili käsitsi.</numerusform>
-            <numerusform>Varasema käigu %n rida taastati faili %1; lisage need tulemusfaili käsitsi.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>Varasema käigu %n rida taastati faili %1.</numerusform>
-            <numerusform>Varasema käigu %n rida taastati faili %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
-        <translation>
-            <numerusform>Varasema käigu %n rida oli juba oma failis.</numerusform>
-            <numerusform>Varasema käigu %n rida oli juba oma failis.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
-        <translation>
-            <numerusform>Varasema käigu %n rida ei õnnestunud kuhugi kirjutada; see jääb päevikusse järgmise käivituseni.</numerusform>
-            <numerusform>Varasema käigu %n rida ei õnnestunud kuhugi kirjutada; need jäävad päevikusse järgmise käivituseni.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -64,6 +32,69 @@
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 kannab päeviku nime, kuid ei ole loetav fail (kaust, link või toru); see jäeti puutumata.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Päevikut ei saa kirjutada (%1): iga kiibi read lähevad otse tulemusfaili, enne kui lugeja annab signaali. Kui programm lõpeb selle kirjutamise ja signaali vahel, ei saa hilisem käivitus sellest teada: see kiip saab uuesti asetades teise rea.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Lugeja ei andnud kiibile %1 signaali: päevik ebaõnnestus (%2) ega saanud sisse läinut tagasi võtta, nii et hilisem käivitus võib kiibi sealt kirjutada; selle read ei lähe seetõttu ka tulemusfaili. Asetage kiip uuesti lugejale.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>Varasema käigu 1 rida taastati faili %1; lisage see tulemusfaili käsitsi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>Varasema käigu %n rida taastati faili %1; lisage see tulemusfaili käsitsi.</numerusform>
+            <numerusform>Varasema käigu %n rida taastati faili %1; lisage need tulemusfaili käsitsi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>Varasema käigu 1 rida taastati faili %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>Varasema käigu %n rida taastati faili %1.</numerusform>
+            <numerusform>Varasema käigu %n rida taastati faili %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>Varasema käigu 1 rida oli juba oma failis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>Varasema käigu %n rida oli juba oma failis.</numerusform>
+            <numerusform>Varasema käigu %n rida oli juba oma failis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>Varasema käigu 1 rida ei õnnestunud kuhugi kirjutada; see jääb päevikusse järgmise käivituseni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>Varasema käigu %n rida ei õnnestunud kuhugi kirjutada; see jääb päevikusse järgmise käivituseni.</numerusform>
+            <numerusform>Varasema käigu %n rida ei õnnestunud kuhugi kirjutada; need jäävad päevikusse järgmise käivituseni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>Lõppenud käigu 1 rida ootab selle päevikus faili %1; järgmine püsilugemine kirjutab selle sinna.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>Lõppenud käigu %n rida ootab selle päevikus faili %1; järgmine püsilugemine kirjutab selle sinna.</numerusform>
+            <numerusform>Lõppenud käigu %n rida ootavad selle päevikus faili %1; järgmine püsilugemine kirjutab need sinna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -102,7 +133,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tühjendus</translation>
+        <translation>Kustutus</translation>
     </message>
     <message>
         <source>Start</source>
@@ -350,16 +381,6 @@
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>tehtud: lugeja andis signaali (permanent: iga rida jõudis faili)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>tegemata: pole kiipi, kiip liikus, lahter ei läbinud kontrolli, ühendus lugejaga katkes
-     (read: seadistus- või käsukiip; permanent: osa ridu läks päästefaili)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>kasutusviga: lugejale ei saadetud midagi</translation>
     </message>
@@ -490,18 +511,6 @@ Käsud:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format ootab event-centre või si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>iga rida jõudis faili</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>osa ridu läks päästefaili</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>selles arvutis käib juba teine püsilugemine</translation>
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
@@ -667,6 +676,92 @@ Käsud:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Püsilugemist ei käivitata: sellel kasutajal pole kodukausta ja XDG_DATA_HOME pole määratud, nii et signaalitud kiipide päevikul poleks kohta, kust järgmine käivitus selle leiab.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>tehtud: lugeja andis signaali (permanent: iga kiibi read on tulemusfailis)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>tegemata: pole kiipi, kiip liikus, lahter ei läbinud kontrolli, ühendus lugejaga katkes
+     (read: seadistus- või käsukiip; permanent: osa ridu on päästefailis)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>osa ridu pole veel üheski failis: need ootavad päevikus järgmist käivitust</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>osa kiipe ei saanud signaali ja nende read pole üheski failis: asetage need uuesti lugejale</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Püsilugemise sai nüüd üle võtta; lugemisjaam loeb kiipe.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Lugemisjaam proovib uuesti iga %1 s järel ja ütleb seda igal minutil uuesti, kuni see kestab.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>selle read ootavad päevikus tulemusfaili.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>selle read on päästefailis %1: lisage need käsitsi tulemusfaili.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>selle read on tulemusfailis %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Kiip %1 asetati uuesti ja lugeja andis signaali, teise reata; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Kiip %1 asetati uuesti, kuid lugeja ei andnud signaali: asetage see veel kord. Teist rida pole; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Lugeja ei andnud kiibile %1 signaali: lugeja kadus või ei võtnud signaali vastu. Selle read on alles; asetage see uuesti järgmise kiibina, siis saab see signaali teise reata.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>iga kiibi read on tulemusfailis</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>osa ridu on päästefailis, mille veaväljund nimetab</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>selles arvutis käib juba teine püsilugemine või pole võimalik kindlaks teha, kes püsilugemist teeb</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Kiip %1 ei saanud kunagi signaali; selle read on alles. Kui see asetatakse püsilugemisele uuesti järgmise kiibina, saab see signaali teise reata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n kiip ei saanud kunagi signaali: %1. Selle read on alles; kui see asetatakse püsilugemisele uuesti järgmise kiibina, saab see signaali teise reata.</numerusform>
+            <numerusform>%n kiipi ei saanud kunagi signaali: %1. Nende read on alles; kui mõni neist asetatakse püsilugemisele uuesti järgmise kiibina, saab see signaali teise reata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Kiip %1 ei saanud signaali ja selle read pole üheski failis: asetage see uuesti püsilugemisele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n kiip ei saanud signaali ja selle read pole üheski failis: %1. Asetage see uuesti püsilugemisele.</numerusform>
+            <numerusform>%n kiipi ei saanud signaali ja nende read pole üheski failis: %1. Asetage need uuesti püsilugemisele.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Lokia ei voi kirjoittaa (%1): jokaisen kortin rivit menevät suoraan tulostiedostoon ennen kuin lukija antaa merkin.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Lokia voi taas kirjoittaa.</translation>
     </message>
@@ -24,20 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Rivit ovat tulostiedostossa, mutta lokia ei voitu tyhjentää (%1); sitä yritetään uudelleen. Myöhempi käynnistys ei kirjoita niistä yhtäkään kahdesti.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1; lisää se tulostiedostoon käsin.</numerusform>
-            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1; lisää ne tulostiedostoon käsin.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1.</numerusform>
-            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -51,18 +33,67 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 on nimetty lokiksi, mutta se ei ole luettava tiedosto (kansio, linkki tai putki); se jätettiin ennalleen.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Lokia ei voi kirjoittaa (%1): jokaisen kortin rivit menevät suoraan tulostiedostoon ennen kuin lukija antaa merkin. Jos ohjelma päättyy kirjoituksen ja merkin välissä, myöhempi käynnistys ei tiedä siitä: se kortti saa uudelleen esitettynä toisen rivin.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Lukija ei antanut merkkiä kortista %1: loki epäonnistui (%2) eikä voinut perua sitä, mitä siihen meni, joten myöhempi käynnistys voi kirjoittaa kortin sieltä; sen rivit eivät siksi mene myös tulostiedostoon. Esitä kortti uudelleen.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 aiemman ajon rivi palautettiin tiedostoon %1; lisää se tulostiedostoon käsin.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1; lisää se tulostiedostoon käsin.</numerusform>
+            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1; lisää ne tulostiedostoon käsin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 aiemman ajon rivi palautettiin tiedostoon %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n aiemman ajon rivi palautettiin tiedostoon %1.</numerusform>
+            <numerusform>%n aiemman ajon riviä palautettiin tiedostoon %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 aiemman ajon rivi oli jo tiedostossaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n aiemman ajon rivi oli jo tiedostossaan.</numerusform>
             <numerusform>%n aiemman ajon riviä oli jo tiedostossaan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 aiemman ajon rivi jäi kirjoittamatta mihinkään; se jää lokiin seuraavaa käynnistystä varten.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n aiemman ajon rivi jäi kirjoittamatta mihinkään; se jää lokiin seuraavaa käynnistystä varten.</numerusform>
             <numerusform>%n aiemman ajon riviä jäi kirjoittamatta mihinkään; ne jäävät lokiin seuraavaa käynnistystä varten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 päättyneen ajon rivi odottaa sen lokissa tiedostoa %1; seuraava jatkuva luenta kirjoittaa sen sinne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n päättyneen ajon rivi odottaa sen lokissa tiedostoa %1; seuraava jatkuva luenta kirjoittaa sen sinne.</numerusform>
+            <numerusform>%n päättyneen ajon riviä odottaa sen lokissa tiedostoa %1; seuraava jatkuva luenta kirjoittaa ne sinne.</numerusform>
         </translation>
     </message>
 </context>
@@ -486,16 +517,6 @@ Komennot:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>valmis: lukija antoi merkin (permanent: jokainen rivi päätyi tiedostoon)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi
-     (read: asetus- tai komentokortti; permanent: osa riveistä meni palautustiedostoon)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>käyttövirhe: lukijalle ei lähetetty mitään</translation>
     </message>
@@ -530,14 +551,6 @@ Komennot:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format ottaa event-centre tai si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>jokainen rivi päätyi tiedostoon</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>osa riveistä meni palautustiedostoon</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -578,10 +591,6 @@ Komennot:
     <message>
         <source>the reader is ready</source>
         <translation>lukija on valmis</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>tällä tietokoneella on jo käynnissä toinen jatkuva luenta</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -667,6 +676,92 @@ Komennot:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Jatkuva luenta ei käynnisty: tällä käyttäjällä ei ole kotikansiota eikä XDG_DATA_HOME ole asetettu, joten merkin saaneiden korttien lokilla ei olisi paikkaa, josta seuraava käynnistys sen löytää.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>valmis: lukija antoi merkin (permanent: jokaisen kortin rivit ovat tulostiedostossa)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>ei valmis: ei korttia, korttia liikutettiin, solua ei voitu varmentaa, yhteys lukijaan katkesi
+     (read: asetus- tai komentokortti; permanent: osa riveistä on palautustiedostossa)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>osa riveistä ei ole vielä missään tiedostossa: ne odottavat lokissa seuraavaa käynnistystä</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>osa korteista ei saanut merkkiä eikä niiden rivejä ole missään tiedostossa: esitä ne uudelleen</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Jatkuvan luennan sai nyt; asema lukee kortteja.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Asema yrittää uudelleen %1 s:n välein ja kertoo tämän uudelleen joka minuutti niin kauan kuin tilanne jatkuu.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>sen rivit odottavat lokissa tulostiedostoa.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>sen rivit ovat palautustiedostossa %1: lisää ne tulostiedostoon käsin.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>sen rivit ovat tulostiedostossa %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Kortti %1 esitettiin uudelleen ja lukija antoi merkin, ilman toista riviä; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Kortti %1 esitettiin uudelleen, mutta lukija ei antanut merkkiä: esitä se vielä kerran. Ei toista riviä; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Lukija ei antanut merkkiä kortista %1: lukija katosi tai ei ottanut merkkiä vastaan. Sen rivit ovat tallessa; esitä se uudelleen seuraavana korttina, niin lukija antaa merkin ilman toista riviä.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>jokaisen kortin rivit ovat tulostiedostossa</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>osa riveistä on palautustiedostossa, jonka virhetuloste nimeää</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>tällä tietokoneella on jo käynnissä toinen jatkuva luenta, tai ei voida todeta, kuka lukee jatkuvasti</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Kortista %1 ei koskaan annettu merkkiä; sen rivit ovat tallessa. Kun se esitetään jatkuvalle luennalle seuraavana korttina, lukija antaa merkin ilman toista riviä.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n kortista ei koskaan annettu merkkiä: %1. Sen rivit ovat tallessa; kun se esitetään jatkuvalle luennalle seuraavana korttina, lukija antaa merkin ilman toista riviä.</numerusform>
+            <numerusform>%n kortista ei koskaan annettu merkkiä: %1. Niiden rivit ovat tallessa; kun jokin niistä esitetään jatkuvalle luennalle seuraavana korttina, lukija antaa merkin ilman toista riviä.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Kortti %1 ei saanut merkkiä eikä sen rivejä ole missään tiedostossa: esitä se uudelleen jatkuvalle luennalle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n kortti ei saanut merkkiä eikä sen rivejä ole missään tiedostossa: %1. Esitä se uudelleen jatkuvalle luennalle.</numerusform>
+            <numerusform>%n korttia ei saanut merkkiä eikä niiden rivejä ole missään tiedostossa: %1. Esitä ne uudelleen jatkuvalle luennalle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Le journal ne peut pas être écrit (%1)&#xa0;: les lignes de chaque puce vont directement dans le fichier de résultats avant que le lecteur n&apos;émette son signal.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Le journal peut de nouveau être écrit.</translation>
     </message>
@@ -24,20 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Les lignes sont dans le fichier de résultats, mais le journal n&apos;a pas pu être vidé (%1)&#xa0;; cela est retenté. Un démarrage ultérieur n&apos;en écrit aucune deux fois.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1&#xa0;; ajoutez-la à la main au fichier de résultats.</numerusform>
-            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1&#xa0;; ajoutez-les à la main au fichier de résultats.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1.</numerusform>
-            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -51,18 +33,67 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 porte le nom d&apos;un journal mais n&apos;est pas un fichier lisible (un dossier, un lien ou un tube)&#xa0;; il a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Le journal ne peut pas être écrit (%1)&#xa0;: les lignes de chaque puce vont directement dans le fichier de résultats avant que le lecteur n&apos;émette son signal. Si le programme s&apos;arrête entre cette écriture et le signal, rien ne l&apos;indique à un démarrage ultérieur&#xa0;: cette puce, présentée de nouveau, obtient une seconde ligne.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Le lecteur n&apos;a pas émis de signal pour la puce %1&#xa0;: le journal a échoué (%2) et n&apos;a pas pu reprendre ce qui y était entré, si bien qu&apos;un démarrage ultérieur peut écrire la puce à partir de là&#xa0;; ses lignes ne vont donc pas aussi dans le fichier de résultats. Présentez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 ligne d&apos;une exécution précédente récupérée dans %1&#xa0;; ajoutez-la à la main au fichier de résultats.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1&#xa0;; ajoutez-la à la main au fichier de résultats.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1&#xa0;; ajoutez-les à la main au fichier de résultats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 ligne d&apos;une exécution précédente récupérée dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution précédente récupérée dans %1.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution précédente récupérées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 ligne d&apos;une exécution précédente était déjà dans son fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n ligne d&apos;une exécution précédente était déjà dans son fichier.</numerusform>
             <numerusform>%n lignes d&apos;une exécution précédente étaient déjà dans leur fichier.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 ligne d&apos;une exécution précédente n&apos;a pu être écrite nulle part&#xa0;; elle reste dans le journal pour le prochain démarrage.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n ligne d&apos;une exécution précédente n&apos;a pu être écrite nulle part&#xa0;; elle reste dans le journal pour le prochain démarrage.</numerusform>
             <numerusform>%n lignes d&apos;une exécution précédente n&apos;ont pu être écrites nulle part&#xa0;; elles restent dans le journal pour le prochain démarrage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 ligne d&apos;une exécution terminée attend dans son journal pour %1&#xa0;; la prochaine lecture permanente l&apos;y écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n ligne d&apos;une exécution terminée attend dans son journal pour %1&#xa0;; la prochaine lecture permanente l&apos;y écrit.</numerusform>
+            <numerusform>%n lignes d&apos;une exécution terminée attendent dans son journal pour %1&#xa0;; la prochaine lecture permanente les y écrit.</numerusform>
         </translation>
     </message>
 </context>
@@ -486,16 +517,6 @@ Commandes&#xa0;:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>réussi&#xa0;: le lecteur a émis son signal (permanent&#xa0;: toutes les lignes sont arrivées dans le fichier)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>échec&#xa0;: pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue
-     (read&#xa0;: une puce de configuration ou de commande&#xa0;; permanent&#xa0;: des lignes sont allées dans le fichier de secours)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>erreur d&apos;utilisation&#xa0;: rien n&apos;a été envoyé au lecteur</translation>
     </message>
@@ -530,14 +551,6 @@ Commandes&#xa0;:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format attend event-centre ou si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>toutes les lignes sont arrivées dans le fichier</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>des lignes sont allées dans le fichier de secours</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -578,10 +591,6 @@ Commandes&#xa0;:
     <message>
         <source>the reader is ready</source>
         <translation>le lecteur est prêt</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>une autre lecture permanente tourne sur cet ordinateur</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -667,6 +676,92 @@ Commandes&#xa0;:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Aucune lecture permanente ne démarre&#xa0;: cet utilisateur n&apos;a pas de dossier personnel et XDG_DATA_HOME n&apos;est pas défini, le journal des puces signalées n&apos;aurait donc aucun endroit où le prochain démarrage le retrouve.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>réussi&#xa0;: le lecteur a émis son signal (permanent&#xa0;: les lignes de chaque puce sont dans le fichier de résultats)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>échec&#xa0;: pas de puce, puce déplacée, une cellule non vérifiée, connexion au lecteur perdue
+     (read&#xa0;: une puce de configuration ou de commande&#xa0;; permanent&#xa0;: des lignes sont dans un fichier de secours)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>des lignes ne sont encore dans aucun fichier&#xa0;: elles attendent dans le journal le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>des puces n&apos;ont pas reçu de signal et leurs lignes ne sont dans aucun fichier&#xa0;: présentez-les de nouveau</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>La lecture permanente est libre à présent&#xa0;; la station lit les puces.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>La station réessaie toutes les %1&#xa0;s et le redit chaque minute tant que cela dure.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>ses lignes attendent dans le journal le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>ses lignes sont dans le fichier de secours %1&#xa0;: ajoutez-les à la main au fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>ses lignes sont dans le fichier de résultats %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>La puce %1 a été présentée de nouveau et le lecteur a émis son signal, sans seconde ligne&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>La puce %1 a été présentée de nouveau, mais le lecteur n&apos;a pas émis de signal&#xa0;: présentez-la encore une fois. Pas de seconde ligne&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Le lecteur n&apos;a pas émis de signal pour la puce %1&#xa0;: il a disparu ou n&apos;a pas pris le signal. Ses lignes sont conservées&#xa0;; présentez-la de nouveau comme puce suivante, et le lecteur émet son signal sans seconde ligne.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>les lignes de chaque puce sont dans le fichier de résultats</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>des lignes sont dans un fichier de secours, nommé sur la sortie d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>une autre lecture permanente tourne sur cet ordinateur, ou l&apos;on ne peut pas établir qui lit en permanence</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Le lecteur n&apos;a jamais émis de signal pour la puce %1&#xa0;; ses lignes sont conservées. Présentée de nouveau comme puce suivante à une lecture permanente, elle reçoit le signal sans seconde ligne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n puce n&apos;a jamais reçu de signal&#xa0;: %1. Ses lignes sont conservées&#xa0;; présentée de nouveau comme puce suivante à une lecture permanente, elle reçoit le signal sans seconde ligne.</numerusform>
+            <numerusform>%n puces n&apos;ont jamais reçu de signal&#xa0;: %1. Leurs lignes sont conservées&#xa0;; présentée de nouveau comme puce suivante à une lecture permanente, chacune reçoit le signal sans seconde ligne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>La puce %1 n&apos;a pas reçu de signal et ses lignes ne sont dans aucun fichier&#xa0;: présentez-la de nouveau à une lecture permanente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n puce n&apos;a pas reçu de signal et ses lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-la de nouveau à une lecture permanente.</numerusform>
+            <numerusform>%n puces n&apos;ont pas reçu de signal et leurs lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-les de nouveau à une lecture permanente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>A napló nem írható (%1): minden dugóka sorai közvetlenül az eredményfájlba kerülnek, mielőtt az olvasó jelez.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>A napló ismét írható.</translation>
     </message>
@@ -24,30 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>A sorok az eredményfájlban vannak, de a naplót nem sikerült kiüríteni (%1); újra megpróbáljuk. Egy későbbi indítás egyiket sem írja be kétszer.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1; adja hozzá kézzel az eredményfájlhoz.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
-        <translation>
-            <numerusform>Egy korábbi futás %n sora már a saját fájljában volt.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
-        <translation>
-            <numerusform>Egy korábbi futás %n sorát nem sikerült sehova sem írni; a naplóban marad a következő indításig.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -60,6 +32,64 @@
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>A(z) %1 napló nevét viseli, de nem olvasható fájl (mappa, hivatkozás vagy cső); érintetlenül hagytuk.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>A napló nem írható (%1): minden dugóka sorai közvetlenül az eredményfájlba kerülnek, mielőtt az olvasó jelez. Ha a program az írás és a jelzés között leáll, egy későbbi indítás nem tud róla: az a dugóka újra ráhelyezve második sort kap.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Az olvasó nem jelzett a(z) %1 számú dugókára: a napló hibát jelzett (%2), és nem tudta visszavonni, ami bekerült, így egy későbbi indítás onnan írhatja a dugókát; sorai ezért nem kerülnek az eredményfájlba is. Tegye rá újra.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>Egy korábbi futás 1 sora visszaállítva ide: %1; adja hozzá kézzel az eredményfájlhoz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1; adja hozzá kézzel az eredményfájlhoz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>Egy korábbi futás 1 sora visszaállítva ide: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora visszaállítva ide: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>Egy korábbi futás 1 sora már a saját fájljában volt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sora már a saját fájljában volt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>Egy korábbi futás 1 sorát nem sikerült sehova sem írni; a naplóban marad a következő indításig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>Egy korábbi futás %n sorát nem sikerült sehova sem írni; a naplóban marad a következő indításig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>Egy befejezett futás 1 sora várakozik a naplójában erre: %1; a következő folyamatos kiolvasás oda írja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>Egy befejezett futás %n sora várakozik a naplójában erre: %1; a következő folyamatos kiolvasás oda írja.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -345,16 +375,6 @@
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>kész: az olvasó jelzett (permanent: minden sor bekerült a fájlba)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, egy cella ellenőrzése nem sikerült, megszakadt a kapcsolat az olvasóval
-     (read: beállító vagy parancsdugóka; permanent: néhány sor a mentőfájlba került)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>használati hiba: semmi sem lett elküldve az olvasónak</translation>
     </message>
@@ -485,18 +505,6 @@ Parancsok:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>A --format értéke event-centre vagy si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>minden sor bekerült a fájlba</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>néhány sor a mentőfájlba került</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>ezen a számítógépen már fut egy másik folyamatos kiolvasás</translation>
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
@@ -660,6 +668,90 @@ Parancsok:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Nem indul folyamatos kiolvasás: ennek a felhasználónak nincs saját mappája, és az XDG_DATA_HOME nincs beállítva, így a jelzett dugókák naplójának nem lenne helye, ahol a következő indítás megtalálja.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>kész: az olvasó jelzett (permanent: minden dugóka sorai az eredményfájlban vannak)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>nem készült el: nincs dugóka, a dugóka elmozdult, egy cella ellenőrzése nem sikerült, megszakadt a kapcsolat az olvasóval
+     (read: beállító vagy parancsdugóka; permanent: néhány sor egy mentőfájlban van)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>néhány sor még egyetlen fájlban sincs: a naplóban várják a következő indítást</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>néhány dugókára az olvasó nem jelzett, és soraik egyetlen fájlban sincsenek: tegye rá őket újra</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>A folyamatos kiolvasás most átvehető volt; az állomás olvassa a dugókákat.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Az állomás %1 másodpercenként újrapróbálja, és ezt percenként újra közli, amíg tart.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>sorai a naplóban várják az eredményfájlt.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>sorai a(z) %1 mentőfájlban vannak: adja hozzá őket kézzel az eredményfájlhoz.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>sorai a(z) %1 eredményfájlban vannak.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>A(z) %1 számú dugókát újra ráhelyezték, és az olvasó jelzett, második sor nélkül; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>A(z) %1 számú dugókát újra ráhelyezték, de az olvasó nem jelzett: tegye rá még egyszer. Nincs második sor; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Az olvasó nem jelzett a(z) %1 számú dugókára: eltűnt, vagy nem fogadta a jelzést. Sorai megmaradtak; tegye rá újra következő dugókaként, és az olvasó második sor nélkül jelez.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>minden dugóka sorai az eredményfájlban vannak</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>néhány sor egy mentőfájlban van, amelyet a hibakimenet megnevez</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>ezen a számítógépen már fut egy másik folyamatos kiolvasás, vagy nem állapítható meg, ki olvas folyamatosan</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>A(z) %1 számú dugókára az olvasó sosem jelzett; sorai megmaradtak. Ha következő dugókaként újra ráteszi egy folyamatos kiolvasásra, az olvasó második sor nélkül jelez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n dugókára az olvasó sosem jelzett: %1. Soraik megmaradtak; ha bármelyiket következő dugókaként újra ráteszi egy folyamatos kiolvasásra, az olvasó második sor nélkül jelez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>A(z) %1 számú dugókára az olvasó nem jelzett, és sorai egyetlen fájlban sincsenek: tegye rá újra egy folyamatos kiolvasásra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n dugókára az olvasó nem jelzett, és soraik egyetlen fájlban sincsenek: %1. Tegye rá őket újra egy folyamatos kiolvasásra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Journalen kan ikke skrives (%1): linjene for hver brikke går rett til resultatfilen før leseren gir signal.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Journalen kan skrives igjen.</translation>
     </message>
@@ -24,20 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Linjene ligger i resultatfilen, men journalen kunne ikke tømmes (%1); det prøves igjen. En senere start skriver ingen av dem to ganger.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1; legg den til i resultatfilen for hånd.</numerusform>
-            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1; legg dem til i resultatfilen for hånd.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1.</numerusform>
-            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -51,18 +33,67 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 har navnet til en journal, men er ingen fil som kan leses (en mappe, en lenke eller et rør); den ble latt være.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Journalen kan ikke skrives (%1): linjene for hver brikke går rett til resultatfilen før leseren gir signal. Avsluttes programmet mellom den skrivingen og signalet, får en senere start ikke vite om det: den brikken får en linje til når den vises fram igjen.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Leseren ga ikke signal for brikke %1: journalen feilet (%2) og kunne ikke ta tilbake det som gikk inn, så en senere start kan skrive brikken derfra; linjene går derfor ikke også til resultatfilen. Vis den fram igjen.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 linje fra en tidligere kjøring gjenopprettet i %1; legg den til i resultatfilen for hånd.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1; legg den til i resultatfilen for hånd.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1; legg dem til i resultatfilen for hånd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 linje fra en tidligere kjøring gjenopprettet i %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n linje fra en tidligere kjøring gjenopprettet i %1.</numerusform>
+            <numerusform>%n linjer fra en tidligere kjøring gjenopprettet i %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 linje fra en tidligere kjøring lå allerede i filen sin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n linje fra en tidligere kjøring lå allerede i filen sin.</numerusform>
             <numerusform>%n linjer fra en tidligere kjøring lå allerede i filen sin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 linje fra en tidligere kjøring kunne ikke skrives noe sted; den blir liggende i journalen til neste start.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n linje fra en tidligere kjøring kunne ikke skrives noe sted; den blir liggende i journalen til neste start.</numerusform>
             <numerusform>%n linjer fra en tidligere kjøring kunne ikke skrives noe sted; de blir liggende i journalen til neste start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 linje fra en avsluttet kjøring venter i journalen sin på %1; neste løpende avlesning skriver den dit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n linje fra en avsluttet kjøring venter i journalen sin på %1; neste løpende avlesning skriver den dit.</numerusform>
+            <numerusform>%n linjer fra en avsluttet kjøring venter i journalen sin på %1; neste løpende avlesning skriver dem dit.</numerusform>
         </translation>
     </message>
 </context>
@@ -486,16 +517,6 @@ Kommandoer:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>ferdig: leseren ga signal (permanent: hver linje kom fram til filen)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt
-     (read: en oppsett- eller kommandobrikke; permanent: noen linjer havnet i redningsfilen)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>bruksfeil: ingenting ble sendt til leseren</translation>
     </message>
@@ -530,14 +551,6 @@ Kommandoer:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format tar event-centre eller si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>hver linje kom fram til filen</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>noen linjer havnet i redningsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -578,10 +591,6 @@ Kommandoer:
     <message>
         <source>the reader is ready</source>
         <translation>leseren er klar</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>en annen løpende avlesning kjører på denne datamaskinen</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -667,6 +676,92 @@ Kommandoer:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Ingen løpende avlesning starter: denne brukeren har ingen hjemmemappe og XDG_DATA_HOME er ikke satt, så journalen over brikker med signal ville ikke ha noe sted der neste start finner den.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>ferdig: leseren ga signal (permanent: linjene for hver brikke er i resultatfilen)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>ikke ferdig: ingen brikke, brikken ble flyttet, en celle kunne ikke verifiseres, forbindelsen til leseren ble brutt
+     (read: en oppsett- eller kommandobrikke; permanent: noen linjer er i en redningsfil)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>noen linjer er ennå ikke i noen fil: de venter i journalen på neste start</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>noen brikker fikk ikke signal, og linjene deres er ikke i noen fil: vis dem fram igjen</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Den løpende avlesningen kunne tas nå; stasjonen leser brikker.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Stasjonen prøver igjen hvert %1. sekund og sier dette igjen hvert minutt så lenge det varer.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>linjene venter i journalen på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>linjene er i redningsfilen %1: legg dem inn i resultatfilen for hånd.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>linjene er i resultatfilen %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Brikke %1 ble vist fram igjen og fikk signal, uten en linje til; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Brikke %1 ble vist fram igjen, men fikk ikke signal: vis den fram en gang til. Ingen linje til; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Leseren ga ikke signal for brikke %1: leseren forsvant eller tok ikke imot signalet. Linjene er tatt vare på; vis den fram igjen som neste brikke, så får den signal uten en linje til.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>linjene for hver brikke er i resultatfilen</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>noen linjer er i en redningsfil, som nevnes på standard feil</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>en annen løpende avlesning kjører på denne datamaskinen, eller det kan ikke fastslås hvem som leser løpende</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Brikke %1 fikk aldri signal; linjene er tatt vare på. Vist fram igjen som neste brikke for en løpende avlesning får den signal uten en linje til.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n brikke fikk aldri signal: %1. Linjene er tatt vare på; vist fram igjen som neste brikke for en løpende avlesning får den signal uten en linje til.</numerusform>
+            <numerusform>%n brikker fikk aldri signal: %1. Linjene er tatt vare på; vist fram igjen som neste brikke for en løpende avlesning får hver av dem signal uten en linje til.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Brikke %1 fikk ikke signal, og linjene er ikke i noen fil: vis den fram igjen for en løpende avlesning.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n brikke fikk ikke signal, og linjene er ikke i noen fil: %1. Vis den fram igjen for en løpende avlesning.</numerusform>
+            <numerusform>%n brikker fikk ikke signal, og linjene er ikke i noen fil: %1. Vis dem fram igjen for en løpende avlesning.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

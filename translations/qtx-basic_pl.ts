@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Nie można zapisać dziennika (%1): linie każdego chipa trafiają wprost do pliku wyników, zanim czytnik da sygnał.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Dziennik znów można zapisywać.</translation>
     </message>
@@ -24,38 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Linie są w pliku wyników, ale nie udało się opróżnić dziennika (%1); próba zostanie powtórzona. Późniejsze uruchomienie nie zapisze żadnej z nich dwa razy.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n linię z wcześniejszego przebiegu odzyskano do %1; dopisz ją ręcznie do pliku wyników.</numerusform>
-            <numerusform>%n linie z wcześniejszego przebiegu odzyskano do %1; dopisz je ręcznie do pliku wyników.</numerusform>
-            <numerusform>%n linii z wcześniejszego przebiegu odzyskano do %1; dopisz je ręcznie do pliku wyników.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n linię z wcześniejszego przebiegu odzyskano do %1.</numerusform>
-            <numerusform>%n linie z wcześniejszego przebiegu odzyskano do %1.</numerusform>
-            <numerusform>%n linii z wcześniejszego przebiegu odzyskano do %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
-        <translation>
-            <numerusform>%n linia z wcześniejszego przebiegu była już w swoim pliku.</numerusform>
-            <numerusform>%n linie z wcześniejszego przebiegu były już w swoim pliku.</numerusform>
-            <numerusform>%n linii z wcześniejszego przebiegu było już w swoim pliku.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
-        <translation>
-            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostaje w dzienniku do następnego uruchomienia.</numerusform>
-            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostają w dzienniku do następnego uruchomienia.</numerusform>
-            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostają w dzienniku do następnego uruchomienia.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -68,6 +32,74 @@
     <message>
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 nosi nazwę dziennika, ale nie jest plikiem, który można odczytać (to folder, dowiązanie lub potok); pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Nie można zapisać dziennika (%1): linie każdego chipa trafiają wprost do pliku wyników, zanim czytnik da sygnał. Jeśli program zakończy się między tym zapisem a sygnałem, późniejsze uruchomienie się o tym nie dowie: ten chip, przyłożony ponownie, dostanie drugą linię.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Czytnik nie dał sygnału dla chipa %1: dziennik zawiódł (%2) i nie mógł cofnąć tego, co do niego trafiło, więc późniejsze uruchomienie może zapisać chip stamtąd; jego linie nie trafiają zatem także do pliku wyników. Przyłóż go ponownie.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 linię z wcześniejszego przebiegu odzyskano do %1; dopisz ją ręcznie do pliku wyników.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n linię z wcześniejszego przebiegu odzyskano do %1; dopisz ją ręcznie do pliku wyników.</numerusform>
+            <numerusform>%n linie z wcześniejszego przebiegu odzyskano do %1; dopisz je ręcznie do pliku wyników.</numerusform>
+            <numerusform>%n linii z wcześniejszego przebiegu odzyskano do %1; dopisz je ręcznie do pliku wyników.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 linię z wcześniejszego przebiegu odzyskano do %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n linię z wcześniejszego przebiegu odzyskano do %1.</numerusform>
+            <numerusform>%n linie z wcześniejszego przebiegu odzyskano do %1.</numerusform>
+            <numerusform>%n linii z wcześniejszego przebiegu odzyskano do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 linia z wcześniejszego przebiegu była już w swoim pliku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
+        <translation>
+            <numerusform>%n linia z wcześniejszego przebiegu była już w swoim pliku.</numerusform>
+            <numerusform>%n linie z wcześniejszego przebiegu były już w swoim pliku.</numerusform>
+            <numerusform>%n linii z wcześniejszego przebiegu było już w swoim pliku.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostaje w dzienniku do następnego uruchomienia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <translation>
+            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostaje w dzienniku do następnego uruchomienia.</numerusform>
+            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostają w dzienniku do następnego uruchomienia.</numerusform>
+            <numerusform>%n linii z wcześniejszego przebiegu nie udało się nigdzie zapisać; zostają w dzienniku do następnego uruchomienia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 linia zakończonego przebiegu czeka w jego dzienniku na %1; następny stały odczyt ją tam zapisze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n linia zakończonego przebiegu czeka w jego dzienniku na %1; następny stały odczyt ją tam zapisze.</numerusform>
+            <numerusform>%n linie zakończonego przebiegu czekają w jego dzienniku na %1; następny stały odczyt je tam zapisze.</numerusform>
+            <numerusform>%n linii zakończonego przebiegu czeka w jego dzienniku na %1; następny stały odczyt je tam zapisze.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -355,16 +387,6 @@
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>wykonano: czytnik dał sygnał (permanent: każda linia trafiła do pliku)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>nie wykonano: brak chipa, chip przesunięty, komórka niezweryfikowana, utracono czytnik
-     (read: chip ustawień lub poleceń; permanent: część linii trafiła do pliku awaryjnego)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>błąd użycia: nic nie wysłano do czytnika</translation>
     </message>
@@ -495,18 +517,6 @@ Polecenia:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format oczekuje event-centre lub si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>każda linia trafiła do pliku</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>część linii trafiła do pliku awaryjnego</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>na tym komputerze działa już inny stały odczyt</translation>
     </message>
     <message>
         <source>1 line could not be written to %1; it is in %2. Add it to the result file by hand.</source>
@@ -674,6 +684,94 @@ Polecenia:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Stały odczyt nie zostanie uruchomiony: ten użytkownik nie ma folderu domowego, a XDG_DATA_HOME nie jest ustawione, więc dziennik chipów z sygnałem nie miałby miejsca, w którym następne uruchomienie go znajdzie.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>wykonano: czytnik dał sygnał (permanent: linie każdego chipa są w pliku wyników)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>nie wykonano: brak chipa, chip przesunięty, komórka niezweryfikowana, utracono czytnik
+     (read: chip ustawień lub poleceń; permanent: część linii jest w pliku awaryjnym)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>część linii nie jest jeszcze w żadnym pliku: czekają w dzienniku na następne uruchomienie</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>część chipów nie dostała sygnału, a ich linii nie ma w żadnym pliku: przyłóż je ponownie</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Stały odczyt jest teraz wolny; stanowisko odczytu czyta chipy.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Stanowisko odczytu próbuje ponownie co %1 s i powtarza ten komunikat co minutę, dopóki to trwa.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>jego linie czekają w dzienniku na plik wyników.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>jego linie są w pliku awaryjnym %1: dodaj je ręcznie do pliku wyników.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>jego linie są w pliku wyników %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Chip %1 przyłożono ponownie i czytnik dał sygnał, bez drugiej linii; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Chip %1 przyłożono ponownie, ale czytnik nie dał sygnału: przyłóż go jeszcze raz. Bez drugiej linii; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Czytnik nie dał sygnału dla chipa %1: zniknął lub nie przyjął sygnału. Jego linie są zachowane; przyłóż go ponownie jako następny chip, a dostanie sygnał bez drugiej linii.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>linie każdego chipa są w pliku wyników</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>część linii jest w pliku awaryjnym, który podaje standardowe wyjście błędów</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>na tym komputerze działa już inny stały odczyt lub nie można ustalić, kto prowadzi stały odczyt</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Chip %1 nigdy nie dostał sygnału; jego linie są zachowane. Przyłożony ponownie jako następny chip do stałego odczytu dostanie sygnał bez drugiej linii.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n chip nigdy nie dostał sygnału: %1. Jego linie są zachowane; przyłożony ponownie jako następny chip do stałego odczytu dostanie sygnał bez drugiej linii.</numerusform>
+            <numerusform>%n chipy nigdy nie dostały sygnału: %1. Ich linie są zachowane; każdy przyłożony ponownie jako następny chip do stałego odczytu dostanie sygnał bez drugiej linii.</numerusform>
+            <numerusform>%n chipów nigdy nie dostało sygnału: %1. Ich linie są zachowane; każdy przyłożony ponownie jako następny chip do stałego odczytu dostanie sygnał bez drugiej linii.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Chip %1 nie dostał sygnału, a jego linii nie ma w żadnym pliku: przyłóż go ponownie do stałego odczytu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n chip nie dostał sygnału, a jego linii nie ma w żadnym pliku: %1. Przyłóż go ponownie do stałego odczytu.</numerusform>
+            <numerusform>%n chipy nie dostały sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
+            <numerusform>%n chipów nie dostało sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals.</source>
-        <translation>Journalen kan inte skrivas (%1): varje brickas rader går direkt till resultatfilen innan läsaren signalerar.</translation>
-    </message>
-    <message>
         <source>The journal can be written again.</source>
         <translation>Journalen kan skrivas igen.</translation>
     </message>
@@ -24,20 +20,6 @@
     <message>
         <source>The lines are in the result file, but the journal could not be emptied (%1); it is tried again. A later start writes none of them twice.</source>
         <translation>Raderna finns i resultatfilen, men journalen kunde inte tömmas (%1); det försöks igen. En senare start skriver ingen av dem två gånger.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1; add them to the result file by hand.</source>
-        <translation>
-            <numerusform>%n rad från en tidigare körning återställd till %1; lägg till den i resultatfilen för hand.</numerusform>
-            <numerusform>%n rader från en tidigare körning återställda till %1; lägg till dem i resultatfilen för hand.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of an earlier run recovered into %1.</source>
-        <translation>
-            <numerusform>%n rad från en tidigare körning återställd till %1.</numerusform>
-            <numerusform>%n rader från en tidigare körning återställda till %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>A journal of an earlier run was damaged; its readable lines were recovered and it was kept as it is.</source>
@@ -51,18 +33,67 @@
         <source>%1 is named as a journal but is not a file that can be read (a folder, a link or a pipe); it was left alone.</source>
         <translation>%1 har namnet på en journal men är ingen fil som kan läsas (en mapp, en länk eller ett rör); den lämnades orörd.</translation>
     </message>
+    <message>
+        <source>The journal cannot be written (%1): each card&apos;s lines go straight into the result file before the reader signals. Should the program end between that write and the signal, nothing tells a later start of it: that card, presented again, gets a second line.</source>
+        <translation>Journalen kan inte skrivas (%1): varje brickas rader går direkt till resultatfilen innan läsaren signalerar. Avslutas programmet mellan den skrivningen och signalen får en senare start inte veta det: den brickan får en andra rad när den visas upp igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the journal failed (%2) and could not take back what went in, so a later start may write the card from there; its lines do not go into the result file as well. Present it again.</source>
+        <translation>Bricka %1 signalerades inte: journalen misslyckades (%2) och kunde inte ta tillbaka det som gick in, så en senare start kan skriva brickan därifrån; dess rader går därför inte också till resultatfilen. Visa upp den igen.</translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1; add it to the result file by hand.</source>
+        <translation>1 rad från en tidigare körning återställd till %1; lägg till den i resultatfilen för hand.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run were in their file already.</source>
+        <source>%n lines of an earlier run recovered into %1; add them to the result file by hand.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning återställd till %1; lägg till den i resultatfilen för hand.</numerusform>
+            <numerusform>%n rader från en tidigare körning återställda till %1; lägg till dem i resultatfilen för hand.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run recovered into %1.</source>
+        <translation>1 rad från en tidigare körning återställd till %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run recovered into %1.</source>
+        <translation>
+            <numerusform>%n rad från en tidigare körning återställd till %1.</numerusform>
+            <numerusform>%n rader från en tidigare körning återställda till %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an earlier run was in its file already.</source>
+        <translation>1 rad från en tidigare körning fanns redan i sin fil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an earlier run were in their file already.</source>
         <translation>
             <numerusform>%n rad från en tidigare körning fanns redan i sin fil.</numerusform>
             <numerusform>%n rader från en tidigare körning fanns redan i sin fil.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 line of an earlier run could not be written anywhere; it stays in the journal for the next start.</source>
+        <translation>1 rad från en tidigare körning kunde inte skrivas någonstans; den stannar i journalen till nästa start.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n line(s) of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
+        <source>%n lines of an earlier run could not be written anywhere; they stay in the journal for the next start.</source>
         <translation>
             <numerusform>%n rad från en tidigare körning kunde inte skrivas någonstans; den stannar i journalen till nästa start.</numerusform>
             <numerusform>%n rader från en tidigare körning kunde inte skrivas någonstans; de stannar i journalen till nästa start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line of an ended run waits in its journal for %1; the next permanent reader writes it there.</source>
+        <translation>1 rad från en avslutad körning väntar i dess journal på %1; nästa löpande avläsning skriver den dit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of an ended run wait in its journal for %1; the next permanent reader writes them there.</source>
+        <translation>
+            <numerusform>%n rad från en avslutad körning väntar i dess journal på %1; nästa löpande avläsning skriver den dit.</numerusform>
+            <numerusform>%n rader från en avslutad körning väntar i dess journal på %1; nästa löpande avläsning skriver dem dit.</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +109,7 @@
     </message>
     <message>
         <source>Increment</source>
-        <translation>Räkna upp</translation>
+        <translation>Öka</translation>
     </message>
     <message>
         <source>Read Card</source>
@@ -486,16 +517,6 @@ Kommandon:
 </translation>
     </message>
     <message>
-        <source>done: the reader signalled (permanent: every line reached the file)</source>
-        <translation>klart: läsaren signalerade (permanent: varje rad kom fram till filen)</translation>
-    </message>
-    <message>
-        <source>not done: no card, card moved, a cell that did not verify, reader lost
-     (read: a setup or command card; permanent: some lines went to the recovery file)</source>
-        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts
-     (read: en inställnings- eller kommandobricka; permanent: några rader hamnade i räddningsfilen)</translation>
-    </message>
-    <message>
         <source>usage error: nothing was sent to the reader</source>
         <translation>användningsfel: ingenting skickades till läsaren</translation>
     </message>
@@ -530,14 +551,6 @@ Kommandon:
     <message>
         <source>--format is event-centre or si-reader.</source>
         <translation>--format tar event-centre eller si-reader.</translation>
-    </message>
-    <message>
-        <source>every line reached the file</source>
-        <translation>varje rad kom fram till filen</translation>
-    </message>
-    <message>
-        <source>some lines went to the recovery file</source>
-        <translation>några rader hamnade i räddningsfilen</translation>
     </message>
     <message>
         <source>a setup card</source>
@@ -578,10 +591,6 @@ Kommandon:
     <message>
         <source>the reader is ready</source>
         <translation>läsaren är redo</translation>
-    </message>
-    <message>
-        <source>another permanent reader runs on this computer</source>
-        <translation>en annan löpande avläsning körs på den här datorn</translation>
     </message>
     <message>
         <source>The result file %1 lies on a file system that is mounted read-only; the lines wait. Mount it for writing.</source>
@@ -667,6 +676,92 @@ Kommandon:
     <message>
         <source>No permanent reader starts: this user has no home folder and XDG_DATA_HOME is not set, so the journal of signalled cards would have no place where the next start finds it.</source>
         <translation>Ingen löpande avläsning startar: den här användaren har ingen hemmapp och XDG_DATA_HOME är inte satt, så journalen över signalerade brickor skulle inte ha någon plats där nästa start hittar den.</translation>
+    </message>
+    <message>
+        <source>done: the reader signalled (permanent: every card&apos;s lines are in the result file)</source>
+        <translation>klart: läsaren signalerade (permanent: varje brickas rader finns i resultatfilen)</translation>
+    </message>
+    <message>
+        <source>not done: no card, card moved, a cell that did not verify, reader lost
+     (read: a setup or command card; permanent: some lines are in a recovery file)</source>
+        <translation>inte klart: ingen bricka, brickan flyttades, en cell kunde inte verifieras, kontakten med läsaren bröts
+     (read: en inställnings- eller kommandobricka; permanent: några rader finns i en räddningsfil)</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet: they wait in the journal for the next start</source>
+        <translation>några rader finns ännu inte i någon fil: de väntar i journalen på nästa start</translation>
+    </message>
+    <message>
+        <source>some cards were not signalled and their lines are in no file: present them again</source>
+        <translation>några brickor signalerades inte och deras rader finns inte i någon fil: visa upp dem igen</translation>
+    </message>
+    <message>
+        <source>Permanent reading could be taken now; the station reads cards.</source>
+        <translation>Den löpande avläsningen kunde tas nu; stationen läser brickor.</translation>
+    </message>
+    <message>
+        <source>The station tries again every %1 s, and says this again every minute while it lasts.</source>
+        <translation>Stationen försöker igen efter %1 s och säger detta igen varje minut så länge det varar.</translation>
+    </message>
+    <message>
+        <source>its lines wait in the journal for the result file.</source>
+        <translation>dess rader väntar i journalen på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>its lines are in the recovery file %1: add them to the result file by hand.</source>
+        <translation>dess rader finns i räddningsfilen %1: lägg in dem i resultatfilen för hand.</translation>
+    </message>
+    <message>
+        <source>its lines are in the result file %1.</source>
+        <translation>dess rader finns i resultatfilen %1.</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again and signalled, with no second line; %2</source>
+        <translation>Bricka %1 visades upp igen och signalerades, utan en andra rad; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was presented again but not signalled: present it once more. No second line; %2</source>
+        <translation>Bricka %1 visades upp igen men signalerades inte: visa upp den en gång till. Ingen andra rad; %2</translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled: the reader went away or did not take the signal. Its lines are kept; present it again as the next card, and it is signalled without a second line.</source>
+        <translation>Bricka %1 signalerades inte: läsaren försvann eller tog inte emot signalen. Dess rader är sparade; visa upp den igen som nästa bricka, så signaleras den utan en andra rad.</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file</source>
+        <translation>varje brickas rader finns i resultatfilen</translation>
+    </message>
+    <message>
+        <source>some lines are in a recovery file, named on standard error</source>
+        <translation>några rader finns i en räddningsfil, som nämns på standardfel</translation>
+    </message>
+    <message>
+        <source>another permanent reader runs on this computer, or who reads permanently cannot be established</source>
+        <translation>en annan löpande avläsning körs på den här datorn, eller så går det inte att fastställa vem som läser löpande</translation>
+    </message>
+    <message>
+        <source>Card %1 was never signalled; its lines are kept. Presented again as the next card to a permanent reader, it is signalled without a second line.</source>
+        <translation>Bricka %1 signalerades aldrig; dess rader är sparade. Visas den upp igen som nästa bricka för en löpande avläsning signaleras den utan en andra rad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were never signalled: %1. Their lines are kept; presented again as the next card to a permanent reader, each is signalled without a second line.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n bricka signalerades aldrig: %1. Dess rader är sparade; visas den upp igen som nästa bricka för en löpande avläsning signaleras den utan en andra rad.</numerusform>
+            <numerusform>%n brickor signalerades aldrig: %1. Deras rader är sparade; visas en av dem upp igen som nästa bricka för en löpande avläsning signaleras den utan en andra rad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 was not signalled and its lines are in no file: present it again to a permanent reader.</source>
+        <translation>Bricka %1 signalerades inte och dess rader finns inte i någon fil: visa upp den igen för en löpande avläsning.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards were not signalled and their lines are in no file: %1. Present them again to a permanent reader.</source>
+        <comment>the cards left when permanent ends</comment>
+        <translation>
+            <numerusform>%n bricka signalerades inte och dess rader finns inte i någon fil: %1. Visa upp den igen för en löpande avläsning.</numerusform>
+            <numerusform>%n brickor signalerades inte och deras rader finns inte i någon fil: %1. Visa upp dem igen för en löpande avläsning.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

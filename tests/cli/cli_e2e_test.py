@@ -364,8 +364,8 @@ def a_relative_result_path_keeps_its_folder():
         if reader.poll() is None:
             reader.kill()
             reader.wait()
-    done = subprocess.run([*CLI, "status"], env=CLI_ENV, cwd=elsewhere, capture_output=True, text=True, timeout=60)
-    check("the next start elsewhere runs", done.returncode == 0, done.stderr)
+    code, err = start_then_end("other.csv", cwd=elsewhere)
+    check("the next start elsewhere runs", code == 0, (code, err))
     cards = result_cards(os.path.join(first, "relative.csv"))
     check("the waiting card went to the first folder's file", cards == ["91", "92"], cards)
     check("no file of that name elsewhere", not os.path.exists(os.path.join(elsewhere, "relative.csv")))
@@ -1006,6 +1006,18 @@ def permanent_killed_at(result, aim, number):
     return signals() - before
 
 
+def start_then_end(result, env=None, cwd=None):
+    """permanent on result, ended by SIGTERM once it reads cards (its start's
+    recovery done): its exit code and what it said on standard error."""
+    env = env or CLI_ENV
+    reader = PROGRAM.start("permanent", result, env=env, cwd=cwd)
+    try:
+        wait_for_owner(env)
+    finally:
+        code = end_permanent(reader)
+    return code, "\n".join(said_lines(reader.stderr.read()))
+
+
 def killed_between_the_write_and_the_cut_then_started_again():
     """kill -9 once the line is synced in the result file and before the journal
     lets go of it: the next start writes no second copy, and says so."""
@@ -1013,10 +1025,10 @@ def killed_between_the_write_and_the_cut_then_started_again():
     result = os.path.join(WORK, "cut-gap.csv")
     check("the card was signalled before the kill", permanent_killed_at(result, "cut-gap.csv", 71) == 1)
     check("the line is in the file once the program is killed", result_cards(result) == ["71"], result_cards(result))
-    code, _, err = cli("status")
+    code, err = start_then_end(result)
     check("the next start runs", code == 0, (code, err))
     check("the next start writes no second copy", result_cards(result) == ["71"], result_cards(result))
-    check("the next start says the line was in its file", "were in their file already" in err, repr(err))
+    check("the next start says the line was in its file", "in its file already" in err, repr(err))
 
 
 def killed_before_the_signal_then_presented_again():
@@ -1076,10 +1088,222 @@ def read_only_data_folder_writes_straight_to_the_file():
         journal = [line for line in said if "journal cannot be written" in line]
         check("stderr says once that the journal cannot be written, and why",
               len(journal) == 1 and "Read-only file system" in journal[0], said)
+        check("and the limit: a card whose signal an end cuts off gets a second line when presented again",
+              journal and "presented again, gets a second line" in journal[0], said)
     finally:
         if reader.poll() is None:
             reader.kill()
             reader.wait()
+
+
+def journal_data():
+    """The data folder that holds the journals, ending in a separator."""
+    return os.path.join(ENV["XDG_DATA_HOME"], "qtx-basic") + "/"
+
+
+def with_faults(**faults):
+    return dict(CLI_ENV, LD_PRELOAD=PRELOAD + ":" + FAULTS, **faults)
+
+
+def a_journal_that_can_neither_sync_nor_cut_back_writes_no_card_twice():
+    """The journal's sync fails, and so does its cut: the card's record may be on
+    the disk, so its lines do not go straight into the file as well. No signal and
+    no row; the next start writes the card once, and presented again it is
+    signalled with no second line."""
+    desk("reset")
+    result = os.path.join(WORK, "failing-journal.csv")
+    open(result, "w").close()
+    reader = PROGRAM.start("permanent", result, env=with_faults(QTX_FAIL_SYNC=".qtxj", QTX_FAIL_CUT=".qtxj"))
+    out, said = SaidLines(reader.stdout), SaidLines(reader.stderr)
+    try:
+        time.sleep(1.2)  # a poll that finds the reader empty
+        before = signals()
+        desk("put", "--number", "74", "--punch", "31@10:05:12")
+        line = said.until("Card 74")
+        check("the card is said not signalled, as the journal could not take back what went in",
+              "not signalled" in line and "could not take back" in line, line)
+        check("no row: its lines are nowhere the row could name", out.next(timeout=2) == "")
+        check("no signal", signals() == before, signals() - before)
+        check("and no line in the file", result_cards(result) == [], result_cards(result))
+    finally:
+        reader.kill()
+        reader.wait()
+    desk("take")
+    reader = PROGRAM.start("permanent", result)
+    try:
+        check("the next start writes the card from the journal", "recovered into" in SaidLines(reader.stderr).next())
+        check("once", result_cards(result) == ["74"], result_cards(result))
+        time.sleep(1.2)
+        desk("put", "--number", "74", "--punch", "31@10:05:12")
+        check("presented again, it is written already", SaidLines(reader.stdout).next() == "74\t1\twritten")
+        check("and in the file once", result_cards(result) == ["74"], result_cards(result))
+        desk("take")
+    finally:
+        code = end_permanent(reader)
+    check("the station ends with 0", code == 0, code)
+
+
+def every_row_word_is_true_when_printed():
+    """unconfirmed only for lines in the file whose journal could not be cut; a
+    card that waits afterwards is waiting. A card presented again whose lines an
+    earlier start put into a recovery file is recovered, and err names the file."""
+    desk("reset")
+    result = os.path.join(WORK, "words.csv")
+    cut_fails = os.path.join(WORK, "cut-fails")
+    open(cut_fails, "w").close()
+    reader = PROGRAM.start("permanent", result, env=with_faults(QTX_FAIL_CUT=".qtxj", QTX_FAULTS_WHILE=cut_fails))
+    out = SaidLines(reader.stdout)
+    try:
+        time.sleep(1.2)
+        desk("put", "--number", "75", "--punch", "31@10:05:12")
+        check("lines in the file, the journal not cut: unconfirmed", out.next() == "75\t1\tunconfirmed")
+        check("and they are in the file", result_cards(result) == ["75"], result_cards(result))
+        desk("take")
+        os.remove(cut_fails)
+        time.sleep(1.2)  # the cut succeeds at the next poll
+        with PROGRAM.hold(result):
+            desk("put", "--number", "76", "--punch", "31@10:05:12")
+            check("the next card, held from the file, is waiting", out.next() == "76\t1\twaiting")
+            desk("take")
+        deadline = time.monotonic() + 15
+        while result_cards(result) != ["75", "76"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check("the waiting card went in once the file was free", result_cards(result) == ["75", "76"],
+              result_cards(result))
+    finally:
+        code = end_permanent(reader)
+    check("the station ends with 0", code == 0, code)
+
+    desk("reset")
+    gone = os.path.join(WORK, "never-made.csv")
+    check("no signal before the kill", permanent_killed_at(gone, ".qtxj", 77) == 0)
+    reader = PROGRAM.start("permanent", gone)
+    said = SaidLines(reader.stderr)
+    try:
+        line = said.until("recovered into")
+        recovery = glob.glob(gone + ".unsaved-*.csv")
+        check("the start recovers the card into a recovery file", len(recovery) == 1 and recovery[0] in line,
+              (line, recovery))
+        time.sleep(1.2)
+        desk("put", "--number", "77", "--punch", "31@10:05:12")
+        check("presented again it is recovered, not written", SaidLines(reader.stdout).next() == "77\t1\trecovered")
+        line = said.until("presented again")
+        check("err names the recovery file it is in", recovery and recovery[0] in line and "by hand" in line, line)
+        check("the result file was never made", not os.path.exists(gone))
+        desk("take")
+    finally:
+        end_permanent(reader)
+
+
+def permanent_exit_codes_say_where_the_lines_are():
+    """5: lines left in the journal, when no recovery file can be made; 6: cards
+    that went unsignalled, neither the journal nor the file taking them, named at
+    the end."""
+    folder = os.path.join(WORK, "codes")
+    os.makedirs(folder)
+    result = os.path.join(folder, "codes.csv")
+    open(result, "w").close()
+    no_recovery = f"{result}.unsaved-:{journal_data()}codes.csv.unsaved-"
+    rows = (("lines in the journal", no_recovery, True, [84], 5, "stays in the journal"),
+            ("cards not kept", f"{folder}/:{journal_data()}", False, [85, 86], 6,
+             "2 cards were not signalled and their lines are in no file: 85, 86"))
+    for name, read_only, held, cards, code, said in rows:
+        desk("reset")
+        reader = PROGRAM.start("permanent", result, env=with_faults(QTX_READ_ONLY_FOLDER=read_only))
+        try:
+            with contextlib.ExitStack() as stack:
+                if held:
+                    stack.enter_context(PROGRAM.hold(result))
+                for number in cards:
+                    time.sleep(1.2)
+                    desk("put", "--number", str(number), "--punch", "31@10:05:12")
+                    time.sleep(1.2)
+                    desk("take")
+                got = end_permanent(reader)
+        finally:
+            if reader.poll() is None:
+                reader.kill()
+                reader.wait()
+        err = "\n".join(said_lines(reader.stderr.read()))
+        check(f"{name}: permanent ends with {code}", got == code, (got, err))
+        check(f"{name}: and says so at the end", said in err, err)
+        check(f"{name}: no recovery file", not glob.glob(os.path.join(folder, "*.unsaved-*")))
+    code, _ = start_then_end(result)
+    check("the next start writes the line left in the journal", result_cards(result) == ["84"], result_cards(result))
+
+
+def only_permanent_writes_the_lines_of_an_ended_copy():
+    """A card journalled and not signalled before a kill: status shows its line
+    waiting, read and command say so, and the journal stays as it is; permanent
+    then writes it once, and presented again it gets no second line."""
+    desk("reset")
+    result = os.path.join(WORK, "left-behind.csv")
+    open(result, "w").close()
+    check("no signal before the kill", permanent_killed_at(result, ".qtxj", 78) == 0)
+    journals = {path: open(path, "rb").read() for path in glob.glob(journal_data() + "*.qtxj")}
+    waits = f"1 line of an ended run waits in its journal for {result}"
+    for args, stream in ((["status"], 1), (["read"], 2), (["command", "on"], 2)):
+        done = cli(*args)
+        check(f"{args[0]} says the line waits, on {'stdout' if stream == 1 else 'stderr'}",
+              waits in done[stream], done)
+    check("the journal is as it was", {path: open(path, "rb").read()
+                                       for path in glob.glob(journal_data() + "*.qtxj")} == journals)
+    check("nothing written by those commands", result_cards(result) == [], result_cards(result))
+    reader = PROGRAM.start("permanent", result)
+    try:
+        check("permanent writes it", "recovered into" in SaidLines(reader.stderr).next())
+        time.sleep(1.2)
+        desk("put", "--number", "78", "--punch", "31@10:05:12")
+        check("presented again it is written already", SaidLines(reader.stdout).next() == "78\t1\twritten")
+        desk("take")
+    finally:
+        end_permanent(reader)
+    check("the card is in the file once", result_cards(result) == ["78"], result_cards(result))
+    check("status then shows no waiting line", "waits" not in cli("status")[1])
+
+
+def the_station_waits_for_permanent_reading_and_says_why_each_minute():
+    """Who reads permanently cannot be established (a lock folder every user may
+    write in): the station does not end for its service to start it again every
+    few seconds, but tries again itself, saying why once (and again each minute);
+    once the folder is sound it reads. A signal ends the wait."""
+    desk("reset")
+    lock = shared_lock_place("station-wait")
+    folder = lock.removesuffix(".lock") + "-permanent"
+    os.mkdir(folder)
+    os.chmod(folder, 0o1777)
+    env = dict(CLI_ENV, QTX_READER_LOCK=lock, QTX_STATION="1")
+    result = os.path.join(WORK, "station-wait.csv")
+    station = PROGRAM.start("permanent", result, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    said = SaidLines(station.stderr)
+    try:
+        line = said.until("No permanent reader starts")
+        check("the station says why it cannot read, and that it tries again",
+              "every user may write in it" in line and "tries again every 5 s" in line, line)
+        check("it says it once while it tries", said.until("No permanent reader starts", timeout=12) == "")
+        check("and still runs", station.poll() is None, station.poll())
+        os.chmod(folder, 0o700)
+        check("it reads once the folder is sound", "could be taken now" in said.until("could be taken", timeout=15))
+        time.sleep(1.2)
+        desk("put", "--number", "87", "--punch", "31@10:05:12")
+        check("and reads the card", SaidLines(station.stdout).next() == "87\t1\twritten")
+        desk("take")
+    finally:
+        code = end_permanent(station)
+    check("the station ends with 0", code == 0, code)
+    os.chmod(folder, 0o1777)
+    station = PROGRAM.start("permanent", result, env=env)
+    try:
+        said = SaidLines(station.stderr)
+        check("refused again", "No permanent reader starts" in said.until("No permanent reader starts"))
+        started = time.monotonic()
+        station.send_signal(signal.SIGTERM)
+        code = station.wait(timeout=15)
+        check("a signal ends the wait at once, with 4", code == 4 and time.monotonic() - started < 3, code)
+    finally:
+        if station.poll() is None:
+            station.kill()
+            station.wait()
 
 
 def configuration_left_as_it_was(before):
@@ -1099,6 +1323,10 @@ try:
                          killed_between_the_write_and_the_cut_then_started_again,
                          killed_before_the_signal_then_presented_again,
                          read_only_data_folder_writes_straight_to_the_file,
+                         a_journal_that_can_neither_sync_nor_cut_back_writes_no_card_twice,
+                         every_row_word_is_true_when_printed, permanent_exit_codes_say_where_the_lines_are,
+                         only_permanent_writes_the_lines_of_an_ended_copy,
+                         the_station_waits_for_permanent_reading_and_says_why_each_minute,
                          two_formats_take_turns,
                          permanent_alongside_a_format_loses_no_card,
                          permanent_keeps_the_computer_awake_until_it_ends, permanent_without_logind_runs_as_before,

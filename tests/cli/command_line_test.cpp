@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "command_line.h"
 #include "exit_codes.h"
+#include "permanent_claim.h"
 
 #include "desk_test.h"
 #include "row_name.h"
@@ -42,11 +43,8 @@ struct LockHeldElsewhere : qtx::ReaderLock {
 class CommandLineTest : public DeskTest {
 protected:
     // The permanent reader's lock of the test's own, never the machine's.
-    CommandLineTest()
-    {
-        ::setenv("QTX_READER_LOCK", QFile::encodeName(locks.filePath("reader.lock")).constData(), 1);
-    }
-    ~CommandLineTest() override { ::unsetenv("QTX_READER_LOCK"); }
+    CommandLineTest() { qputenv("QTX_READER_LOCK", QFile::encodeName(locks.filePath("reader.lock"))); }
+    ~CommandLineTest() override { qunsetenv("QTX_READER_LOCK"); }
 
     int run(std::vector<QString> arguments)
     {
@@ -187,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Helped{"StatusExitCodes", {"status", "--help"}, "3  no reader", "1  not done"},
                       Helped{"PermanentExitCodes",
                              {"permanent", "--help"},
-                             "1  some lines went to the recovery file",
+                             "5  some lines are in no file yet",
                              "3  no reader"},
                       Helped{"PermanentUsage",
                              {"permanent", "--help"},
@@ -421,3 +419,24 @@ TEST_F(CommandLineTest, AnInterruptedSetupIsNotDoneAndItsTimeCountsFromTheLock)
 }
 
 } // namespace
+
+// A refusal the station keeps meeting is said when it is new, and again once a
+// minute while it lasts; another refusal is said at once.
+TEST(RefusalReminder, SaysANewRefusalAtOnceAndALastingOneEachMinute)
+{
+    const struct {
+        int second;
+        const char* text;
+        bool said;
+    } steps[] = {
+        {0, "held", true},  {5, "held", false},  {59, "held", false}, {60, "held", true},
+        {65, "link", true}, {70, "link", false}, {125, "link", true}, {126, "held", true},
+    };
+    qtx::cli::RefusalReminder reminder;
+    const auto start = std::chrono::steady_clock::time_point{};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(reminder.due(QString::fromLatin1(step.text), start + std::chrono::seconds(step.second)),
+                  step.said);
+    }
+}

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -105,19 +106,33 @@ private Q_SLOTS:
                     cut << describe(*status, text, needed.height(), room.height());
             }
 
-            // The window keeps its size: no longer word widens a box.
-            if (windows.main.size() != MainWindowSize)
+            // The window keeps its size: no longer word widens a box. The
+            // controls grown past their English width show which word did it.
+            if (windows.main.size() != MainWindowSize) {
                 cut << QStringLiteral("the main window is %1 x %2 px, not %3 x %4")
                            .arg(windows.main.width())
                            .arg(windows.main.height())
                            .arg(MainWindowSize.width())
                            .arg(MainWindowSize.height());
+                for (const QWidget* control : windows.main.findChildren<QWidget*>())
+                    if (englishWidths_.contains(control->objectName()) &&
+                        control->width() > englishWidths_.value(control->objectName()))
+                        cut << QStringLiteral("%1 is %2 px wide, %3 in English")
+                                   .arg(control->objectName())
+                                   .arg(control->width())
+                                   .arg(englishWidths_.value(control->objectName()));
+            }
+            if (language.isEmpty())
+                for (const QWidget* control : windows.main.findChildren<QWidget*>())
+                    if (!control->objectName().isEmpty())
+                        englishWidths_.insert(control->objectName(), control->width());
 
             // The station's note after the status: whole within the line's two
             // lines, or cut with an ellipsis and whole in the tooltip.
             status->showStatus(qtx::ReaderStatus::Ready);
-            status->showOwnerNote(qtx::RunningPermanentReaderText(
-                {qtx::OwnerProgram::Station, "qtx-basic", 4242, "/var/lib/qtx-basic/results-of-the-day.csv"}));
+            status->showOwnerNote(
+                qtx::RunningPermanentReaderText({qtx::OwnerProgram::Station, "qtx-basic", 4242,
+                                                 "/var/lib/qtx-basic/results-of-the-day.csv"}));
             const QString shown = status->shownText();
             const QRect noteRoom(0, 0, status->width() - StatusMarkAndGap, status->height());
             const QRect noteNeeded =
@@ -152,6 +167,10 @@ private Q_SLOTS:
         }
         QCoreApplication::removeTranslator(&translator);
     }
+
+private:
+    // The named controls' widths in English, which runs first.
+    QHash<QString, int> englishWidths_;
 };
 
 QTEST_MAIN(TranslationFitTest)

@@ -8,6 +8,7 @@
 #include "service/journal.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
+#include "service/waiting_lines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -484,7 +485,7 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     held.failTruncate = true;
     readCard(1);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
-    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 waiting"}));
+    EXPECT_EQ(ui.told, (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed"}));
     endAbruptly();
     held.clearFaults();
     JournalRecovery outcome = recover();
@@ -547,7 +548,7 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
     EXPECT_EQ(journalRecords(), std::vector<JournalRecord>{});
     readCard(2);
     EXPECT_EQ(ui.told,
-              (std::vector<std::string>{"journal not emptied", "card 1 1 waiting", "card 2 1 written"}));
+              (std::vector<std::string>{"journal not emptied", "card 1 1 unconfirmed", "card 2 1 written"}));
     endAbruptly();
     EXPECT_TRUE(journalFiles().empty());
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2)}));
@@ -787,6 +788,115 @@ TEST_F(JournalTest, CardGoesStraightToTheResultFileWhenTheJournalIsUnavailable)
                                         "card 3 not signalled", "card 4 not signalled", "journal back",
                                         "card 5 1 written"}));
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(2), Line(5)}));
+}
+
+// A card's record that fails to go into the journal: cut back, the card goes
+// straight into the result file; when it cannot be cut back (a failing sync fails
+// the cut's own sync too), the record may be on the disk for a later start, so the
+// card goes nowhere else and gets no signal. Either way the line is in the file
+// once after the next start.
+TEST_F(JournalTest, CardWhoseRecordCannotBeTakenBackGoesNowhereElse)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        int signals;
+        std::string beforeTheEnd;
+        std::vector<std::string> told;
+        std::string afterTheStart;
+    } rows[] = {
+        {"the record goes in part-way and is cut back",
+         [&] { held.writeBudget = 20; },
+         1,
+         CrLfLines({Line(2)}),
+         {"journal unavailable", "card 2 1 written"},
+         CrLfLines({Line(2)})},
+        // Cut back, though not on the disk: this disk keeps nothing of it.
+        {"the sync fails", [&] { held.failSync = true; }, 0, "", {"card 2 not signalled"}, ""},
+        {"the sync fails, and the cut back as well",
+         [&] {
+             held.failSync = true;
+             held.failTruncate = true;
+         },
+         0,
+         "",
+         {"card 2 not signalled"},
+         CrLfLines({Line(2)})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        ui.told.clear();
+        row.fault();
+        const int signals = desk().signals;
+        readCard(2);
+        EXPECT_EQ(desk().signals, signals + row.signals);
+        EXPECT_EQ(resultBytes(), row.beforeTheEnd);
+        EXPECT_EQ(ui.told, row.told);
+        endAbruptly();
+        held.clearFaults();
+        startAfresh();
+        recover();
+        EXPECT_EQ(resultBytes(), row.afterTheStart);
+        endAbruptly();
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+    }
+}
+
+// Without a journal, a card written straight whose signal failed is known to this
+// run alone: presented again as the next card it is signalled with no second line.
+TEST_F(JournalTest, CardWrittenStraightWhoseSignalFailedGetsNoSecondLine)
+{
+    held.refuseOpen = true;
+    const int signals = desk().signals;
+    // The reader goes away once the punch is read (the poll, the card number, the
+    // punch), before the signal.
+    const int punchRead = desk().exchanges + 3;
+    const std::vector<desk::HidDevice> devices = desk().devices;
+    int callsOfThePunch = 0; // its command, then its reply
+    desk().afterCall = [&] {
+        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
+            desk().devices.clear();
+    };
+    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
+    run->tick();
+    desk().afterCall = nullptr;
+    desk().devices = devices;
+    desk().takeCard();
+    run->tick();
+    EXPECT_EQ(desk().signals, signals);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
+    readCard(1); // read again on purpose: a line of its own
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(1)}));
+}
+
+// The commands that write no result file look at the journals of ended copies
+// and leave them as they are: how many lines wait, for which file; this run's
+// journal and the lines already in their file left out.
+TEST_F(JournalTest, WaitingLinesAreCountedAndLeftAsTheyAre)
+{
+    const std::string other = folder.file("other.csv");
+    const std::string ended = CardRecordBytes({ui.fileName, {Line(1)}}, "1") +
+                              CardRecordBytes({other, {Line(2)}}, "2") +
+                              CardRecordBytes({ui.fileName, {Line(3), Line(4)}}, "3");
+    const std::string done = CardRecordBytes({other, {Line(5)}}, "5") + DoneRecordBytes(1) +
+                             ExpectRecordBytes({"5", other, false});
+    WriteBytes(dataFolder.file("journal-ended.qtxj"), ended);
+    WriteBytes(dataFolder.file("journal-done.qtxj"), done);
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(6); // waits in this run's journal
+    }
+    EXPECT_EQ(LinesOfEndedCopies(held, dataFolder.path(), journal->path()),
+              (std::vector<WaitingLines>{{ui.fileName, 3}, {other, 1}}));
+    EXPECT_EQ(ReadBytes(dataFolder.file("journal-ended.qtxj")), ended);
+    EXPECT_EQ(ReadBytes(dataFolder.file("journal-done.qtxj")), done);
+    EXPECT_EQ(resultBytes(), "");
 }
 
 TEST(RecoveryPlaces, NeverInADeviceFolderNorHidden)

@@ -109,10 +109,12 @@ public:
 
     // What the reader told of each card and each wait, in order.
     std::vector<std::string> told;
-    void cardRead(int cardNumber, int punches, bool written) override
+    void cardRead(int cardNumber, int punches, qtx::CardLines lines) override
     {
         told.push_back("card " + std::to_string(cardNumber) + " " + std::to_string(punches) +
-                       (written ? " written" : " waiting"));
+                       (lines == qtx::CardLines::Written       ? " written"
+                        : lines == qtx::CardLines::Unconfirmed ? " unconfirmed"
+                                                               : " waiting"));
     }
     void linesWaiting(qtx::ResultFileFailure failure) override
     {

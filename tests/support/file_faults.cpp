@@ -8,7 +8,12 @@
 //                            stops for good, to be killed there;
 //   QTX_READ_ONLY_FOLDER=DIR  nothing can be made or written under DIR (its path
 //                            ending in a separator), as on a read-only file system,
-//                            even for root.
+//                            even for root; several paths separated by ':', and a
+//                            path that ends in a name's start refuses those names;
+//   QTX_FAIL_SYNC=TEXT        every fdatasync of a file whose path holds TEXT fails
+//                            with EIO, as a failing disk does;
+//   QTX_FAIL_CUT=TEXT         so does every ftruncate of such a file;
+//   QTX_FAULTS_WHILE=PATH     those two only while PATH exists.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,8 +34,34 @@ template <typename Function> Function Next(const char* name)
 
 bool UnderReadOnlyFolder(const char* path)
 {
-    const char* folder = std::getenv("QTX_READ_ONLY_FOLDER");
-    return folder && *folder && path && std::strncmp(path, folder, std::strlen(folder)) == 0;
+    const char* folders = std::getenv("QTX_READ_ONLY_FOLDER");
+    if (!folders || !path)
+        return false;
+    for (const char* folder = folders; *folder;) {
+        const char* end = std::strchr(folder, ':');
+        const std::size_t length = end ? static_cast<std::size_t>(end - folder) : std::strlen(folder);
+        if (length > 0 && std::strncmp(path, folder, length) == 0)
+            return true;
+        folder += length + (end ? 1 : 0);
+    }
+    return false;
+}
+
+// Whether the path of the open file fd holds text.
+bool PathHolds(int fd, const char* text)
+{
+    char link[64];
+    char path[4096] = {};
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    return readlink(link, path, sizeof path - 1) >= 0 && std::strstr(path, text);
+}
+
+// Whether the fault named by variable hits the file fd.
+bool Fails(const char* variable, int fd)
+{
+    const char* text = std::getenv(variable);
+    const char* mark = std::getenv("QTX_FAULTS_WHILE");
+    return text && *text && (!mark || access(mark, F_OK) == 0) && PathHolds(fd, text);
 }
 
 bool Writes(int flags)
@@ -103,17 +134,25 @@ int link(const char* from, const char* to)
     return Next<int (*)(const char*, const char*)>("link")(from, to);
 }
 
+int ftruncate(int fd, off_t length)
+{
+    if (Fails("QTX_FAIL_CUT", fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return Next<int (*)(int, off_t)>("ftruncate")(fd, length);
+}
+
 int fdatasync(int fd)
 {
+    if (Fails("QTX_FAIL_SYNC", fd)) {
+        errno = EIO;
+        return -1;
+    }
     const int result = Next<int (*)(int)>("fdatasync")(fd);
     const char* aim = std::getenv("QTX_STOP_AFTER_SYNC");
     const char* mark = std::getenv("QTX_STOP_MARK");
-    if (!aim || !*aim || !mark)
-        return result;
-    char link[64];
-    char path[4096] = {};
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    if (readlink(link, path, sizeof path - 1) < 0 || !std::strstr(path, aim))
+    if (!aim || !*aim || !mark || !PathHolds(fd, aim))
         return result;
     const int made = Next<Open>("open")(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (made >= 0)

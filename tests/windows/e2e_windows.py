@@ -23,7 +23,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import e2e_steps
 from desk import Desk
-from languages import Texts
 from e2e_steps import StepFailed, changes, read_bytes
 from wine_registry import user_software
 
@@ -187,10 +186,8 @@ def read_card_and_copy(program, desk):
     punch_list = new_window("the punch list window", shown)
     program.click(punch_list, "Form1", "SpeedButton1")  # Copy
     # Wine hands the text to X with its line ends as they are or as LF. The run is
-    # German: the start and finish rows are labelled as the German translation says.
-    german = Texts("de")
-    expected = (f"{german('PunchList', 'Start')}\t10:00:00\n31\t10:05:12\n"
-                f"{german('PunchList', 'Finish')}\t10:15:30\n")
+    # German, yet the copied list is data: Start and Finish stay as they are.
+    expected = "Start\t10:00:00\n31\t10:05:12\nFinish\t10:15:30\n"
     wait_for("the punch list on the clipboard", lambda: clipboard().replace("\r\n", "\n"), lambda t: t == expected)
     program.click(punch_list, "Form1", "SpeedButton2")  # Hide
     wait_for("the punch list to hide", lambda: punch_list in visible_windows(), lambda s: not s)

@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const qtx::SystemServices system;
-    ProgramWindowSet windows(system.services());
+    qtx::ProgramWindowSet windows(system.services());
     windows.main.show();
     windows.punchList.show();
     // Long enough for the window system to place the frames.
