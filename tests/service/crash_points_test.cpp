@@ -9,6 +9,7 @@
 #include "gate/gated_operations.h"
 #include "service/permanent_reader.h"
 #include "service/recovery.h"
+#include "service/waiting_lines.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -415,20 +416,18 @@ protected:
         void start(std::chrono::milliseconds) override {}
         void stop() override {}
 
-        void cardRead(int cardNumber, int, bool written) override
+        void cardRead(int cardNumber, int, CardLines lines) override
         {
             if (steps_.crashed)
                 return;
             told.insert(cardNumber);
             read.insert(cardNumber);
-            const bool unconfirmed = !written && notEmptied_;
-            const std::string word = written ? "written" : unconfirmed ? "unconfirmed" : "waiting";
-            if (written || unconfirmed)
-                expectInResult(cardNumber, word);
-            else
+            static const char* const words[] = {"written", "unconfirmed", "waiting"};
+            const std::string word = words[static_cast<int>(lines)];
+            if (lines == CardLines::Waiting)
                 expectInNoFile(cardNumber, word, everywhereBefore);
-            if (written)
-                notEmptied_ = false;
+            else
+                expectInResult(cardNumber, word);
         }
         void cardPresentedAgain(int cardNumber, int, const ExpectedCard& where, bool) override
         {
@@ -468,11 +467,6 @@ protected:
             if (!steps_.crashed)
                 expectInNoFile(cardNumber, "not signalled", everywhereBefore);
         }
-        void journalNotEmptied(const std::string&) override
-        {
-            if (!steps_.crashed)
-                notEmptied_ = true;
-        }
 
     private:
         void expectInResult(int card, const std::string& word)
@@ -492,7 +486,6 @@ protected:
 
         CrashPointsTest& test_;
         const Steps& steps_;
-        bool notEmptied_ = false;
     };
 
     // How often card n's line is in the result file and every recovery file.
@@ -729,8 +722,9 @@ protected:
         if (sequence.held)
             lock = std::make_unique<fakes::ForeignLock>(result_);
         if (sequence.next == Next::StatusThenPermanent) {
+            // status only looks at what waits: only permanent and the window recover.
             Copy copy(*this, {});
-            copy.recover();
+            LinesOfEndedCopies(copy.files, data_.path(), copy.journal.path());
             CheckReaderStatus(gate);
         }
         {
