@@ -95,6 +95,13 @@ QStringList RecoveryReport(const JournalRecovery& recovery)
                                                 "%n lines of an earlier run recovered into %1.")))
                      .arg(Native(placed.file));
     }
+    // Named again at every start until the card is presented again: the start that
+    // made the file may have ended before it named it.
+    for (const std::string& file : recovery.recoveryFilesOfExpected)
+        lines << QCoreApplication::translate("JournalTexts",
+                                             "Lines of an earlier run were recovered into %1; add them to "
+                                             "the result file by hand, unless that is done already.")
+                     .arg(Native(file));
     const int alreadyIn = static_cast<int>(recovery.linesAlreadyIn);
     if (alreadyIn > 0)
         lines << LinesText(

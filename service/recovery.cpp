@@ -5,6 +5,7 @@
 #include "service/journal.h"
 #include "system/file_access.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qtx {
@@ -126,6 +127,8 @@ private:
     // A copy of a damaged journal beside it, for a closer look; false when none
     // could be made.
     bool keepDamaged(const std::string& path, const std::string& bytes);
+    // Names a recovery file of a card expected again, unless it is named already.
+    void tellRecoveryFile(const std::string& path);
 
     FileAccess& files_;
     ResultFileWriter& writer_;
@@ -195,6 +198,9 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
         cards.push_back(*last);
     if (cards.empty())
         return true;
+    for (const ExpectedCard& card : cards)
+        if (card.recoveryFile && !card.place.empty())
+            tellRecoveryFile(card.place);
     if (!heir_ || !heir_->expectAgain(cards))
         return false;
     outcome_.expected.insert(outcome_.expected.end(), cards.begin(), cards.end());
@@ -204,6 +210,15 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
         again += AgainRecordBytes(card.card);
     files_.append(journal, again);
     return true;
+}
+
+void JournalEmptier::tellRecoveryFile(const std::string& path)
+{
+    const auto named = [&path](const JournalRecovery::Placed& placed) { return placed.file == path; };
+    if (std::none_of(outcome_.placed.begin(), outcome_.placed.end(), named) &&
+        std::find(outcome_.recoveryFilesOfExpected.begin(), outcome_.recoveryFilesOfExpected.end(), path) ==
+            outcome_.recoveryFilesOfExpected.end())
+        outcome_.recoveryFilesOfExpected.push_back(path);
 }
 
 bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)

@@ -51,6 +51,10 @@ struct JournalRecovery {
     // The cards expected again, handed over to this run's journal, and where their
     // lines are.
     std::vector<ExpectedCard> expected;
+    // Recovery files that hold lines of those cards and that placed does not name:
+    // the start that made them may have ended before it named them, so every start
+    // that hands such a card over names its file.
+    std::vector<std::string> recoveryFilesOfExpected;
     // Copies of damaged journals, made beside them; an empty path when none could be
     // made and the damaged journal stays as it is.
     std::vector<std::string> damagedKept;

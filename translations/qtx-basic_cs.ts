@@ -101,6 +101,10 @@
             <numerusform>%n řádků ukončeného běhu čeká v jeho žurnálu na %1; příští trvalé vyčítání je tam zapíše.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Řádky předchozího běhu byly obnoveny do %1; přidejte je do souboru výsledků ručně, pokud se tak již nestalo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

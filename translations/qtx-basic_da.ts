@@ -96,6 +96,10 @@
             <numerusform>%n linjer fra en afsluttet kørsel venter i dens journal på %1; den næste løbende aflæsning skriver dem dertil.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Linjer fra en tidligere kørsel blev gendannet i %1; føj dem til resultatfilen i hånden, hvis det ikke allerede er gjort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

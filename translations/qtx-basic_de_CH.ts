@@ -98,6 +98,10 @@
             <numerusform>%n Zeilen eines beendeten Laufs warten in dessen Journal auf %1; das nächste Dauerauslesen schreibt sie dorthin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Zeilen eines früheren Laufs wurden in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu, falls das noch nicht geschehen ist.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -91,6 +91,10 @@
             <numerusform>Egy befejezett futás %n sora várakozik a naplójában erre: %1; a következő folyamatos kiolvasás oda írja.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Egy korábbi futás sorai visszaállítva ide: %1; adja hozzá őket kézzel az eredményfájlhoz, ha még nem tette meg.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -96,6 +96,10 @@
             <numerusform>%n linjer fra en avsluttet kjøring venter i journalen sin på %1; neste løpende avlesning skriver dem dit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Linjer fra en tidligere kjøring ble gjenopprettet i %1; legg dem til i resultatfilen for hånd, hvis det ikke allerede er gjort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -96,6 +96,10 @@
             <numerusform>%n rader från en avslutad körning väntar i dess journal på %1; nästa löpande avläsning skriver dem dit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Rader från en tidigare körning återställdes till %1; lägg till dem i resultatfilen för hand, om det inte redan är gjort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

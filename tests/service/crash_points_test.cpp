@@ -505,6 +505,7 @@ protected:
         for (const JournalRecovery::Placed& placed : outcome.placed)
             if (placed.recoveryFile)
                 case_->told.insert(placed.file);
+        case_->told.insert(outcome.recoveryFilesOfExpected.begin(), outcome.recoveryFilesOfExpected.end());
         case_->damageTold = case_->damageTold || !outcome.damagedKept.empty();
     }
 

@@ -402,6 +402,33 @@ TEST_F(JournalTest, RecoveryFileOfARecoveryThatEndedIsToldAgain)
     EXPECT_TRUE(journalFiles().empty());
 }
 
+// Recovery put a card expected again into a recovery file and ended once its
+// journal was emptied, before it named that file: only the hand-over of the card
+// knows the file now. Every start that hands the card over names it, until the
+// card is presented again.
+TEST_F(JournalTest, RecoveryFileKnownOnlyByACardExpectedAgainIsNamedAtEveryStart)
+{
+    const std::string recovery = folder.file(RecoveryFileName("results.csv", "20261214-104511"));
+    WriteBytes(recovery, CrLfLines({Line(1)}));
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               ExpectRecordBytes({"1;1F100512", recovery, true}) +
+                   ExpectRecordBytes({"2;1F100512", ui.fileName, false}));
+    for (int start = 0; start < 2; ++start) {
+        endAbruptly();
+        startAfresh();
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.recoveryFilesOfExpected, std::vector<std::string>{recovery}) << "start " << start;
+        EXPECT_TRUE(outcome.placed.empty());
+    }
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    endAbruptly();
+    startAfresh();
+    EXPECT_TRUE(recover().recoveryFilesOfExpected.empty());
+    EXPECT_EQ(resultBytes(), "");
+}
+
 TEST_F(JournalTest, JournalOfARunningCopyIsLeftAlone)
 {
     files.refuseOpen = true;
