@@ -40,6 +40,25 @@ bool IsDeviceFolder(std::string_view folder)
     return false;
 }
 
+bool IsDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the path names a recovery file, as RecoveryFileName makes them.
+bool IsRecoveryFilePath(std::string_view path)
+{
+    constexpr std::string_view mark = ".unsaved-";
+    constexpr std::string_view ending = ".csv";
+    constexpr std::size_t stamp = 15; // YYYYMMDD-HHMMSS
+    if (path.size() < mark.size() + stamp + ending.size() || !path.ends_with(ending))
+        return false;
+    const std::string_view named = path.substr(0, path.size() - ending.size());
+    const std::string_view digits = named.substr(named.size() - stamp);
+    return named.substr(0, named.size() - stamp).ends_with(mark) && digits[8] == '-' &&
+           IsDigits(digits.substr(0, 8)) && IsDigits(digits.substr(9));
+}
+
 } // namespace
 
 std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
@@ -129,6 +148,9 @@ private:
     bool keepDamaged(const std::string& path, const std::string& bytes);
     // Names a recovery file of a card expected again, unless it is named already.
     void tellRecoveryFile(const std::string& path);
+    // A write into a recovery file that the program's end cut short leaves part
+    // of the lines there: taken back, so that they go whole into one file.
+    void takeBackCutShortWrite(const JournalWrite& write, const std::string& resultFile);
 
     FileAccess& files_;
     ResultFileWriter& writer_;
@@ -238,8 +260,30 @@ bool JournalEmptier::keepDamaged(const std::string& path, const std::string& byt
     return false;
 }
 
+void JournalEmptier::takeBackCutShortWrite(const JournalWrite& write, const std::string& resultFile)
+{
+    // Only a file of the program's own; one that grew past the write, or holds
+    // all of it, is left as it is.
+    if (write.path == resultFile || !IsRecoveryFilePath(write.path) ||
+        writer_.holds(write.path, write.lengthBefore, write.count, write.checksum) != false)
+        return;
+    const FileHandle file = files_.open(write.path, OpenMode::AppendExisting).file;
+    if (!file.valid())
+        return;
+    const long long length = files_.size(file);
+    if (length < write.lengthBefore || length >= write.lengthBefore + write.count)
+        return;
+    // A file made for that write holds nothing else.
+    if (write.lengthBefore == 0)
+        files_.remove(file, write.path);
+    else
+        files_.cutBack(file, write.lengthBefore);
+}
+
 bool JournalEmptier::place(const Group& group, const FileHandle& journal, ExpectedCard& where)
 {
+    if (group.write)
+        takeBackCutShortWrite(*group.write, group.lines.resultFile);
     const std::size_t count = group.lines.lines.size();
     // Lines that reached their file before the program ended are there still.
     // Whether they did cannot be told while the file cannot be read: written

@@ -429,6 +429,53 @@ TEST_F(JournalTest, RecoveryFileKnownOnlyByACardExpectedAgainIsNamedAtEveryStart
     EXPECT_EQ(resultBytes(), "");
 }
 
+// Recovery ended half-way through its write into a recovery file. That file is
+// the program's own: the part of the lines there is taken back, and the lines go
+// whole into their result file. Any other file the write went to is left as it is.
+TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
+{
+    const std::string recovery = folder.file(RecoveryFileName("results.csv", "20261214-104511"));
+    const std::string lines = CrLfLines({Line(1), Line(2)});
+    const std::string half = lines.substr(0, lines.size() / 2);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string before; // in it before the write
+        std::string cutShort;
+        std::string after;
+        std::string resultBytes;
+    } rows[] = {
+        {"made for the write", recovery, "", half, "", lines},
+        {"empty: ended before the write", recovery, "", "", "", lines},
+        {"lines of an earlier write before", recovery, "x\r\n", half, "x\r\n", lines},
+        {"all of it went in", recovery, "", lines, lines, ""},
+        {"grown past the write since", recovery, "", half + "\r\n" + lines, half + "\r\n" + lines, lines},
+        {"not a recovery file", folder.file("other.csv"), "", half, half, lines},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        endAbruptly();
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        WriteBytes(row.path, row.before + row.cutShort);
+        WriteBytes(dataFolder.file("journal-ended.qtxj"),
+                   CardRecordBytes({ui.fileName, {Line(1), Line(2)}}, "1;1F100512") + SignalRecordBytes(0) +
+                       WriteRecordBytes(0, 1,
+                                        {.path = row.path,
+                                         .lengthBefore = static_cast<long long>(row.before.size()),
+                                         .count = static_cast<long long>(lines.size()),
+                                         .checksum = JournalChecksum(lines)}));
+        recover();
+        EXPECT_EQ(resultBytes(), row.resultBytes);
+        if (row.after.empty())
+            EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(row.path)));
+        else
+            EXPECT_EQ(ReadBytes(row.path), row.after);
+        EXPECT_TRUE(journalFiles().empty());
+        std::filesystem::remove(fakes::PathOf(row.path));
+    }
+}
+
 TEST_F(JournalTest, JournalOfARunningCopyIsLeftAlone)
 {
     files.refuseOpen = true;
