@@ -401,9 +401,10 @@ protected:
         // card read again on purpose has lines from before.
         std::map<int, int> resultBefore;
         int everywhereBefore = 0;
-        std::set<int> read;      // cards whose lines this run keeps
-        std::set<int> recovered; // presented again, their lines in a recovery file
-        std::set<int> told;      // every card told of
+        std::set<int> read;     // cards whose lines this run keeps
+        bool recovered = false; // a card presented again has its lines in a recovery file
+        std::set<int> notKept;  // not signalled, and in no file
+        std::set<int> told;     // every card told of
 
         // The card's lines of this run, when it read the card, in the result file.
         bool inResult(int card) const
@@ -422,6 +423,7 @@ protected:
                 return;
             told.insert(cardNumber);
             read.insert(cardNumber);
+            notKept.erase(cardNumber);
             static const char* const words[] = {"written", "unconfirmed", "waiting"};
             const std::string word = words[static_cast<int>(lines)];
             if (lines == CardLines::Waiting)
@@ -429,7 +431,7 @@ protected:
             else
                 expectInResult(cardNumber, word);
         }
-        void cardPresentedAgain(int cardNumber, int, const ExpectedCard& where, bool) override
+        void cardPresentedAgain(int cardNumber, int, const ExpectedCard& where, bool signalled) override
         {
             if (steps_.crashed)
                 return;
@@ -438,8 +440,9 @@ protected:
                 expectInNoFile(cardNumber, "waiting (presented again)", 0);
                 return;
             }
-            if (where.recoveryFile)
-                recovered.insert(cardNumber);
+            recovered = recovered || where.recoveryFile;
+            if (signalled)
+                notKept.erase(cardNumber);
             const std::string word = where.recoveryFile ? "recovered" : "written";
             if (where.recoveryFile && !test_.case_->told.contains(where.place))
                 problem("false word: " + word + " (presented again) in a file never told", cardNumber);
@@ -464,8 +467,10 @@ protected:
         // No file took the card's lines, and it is to be presented again.
         void cardNotSignalled(int cardNumber, const std::string&, ResultFileFailure) override
         {
-            if (!steps_.crashed)
-                expectInNoFile(cardNumber, "not signalled", everywhereBefore);
+            if (steps_.crashed)
+                return;
+            notKept.insert(cardNumber);
+            expectInNoFile(cardNumber, "not signalled", everywhereBefore);
         }
 
     private:
@@ -598,13 +603,16 @@ protected:
                     RecoveryPlacesNow(test.clock_, test.result_, test.data_.path()));
             if (!recovery.empty())
                 test.case_->told.insert(recovery);
-            const bool exitZero = nothingLeft || (reader.pendingLineCount() == 0 && recovery.empty());
+            // As permanent's exit code: lines in a recovery file, waiting, or cards not
+            // kept, each give one of their own.
+            const bool exitZero = (nothingLeft || (reader.pendingLineCount() == 0 && recovery.empty())) &&
+                                  !witness.recovered && !reader.endedCopyLinesWaiting() &&
+                                  witness.notKept.empty();
             if (frontEnd == FrontEnd::Window || !exitZero || copy.steps.crashed)
                 return;
-            // Exit 0: every line of this run reached the file; a card presented
-            // again whose lines were recovered into a file was told so.
+            // Exit 0: every card's lines are in the result file.
             for (const int card : witness.told)
-                if (!witness.recovered.contains(card) && !witness.inResult(card))
+                if (!witness.inResult(card))
                     test.case_->problems.add("false exit 0", "card " + std::to_string(card));
         }
 

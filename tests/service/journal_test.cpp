@@ -948,6 +948,53 @@ TEST_F(JournalTest, CardWrittenStraightWhoseSignalFailedGetsNoSecondLine)
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(1)}));
 }
 
+// A card presented again whose lines still wait in an ended copy's journal is
+// in no file when the run ends, and its end says so; a card of this run whose
+// lines wait among the pending ones is counted with them.
+TEST_F(JournalTest, CardPresentedAgainWhoseLinesWaitInAnEndedJournalIsCounted)
+{
+    const std::string card1 = "1;1F100512";
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "its lines placed at start" : "its lines left in the ended journal");
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        WriteBytes(dataFolder.file("journal-ended.qtxj"), CardRecordBytes({ui.fileName, {Line(1)}}, card1));
+        files.refuseOpen = !placed;
+        EXPECT_EQ(recover().expected.size(), 1u);
+        files.clearFaults();
+        const int signals = desk().signals;
+        readCard(1);
+        EXPECT_EQ(desk().signals, signals + 1);
+        EXPECT_EQ(reader->endedCopyLinesWaiting(), !placed);
+        EXPECT_EQ(resultBytes(), placed ? CrLfLines({Line(1)}) : "");
+        endAbruptly();
+        std::filesystem::remove(fakes::PathOf(dataFolder.file("journal-ended.qtxj")));
+    }
+
+    // This run's card, its signal failed, presented again while the file is held.
+    startAfresh();
+    WriteBytes(ui.fileName, "");
+    fakes::ForeignLock lock(ui.fileName);
+    const int punchRead = desk().exchanges + 3;
+    const std::vector<desk::HidDevice> devices = desk().devices;
+    int callsOfThePunch = 0;
+    desk().afterCall = [&] {
+        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
+            desk().devices.clear();
+    };
+    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
+    run->tick();
+    desk().afterCall = nullptr;
+    desk().devices = devices;
+    desk().takeCard();
+    run->tick();
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(reader->pendingLineCount(), 1u);
+    EXPECT_FALSE(reader->endedCopyLinesWaiting());
+}
+
 // The commands that write no result file look at the journals of ended copies
 // and leave them as they are: how many lines wait, for which file; this run's
 // journal and the lines already in their file left out.
