@@ -154,6 +154,7 @@ int RunDeskBench(int argc, char** argv)
     if (!mkdtemp(folder))
         return 1;
     const std::string resultFile = std::string(folder) + "/results.csv";
+    const std::string dayFile = std::string(folder) + "/day.csv";
     std::unique_ptr<bench::PermanentReaderBench> permanent;
     std::unique_ptr<bench::PermanentReaderBench> idle;
     std::unique_ptr<bench::PermanentReaderBench> throughJournal;
@@ -234,6 +235,24 @@ int RunDeskBench(int argc, char** argv)
              bool byteOrderMark = false;
              return writer.write(resultFile, permanent->reader.pendingLines(), byteOrderMark);
          }},
+        // A write the journal notes first reads the file through, to count how
+        // often each new line stands there already: a day's file of 5,000 lines.
+        {"The permanent reader's line appended after a look through 5,000 lines, data synced", 0,
+         [&] {
+             freshDesk(std::nullopt);
+             if (!std::filesystem::exists(dayFile)) {
+                 std::string day;
+                 for (int k = 0; k < 5000; ++k)
+                     day += "QTX;13.12.2025;10:20:05;" + std::to_string(k) + ";31;10:05:12\r\n";
+                 ReplaceWholeFile(dayFile, day);
+             }
+         },
+         [&] {
+             bool byteOrderMark = false;
+             return writer.write(dayFile, permanent->reader.pendingLines(), byteOrderMark,
+                                 ResultFileWriter::Missing::Fail,
+                                 [](const Appending& appending) { return !appending.standing.empty(); });
+         }},
         // What the journal adds to every card: its lines in before the signal, and
         // out again once they are in the result file, each synced.
         {"The card's line into the journal, data synced (before the signal)", 0,
@@ -249,7 +268,8 @@ int RunDeskBench(int argc, char** argv)
              journal.add(resultFile, permanent->reader.pendingLines());
          },
          [&] {
-             journal.writing(resultFile, 1000, "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n");
+             const std::string line = "QTX;13.12.2025;10:20:05;1;31;10:05:12\r\n";
+             journal.writing(resultFile, Appending{1000, line, {line}, {0}});
              return true;
          }},
         {"The journal emptied after the line reached the result file, synced", 0,

@@ -17,7 +17,10 @@ constexpr char CardKind = 'R';
 constexpr char OldRetargetKind = 'T';
 constexpr char RetargetKind = 'P';
 constexpr char SignalKind = 'S';
-constexpr char WriteKind = 'W';
+// 'W' notes a write by its place in the file only: earlier versions, and a file
+// that could not be read before the write.
+constexpr char PlaceWriteKind = 'W';
+constexpr char WriteKind = 'L';
 constexpr char ExpectKind = 'E';
 constexpr char AgainKind = 'A';
 constexpr char DoneKind = 'D';
@@ -99,18 +102,97 @@ struct Record {
     std::vector<std::string> fields;
 };
 
-enum class Found { Record, Torn, Bad };
+enum class Found { Record, Unfinished, Bad };
 
-// The record at the start of bytes, and how many bytes it takes. Torn: a record
-// that may have been cut short by the end of the bytes; Bad: bytes that are no
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsKnownKind(char kind)
+{
+    return std::string_view("CRTPSWLEAD").find(kind) != std::string_view::npos;
+}
+
+// Whether payload, cut short before length bytes, is the start of fields.
+bool StartOfFields(std::string_view payload, std::size_t length)
+{
+    std::size_t used = 0;
+    while (!payload.empty()) {
+        const std::size_t colon = payload.find(':');
+        const std::string_view digits = payload.substr(0, colon);
+        if (colon == std::string_view::npos)
+            return digits.size() <= 12 && std::all_of(digits.begin(), digits.end(), IsDigit);
+        const auto fieldLength = Count(digits);
+        if (!fieldLength)
+            return false;
+        used += colon + 1 + *fieldLength;
+        if (used > length)
+            return false;
+        payload.remove_prefix(colon + 1);
+        if (payload.size() <= *fieldLength)
+            return true;
+        payload.remove_prefix(*fieldLength);
+    }
+    return true;
+}
+
+// Whether bytes, up to their end, are the start of a record: what a program that
+// ended while the record went in leaves behind. No field holds a zero byte, so
+// zeros (the disk lost the data after a power cut) are never that.
+bool StartOfRecord(std::string_view bytes)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t at = 0;
+    const auto next = [&](auto accepts) { return at < bytes.size() && accepts(bytes[at]) && (++at, true); };
+    const auto ended = [&] { return at == bytes.size(); };
+    const auto is = [](char wanted) { return [wanted](char c) { return c == wanted; }; };
+    if (!next(is('Q')) && !ended())
+        return false;
+    if (!next(is('J')) && !ended())
+        return false;
+    const char kind = ended() ? 'C' : bytes[at];
+    if (!next(IsKnownKind) && !ended())
+        return false;
+    if (!next(is(' ')) && !ended())
+        return false;
+    const std::size_t digitsAt = at;
+    while (next(IsDigit)) {
+    }
+    const auto length = Count(bytes.substr(digitsAt, at - digitsAt));
+    if (ended())
+        return at - digitsAt <= 12;
+    if (!length || !next(is(' ')))
+        return false;
+    const std::size_t checksumAt = at;
+    while (at - checksumAt < 8 && next([](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); })) {
+    }
+    if (ended())
+        return true;
+    if (at - checksumAt != 8 || !next(is('\n')))
+        return false;
+    const std::string_view payload = bytes.substr(at);
+    if (payload.size() < *length)
+        return StartOfFields(payload, *length);
+    // All but the line break that ends it.
+    return payload.size() == *length && bytes.substr(checksumAt, 8) == Hex8(RecordChecksum(kind, payload)) &&
+           Fields(payload);
+}
+
+// The record at the start of bytes, and how many bytes it takes. Unfinished: the
+// start of a record, cut short by the end of the bytes; Bad: bytes that are no
 // record.
 std::pair<Found, std::optional<std::pair<Record, std::size_t>>> NextRecord(std::string_view bytes)
 {
-    constexpr auto torn = std::pair{Found::Torn, std::nullopt};
+    using Next = std::pair<Found, std::optional<std::pair<Record, std::size_t>>>;
+    const auto cut = [bytes]() -> Next {
+        return {StartOfRecord(bytes) ? Found::Unfinished : Found::Bad, {}};
+    };
     constexpr auto bad = std::pair{Found::Bad, std::nullopt};
     const std::size_t headerEnd = bytes.find('\n');
     if (headerEnd == std::string_view::npos)
-        return torn;
+        return cut();
     if (headerEnd < 5 || bytes.substr(0, 2) != "QJ" || bytes[3] != ' ')
         return bad;
     const std::string_view header = bytes.substr(4, headerEnd - 4);
@@ -122,7 +204,7 @@ std::pair<Found, std::optional<std::pair<Record, std::size_t>>> NextRecord(std::
     if (!length)
         return bad;
     if (*length >= bytes.size() - headerEnd - 1)
-        return torn;
+        return cut();
     const std::string_view payload = bytes.substr(headerEnd + 1, *length);
     if (bytes[headerEnd + 1 + *length] != '\n' || checksum != Hex8(RecordChecksum(bytes[2], payload)))
         return bad;
@@ -207,7 +289,30 @@ std::string WriteRecordBytes(std::size_t first, std::size_t end, const JournalWr
     AddField(payload, Decimal(write.lengthBefore));
     AddField(payload, Decimal(write.count));
     AddField(payload, Hex8(write.checksum));
-    return RecordBytes(WriteKind, payload);
+    for (const JournalWrite::Line& line : write.lines) {
+        AddField(payload, Decimal(static_cast<long long>(line.place)));
+        AddField(payload, Decimal(line.standingBefore));
+        AddField(payload, line.bytes);
+    }
+    return RecordBytes(write.lines.empty() ? PlaceWriteKind : WriteKind, payload);
+}
+
+JournalWrite JournalWriteOf(const std::string& path, const Appending& appending,
+                            const std::vector<std::size_t>& places)
+{
+    JournalWrite write{path,
+                       0,
+                       appending.lengthBefore,
+                       static_cast<long long>(appending.text.size()),
+                       JournalChecksum(appending.text),
+                       {}};
+    // Without the counts before, only the place can tell.
+    if (appending.standing.size() != appending.lines.size() ||
+        (!places.empty() && places.size() != appending.lines.size()))
+        return write;
+    for (std::size_t k = 0; k < appending.lines.size(); ++k)
+        write.lines.push_back({places.empty() ? k : places[k], appending.standing[k], appending.lines[k]});
+    return write;
 }
 
 std::string ExpectRecordBytes(const ExpectedCard& expected)
@@ -242,14 +347,14 @@ bool TakeIn(const Record& record, JournalContents& contents)
     const std::vector<std::string>& fields = record.fields;
     switch (record.kind) {
     case OldCardKind:
-        entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, std::nullopt});
+        entries.push_back({{fields.front(), {fields.begin() + 1, fields.end()}}, {}, true, nullptr});
         contents.expected.clear();
         contents.lastCardExpected.reset();
         return true;
     case CardKind:
         if (fields.size() < 2)
             return false;
-        entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, std::nullopt});
+        entries.push_back({{fields[0], {fields.begin() + 2, fields.end()}}, fields[1], false, nullptr});
         // Any card read ends what was expected before it.
         contents.expected.clear();
         contents.lastCardExpected = entries.size() - 1;
@@ -283,8 +388,10 @@ bool TakeIn(const Record& record, JournalContents& contents)
             entries[static_cast<std::size_t>(*index)].signalled = true;
         return true;
     }
+    case PlaceWriteKind:
     case WriteKind: {
-        if (fields.size() != 6)
+        if (fields.size() < 6 || (fields.size() - 6) % 3 != 0 ||
+            (record.kind == PlaceWriteKind) != (fields.size() == 6))
             return false;
         const auto first = Number(fields[1]);
         const auto end = Number(fields[2]);
@@ -293,7 +400,15 @@ bool TakeIn(const Record& record, JournalContents& contents)
         const auto checksum = Hex(fields[5]);
         if (!first || !end || !lengthBefore || !count || !checksum)
             return false;
-        const JournalWrite write{fields[0], *lengthBefore, *count, *checksum};
+        auto write = std::make_shared<JournalWrite>(
+            JournalWrite{fields[0], static_cast<std::size_t>(*first), *lengthBefore, *count, *checksum, {}});
+        for (std::size_t i = 6; i < fields.size(); i += 3) {
+            const auto place = Number(fields[i]);
+            const auto standing = Number(fields[i + 1]);
+            if (!place || !standing)
+                return false;
+            write->lines.push_back({static_cast<std::size_t>(*place), *standing, fields[i + 2]});
+        }
         for (long long i = *first; i < *end && i < static_cast<long long>(entries.size()); ++i)
             entries[static_cast<std::size_t>(i)].write = write;
         return true;
@@ -308,21 +423,18 @@ bool TakeIn(const Record& record, JournalContents& contents)
 JournalContents ReadJournal(std::string_view bytes)
 {
     JournalContents contents;
-    // A record that may be torn passed over: damage, should a record follow it. A
-    // torn record can only be the last: the journal is cut back before anything
-    // follows one.
-    bool tornPassed = false;
+    const std::size_t length = bytes.size();
     while (!bytes.empty()) {
         const auto [found, next] = NextRecord(bytes);
         if (found == Found::Record && TakeIn(next->first, contents)) {
             bytes.remove_prefix(next->second);
-            contents.damaged = contents.damaged || tornPassed;
             continue;
         }
-        if (found == Found::Torn)
-            tornPassed = true;
-        else
-            contents.damaged = true;
+        if (found == Found::Unfinished) {
+            contents.unfinishedAt = length - bytes.size();
+            break;
+        }
+        contents.damaged = true;
         bytes.remove_prefix(NextHeader(bytes));
     }
     if (contents.lastCardExpected) {
@@ -392,12 +504,12 @@ void CardJournal::retarget(const std::string& resultFile)
         target_ = resultFile;
 }
 
-bool CardJournal::writing(const std::string& path, long long lengthBefore, std::string_view text)
+bool CardJournal::writing(const std::string& path, const Appending& appending)
 {
-    if (cards_ == 0)
+    if (cards_ == done_)
         return true;
-    return append(WriteRecordBytes(
-        0, cards_, {path, lengthBefore, static_cast<long long>(text.size()), JournalChecksum(text)}));
+    // The cards noted as done keep the note of the write that put them in place.
+    return append(WriteRecordBytes(done_, cards_, JournalWriteOf(path, appending)));
 }
 
 bool CardJournal::clear()

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #pragma once
 
+#include "service/result_file.h"
 #include "system/file_access.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,17 +23,38 @@ struct JournalRecord {
     bool operator==(const JournalRecord&) const = default;
 };
 
-// Where lines were going when the program ended: the file, its length before
-// the lines went in, and the bytes that went in, by count and checksum. The file
-// holds those lines when it still has those bytes there.
+// Where lines were going when the program ended, and what went in: the lines
+// of cards [first, ...), each with the bytes the file holds it by and how many
+// times those bytes stood in the file as a whole line before the write. The file
+// holds a line when it now holds more such lines than it did before, wherever
+// they stand: lines edited, moved, added or taken out elsewhere in the file do
+// not change that, and an earlier copy of the same line (the same card read again
+// on purpose) is not taken for it. The limit: a line changed itself, or an earlier
+// copy of it changed or taken out, counts as missing and is written again.
+// Without lines (a journal of an earlier version, or a file that could not be
+// read before the write), the file holds them when it still has, at lengthBefore,
+// count bytes with that checksum.
 struct JournalWrite {
+    struct Line {
+        std::size_t place = 0; // among the lines of cards [first, ...), in order
+        long long standingBefore = 0;
+        std::string bytes; // its line end included
+        bool operator==(const Line&) const = default;
+    };
     std::string path;
+    std::size_t first = 0;
     long long lengthBefore = 0;
     long long count = 0;
     std::uint32_t checksum = 0;
+    std::vector<Line> lines;
 
     bool operator==(const JournalWrite&) const = default;
 };
+
+// The write note for what goes into path; places[k] is the place of the k-th
+// line appended (none: 0, 1, 2 ...).
+JournalWrite JournalWriteOf(const std::string& path, const Appending& appending,
+                            const std::vector<std::size_t>& places = {});
 
 // A card as the journal knows it.
 struct JournalEntry {
@@ -41,8 +64,8 @@ struct JournalEntry {
     // Whether the reader signalled the card (taken as so in a journal of an earlier
     // version, which only held signalled cards).
     bool signalled = true;
-    // The last write of its lines that began, if any.
-    std::optional<JournalWrite> write;
+    // The last write of its lines that began, if any: one note for all its cards.
+    std::shared_ptr<const JournalWrite> write;
     // Its lines reached a file: the journal keeps the card only for what it expects.
     bool done = false;
 };
@@ -59,7 +82,7 @@ struct ExpectedCard {
     bool operator==(const ExpectedCard&) const = default;
 };
 
-// What a journal holds, and whether bad bytes were found between its records.
+// What a journal holds, and whether bad bytes were found in it.
 // The cards expected again are those of ExpectRecordBytes, and the last card when
 // its signal never came; any card read later ends them, but for a card taken as
 // presented again (AgainRecordBytes), which ends only itself.
@@ -69,6 +92,9 @@ struct JournalContents {
     std::vector<ExpectedCard> expected;
     // The last card, when it is expected again; its place is where its lines went.
     std::optional<std::size_t> lastCardExpected;
+    // Where a record that never all went in begins, at the end: the bytes from
+    // there on are the start of a record, and nothing else.
+    std::optional<std::size_t> unfinishedAt;
 };
 
 // The journal files' names end in this.
@@ -95,10 +121,15 @@ std::string DoneRecordBytes(std::size_t end);
 // The checksum of bytes, as a JournalWrite and the records hold it.
 std::uint32_t JournalChecksum(std::string_view bytes);
 
-// The records of a journal. A record cut short at the end (the program ended
-// while it went in) is left out: it was never complete, so the card was never
-// signalled. Bad bytes anywhere else are passed over to the next record that
-// checks, and the journal counts as damaged.
+// The records of a journal. The bytes past the last whole record that are the
+// start of a record (the program ended while it went in) are left out, and the
+// journal is not damaged: nothing relied on a record before it was all on the
+// disk, so its card was never signalled and its write never began. Any other
+// bytes there (zeros where the disk lost the data after a power cut, garbage) are
+// damage, as are bad bytes anywhere else, which are passed over to the next
+// record that checks. A journal cut short by the disk at the end of a record
+// cannot be told from a whole one, nor one cut inside a record from a program
+// that ended while the record went in.
 JournalContents ReadJournal(std::string_view bytes);
 // The lines and files of ReadJournal.
 std::vector<JournalRecord> ParseJournal(std::string_view bytes);
@@ -128,9 +159,9 @@ public:
     // Every line in the journal is now meant for resultFile. A failure leaves them
     // meant for the file they were.
     void retarget(const std::string& resultFile);
-    // Every line in the journal goes into path now: text, appended at lengthBefore.
+    // The lines of the cards not yet done go into path now, as appending says.
     // False when the note is not on the disk: then the lines must not go in.
-    bool writing(const std::string& path, long long lengthBefore, std::string_view text);
+    bool writing(const std::string& path, const Appending& appending);
     // Every line has reached a file. False when the journal could not be cut: it
     // is tried again before the next card goes in, and at retryCut. While a card is
     // expected again, the journal notes the lines as done instead, and keeps it.

@@ -88,9 +88,7 @@ bool PermanentReader::writeNoted(const std::string& path, const std::vector<std:
     // whose note cannot be written wait in the journal: written unnoted, a later
     // start would write them again.
     return resultFile_.write(path, lines, byteOrderMark, missing,
-                             [&](long long lengthBefore, std::string_view text) {
-                                 return journal_.writing(path, lengthBefore, text);
-                             });
+                             [&](const Appending& appending) { return journal_.writing(path, appending); });
 }
 
 void PermanentReader::pause()

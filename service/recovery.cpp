@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <numeric>
+#include <unordered_map>
 
 namespace qtx {
 
@@ -96,24 +99,32 @@ namespace {
 // the same place, as one: the cards [first, end) of the journal.
 struct Group {
     JournalRecord lines;
-    std::optional<JournalWrite> write;
+    std::shared_ptr<const JournalWrite> write;
     std::size_t first = 0;
     std::size_t end = 0;
+    // The place of the group's first line among the lines its write notes.
+    std::size_t firstPlace = 0;
 };
 
 std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
 {
     std::vector<Group> groups;
+    bool open = false; // whether the next entry may join the last group
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const JournalEntry& entry = entries[i];
-        if (entry.done)
-            continue; // in a file already; kept for the card expected again
-        if (groups.empty() || groups.back().lines.resultFile != entry.record.resultFile ||
+        if (entry.done) {
+            open = false; // in a file already; kept for the card expected again
+            continue;
+        }
+        if (!open || groups.back().lines.resultFile != entry.record.resultFile ||
             groups.back().write != entry.write) {
             Group& added = groups.emplace_back();
             added.lines.resultFile = entry.record.resultFile;
             added.write = entry.write;
             added.first = i;
+            for (std::size_t k = entry.write ? entry.write->first : i; k < i; ++k)
+                added.firstPlace += entries[k].record.lines.size();
+            open = true;
         }
         Group& group = groups.back();
         group.lines.lines.insert(group.lines.lines.end(), entry.record.lines.begin(),
@@ -121,6 +132,61 @@ std::vector<Group> Grouped(const std::vector<JournalEntry>& entries)
         group.end = i + 1;
     }
     return groups;
+}
+
+// The lines of a group that its write did not get into the file, which now holds
+// bytes: by their place in the group, in order. A line noted with the same bytes
+// as others is in as many times as the file holds more of them than before the
+// write, counted from the first: a write cut short got its first lines in. So a
+// line that stood in the file before (the same card read again on purpose gives
+// the same line) is not taken for the new one. A line of the group that the
+// write does not note was in place before it.
+std::vector<std::size_t> MissingLines(const JournalWrite& write, std::string_view bytes, const Group& group)
+{
+    std::vector<std::string> noted;
+    for (const JournalWrite::Line& line : write.lines)
+        noted.push_back(line.bytes);
+    const std::vector<long long> now = WholeLineCounts(bytes, noted);
+    std::unordered_map<std::string_view, long long> times; // each line's bytes, how often noted
+    for (const std::string& line : noted)
+        ++times[line];
+    std::unordered_map<std::string_view, long long> in; // and how many of those went in
+    for (std::size_t k = 0; k < noted.size(); ++k)
+        in.try_emplace(noted[k], std::clamp(now[k] - write.lines[k].standingBefore, 0LL, times[noted[k]]));
+    std::vector<const JournalWrite::Line*> inOrder;
+    for (const JournalWrite::Line& line : write.lines)
+        inOrder.push_back(&line);
+    std::stable_sort(inOrder.begin(), inOrder.end(), [](auto a, auto b) { return a->place < b->place; });
+    std::vector<std::size_t> missing;
+    const std::size_t count = group.lines.lines.size();
+    for (const JournalWrite::Line* line : inOrder) {
+        long long& left = in[line->bytes];
+        if (left > 0)
+            --left;
+        else if (line->place >= group.firstPlace && line->place - group.firstPlace < count)
+            missing.push_back(line->place - group.firstPlace);
+    }
+    return missing;
+}
+
+// Whether bytes hold, past the write's length before, the start of what that
+// write appended: the byte-order mark of a new file or a line break before its
+// first line, then its lines.
+bool IsStartOfWrite(const JournalWrite& write, const std::optional<std::string>& bytes)
+{
+    if (!bytes || static_cast<long long>(bytes->size()) < write.lengthBefore)
+        return false;
+    const std::string_view tail =
+        std::string_view(*bytes).substr(static_cast<std::size_t>(write.lengthBefore));
+    std::string lines;
+    for (const JournalWrite::Line& line : write.lines)
+        lines += line.bytes;
+    for (const std::string_view before :
+         {std::string_view(Utf8ByteOrderMark), std::string_view("\r\n"), std::string_view()})
+        if (before.starts_with(tail) ||
+            (tail.starts_with(before) && std::string_view(lines).starts_with(tail.substr(before.size()))))
+            return true;
+    return false;
 }
 
 class JournalEmptier {
@@ -136,13 +202,22 @@ public:
 private:
     // False when no file took the lines. Where they are goes into where.
     bool place(const Group& group, const FileHandle& journal, ExpectedCard& where);
+    // The lines of the group not in the file its write went to, by their place in
+    // the group; none when that cannot be told now.
+    std::optional<std::vector<std::size_t>> missingLines(const Group& group);
+    // Those of a group no write noted: none went in from a journal that takes
+    // notes, but one that may only be read writes without them, so lines that
+    // stand in the result file already are taken as in.
+    std::optional<std::vector<std::size_t>> unnotedMissing(const Group& group,
+                                                           const std::vector<std::size_t>& all);
     // The cards expected again into heir; false when they stay with this journal.
     bool handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
                   const FileHandle& journal);
-    // Writes the lines once the journal notes where they go: should the program
-    // end after the write, the next start finds them there and writes none again.
-    bool write(const Group& group, const FileHandle& journal, const std::string& path,
-               ResultFileWriter::Missing missing);
+    // Writes the group's lines whose places in the group are which, once the
+    // journal notes where they go: should the program end after the write, the
+    // next start finds them there and writes none again.
+    bool write(const Group& group, const std::vector<std::size_t>& which, const FileHandle& journal,
+               const std::string& path, ResultFileWriter::Missing missing);
     // A copy of a damaged journal beside it, for a closer look; false when none
     // could be made.
     bool keepDamaged(const std::string& path, const std::string& bytes);
@@ -158,14 +233,24 @@ private:
     std::string_view stamp_;
     JournalRecovery& outcome_;
     CardJournal* heir_;
+    // Whether notes may go into the journal now: never after the start of a record
+    // that did not all go in, which would take them for the rest of it.
+    bool notable_ = true;
+    // The journal may only be read.
+    bool readOnly_ = false;
 };
 
 void JournalEmptier::empty(const std::string& path)
 {
-    const FileHandle journal = files_.open(path, OpenMode::HoldExisting).file;
+    FileHandle journal = files_.open(path, OpenMode::HoldExisting).file;
+    const EntryKind kind = files_.kind(path);
+    // One that may only be read (its folder or file system read-only) is read all
+    // the same, unless a running copy holds it.
+    readOnly_ = !journal.valid() && kind == EntryKind::File;
+    if (readOnly_)
+        journal = files_.open(path, OpenMode::HoldExistingToRead).file;
     if (!journal.valid()) {
         // A running copy's, or gone; anything but a file cannot be a journal.
-        const EntryKind kind = files_.kind(path);
         if (kind != EntryKind::File && kind != EntryKind::Missing)
             outcome_.unusable.push_back(path);
         return;
@@ -176,8 +261,13 @@ void JournalEmptier::empty(const std::string& path)
         return;
     }
     ++outcome_.journals;
+    if (readOnly_)
+        outcome_.readOnly.push_back(path);
     const JournalContents contents = ReadJournal(*bytes);
     const bool kept = !contents.damaged || keepDamaged(path, *bytes);
+    // The program ended while a record went in: nothing relied on it yet.
+    notable_ = !readOnly_ && (!contents.unfinishedAt ||
+                              files_.cutBack(journal, static_cast<long long>(*contents.unfinishedAt)));
     bool left = false;
     std::optional<ExpectedCard> last;
     if (contents.lastCardExpected) {
@@ -230,7 +320,8 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
     std::string again;
     for (const ExpectedCard& card : cards)
         again += AgainRecordBytes(card.card);
-    files_.append(journal, again);
+    if (notable_)
+        files_.append(journal, again);
     return true;
 }
 
@@ -273,11 +364,55 @@ void JournalEmptier::takeBackCutShortWrite(const JournalWrite& write, const std:
     const long long length = files_.size(file);
     if (length < write.lengthBefore || length >= write.lengthBefore + write.count)
         return;
+    if (!write.lines.empty() && !IsStartOfWrite(write, files_.readAll(file)))
+        return;
     // A file made for that write holds nothing else.
     if (write.lengthBefore == 0)
         files_.remove(file, write.path);
     else
         files_.cutBack(file, write.lengthBefore);
+}
+
+std::optional<std::vector<std::size_t>> JournalEmptier::missingLines(const Group& group)
+{
+    std::vector<std::size_t> all(group.lines.lines.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    if (!group.write)
+        return unnotedMissing(group, all);
+    const JournalWrite& noted = *group.write;
+    if (noted.lines.empty()) {
+        const std::optional<bool> in =
+            writer_.holds(noted.path, noted.lengthBefore, noted.count, noted.checksum);
+        if (!in)
+            return std::nullopt;
+        return *in ? std::vector<std::size_t>{} : all;
+    }
+    const FileContents contents = writer_.look(noted.path);
+    if (contents.missing)
+        return all;
+    if (!contents.bytes)
+        return std::nullopt;
+    return MissingLines(noted, *contents.bytes, group);
+}
+
+std::optional<std::vector<std::size_t>> JournalEmptier::unnotedMissing(const Group& group,
+                                                                       const std::vector<std::size_t>& all)
+{
+    if (group.lines.resultFile.empty())
+        return all;
+    const FileContents contents = writer_.look(group.lines.resultFile);
+    if (!contents.bytes)
+        return readOnly_ && !contents.missing ? std::nullopt : std::optional(all);
+    const std::vector<std::string> lines = writer_.asWritten(group.lines.lines);
+    const std::vector<long long> standing = WholeLineCounts(*contents.bytes, lines);
+    std::unordered_map<std::string_view, long long> left; // of each line's bytes, those not taken yet
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        left.try_emplace(lines[k], standing[k]);
+    std::vector<std::size_t> missing;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (left[lines[k]]-- <= 0)
+            missing.push_back(k);
+    return missing;
 }
 
 bool JournalEmptier::place(const Group& group, const FileHandle& journal, ExpectedCard& where)
@@ -288,58 +423,65 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
     // Lines that reached their file before the program ended are there still.
     // Whether they did cannot be told while the file cannot be read: written
     // anywhere now they might stand twice, so they wait in the journal.
-    const std::optional<bool> alreadyIn = group.write
-                                              ? writer_.holds(group.write->path, group.write->lengthBefore,
-                                                              group.write->count, group.write->checksum)
-                                              : std::optional<bool>(false);
-    if (!alreadyIn) {
+    const std::optional<std::vector<std::size_t>> missing = missingLines(group);
+    if (!missing) {
         outcome_.linesLeft += count;
         return false;
     }
-    if (*alreadyIn) {
-        where = {{}, group.write->path, group.write->path != group.lines.resultFile};
-        // The start that put them in a recovery file may have ended before it
-        // could say so: it is said now.
-        if (where.recoveryFile) {
-            outcome_.recoveryFiles.push_back(where.place);
-            outcome_.placed.push_back({where.place, count, true});
-        } else {
-            outcome_.linesAlreadyIn += count;
-        }
+    const std::size_t alreadyIn = count - missing->size();
+    // Lines found in a recovery file: the start that put them there may have ended
+    // before it could say so, so it is said now.
+    const std::string& writtenTo = group.write ? group.write->path : group.lines.resultFile;
+    if (alreadyIn > 0 && writtenTo != group.lines.resultFile) {
+        outcome_.recoveryFiles.push_back(writtenTo);
+        outcome_.placed.push_back({writtenTo, alreadyIn, true});
+    } else {
+        outcome_.linesAlreadyIn += alreadyIn;
+    }
+    if (missing->empty()) {
+        where = {{}, writtenTo, writtenTo != group.lines.resultFile};
         return true;
     }
     if (!group.lines.resultFile.empty() &&
-        write(group, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {
-        outcome_.linesToResultFiles += count;
-        outcome_.placed.push_back({group.lines.resultFile, count, false});
+        write(group, *missing, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {
+        outcome_.linesToResultFiles += missing->size();
+        outcome_.placed.push_back({group.lines.resultFile, missing->size(), false});
         where = {{}, group.lines.resultFile, false};
         return true;
     }
-    for (const std::string& recovery : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
-        if (write(group, journal, recovery, ResultFileWriter::Missing::Create)) {
+    // Lines that went unnoted into a recovery file would be found by no later start.
+    for (const std::string& recovery : readOnly_
+                                           ? std::vector<std::string>{}
+                                           : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
+        if (write(group, *missing, journal, recovery, ResultFileWriter::Missing::Create)) {
             outcome_.recoveryFiles.push_back(recovery);
-            outcome_.placed.push_back({recovery, count, true});
+            outcome_.placed.push_back({recovery, missing->size(), true});
             where = {{}, recovery, true};
             return true;
         }
     }
-    outcome_.linesLeft += count;
+    outcome_.linesLeft += missing->size();
     return false;
 }
 
-bool JournalEmptier::write(const Group& group, const FileHandle& journal, const std::string& path,
+bool JournalEmptier::write(const Group& group, const std::vector<std::size_t>& which,
+                           const FileHandle& journal, const std::string& path,
                            ResultFileWriter::Missing missing)
 {
-    const auto noteFirst = [&](long long lengthBefore, std::string_view text) {
-        return files_.append(journal,
-                             WriteRecordBytes(group.first, group.end,
-                                              {path, lengthBefore, static_cast<long long>(text.size()),
-                                               JournalChecksum(text)}));
+    // A journal that may only be read takes no note: later starts find the lines
+    // in their result file by their bytes.
+    const auto noteFirst = [&](const Appending& appending) {
+        return readOnly_ ||
+               (notable_ && files_.append(journal, WriteRecordBytes(group.first, group.end,
+                                                                    JournalWriteOf(path, appending, which))));
     };
     // A file made now is a new file: the byte-order mark as for any new file.
     bool byteOrderMark = true;
     try {
-        return writer_.write(path, group.lines.lines, byteOrderMark, missing, noteFirst);
+        std::vector<std::string> lines;
+        for (const std::size_t place : which)
+            lines.push_back(group.lines.lines[place]);
+        return writer_.write(path, lines, byteOrderMark, missing, noteFirst);
     } catch (...) {
         return false;
     }

@@ -61,6 +61,10 @@ struct JournalRecovery {
     // Entries named as journals that are no file (a folder, a link, a pipe) or
     // cannot be read; left as they are.
     std::vector<std::string> unusable;
+    // Journals that could only be read (their folder or file system is read-only):
+    // their lines went only into their result files, where missing, and unnoted;
+    // they stay, and later starts find those lines there by their bytes.
+    std::vector<std::string> readOnly;
 };
 
 // Empties every journal in dataFolder (ending in a separator) that no running copy

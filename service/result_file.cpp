@@ -6,6 +6,8 @@
 #include "system/code_page.h"
 #include "text/codeset_name.h"
 
+#include <unordered_map>
+
 namespace qtx {
 
 std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset)
@@ -72,12 +74,40 @@ bool ResultFileWriter::write(const std::string& path, const std::vector<std::str
     return written;
 }
 
-std::string ResultFileWriter::textFor(const std::vector<std::string>& lines, bool byteOrderMark) const
+namespace {
+
+// The lines of text, each with its line break; none when its last line has none.
+std::vector<std::string> LinesWithTheirBreaks(std::string_view text)
 {
-    const std::string codeset = codeset_();
-    if (byteOrderMark && IsUtf8Codeset(codeset))
-        return Utf8ByteOrderMark + EncodeLines(lines, codeset);
-    return EncodeLines(lines, codeset);
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return {};
+        lines.emplace_back(text.substr(0, end + 1));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<long long> WholeLineCounts(std::string_view text, const std::vector<std::string>& lines)
+{
+    std::unordered_map<std::string_view, std::size_t> first; // a line's first place in lines
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        first.emplace(lines[i], i);
+    std::vector<long long> counts(lines.size(), 0);
+    if (text.substr(0, 3) == Utf8ByteOrderMark)
+        text.remove_prefix(3);
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        const auto found = first.find(text.substr(0, end + 1));
+        if (found != first.end())
+            ++counts[found->second];
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        counts[i] = counts[first.at(lines[i])];
+    return counts;
 }
 
 bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std::string>& lines,
@@ -86,14 +116,26 @@ bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std
     const long long lengthBefore = files_.size(file);
     if (lengthBefore < 0)
         return false;
-    std::string text = textFor(lines, byteOrderMark);
+    const std::string codeset = codeset_();
+    const std::string encoded = EncodeLines(lines, codeset);
+    std::string text = byteOrderMark && IsUtf8Codeset(codeset) ? Utf8ByteOrderMark + encoded : encoded;
     // A last line without a line break (written by hand, or a fragment that could
     // not be cut back) must not run into the first new line.
     const int lastByte = files_.lastByte(file, lengthBefore);
     if (lastByte >= 0 && lastByte != '\n')
         text.insert(0, "\r\n");
-    if (beforeAppend && !beforeAppend(lengthBefore, text))
-        return false;
+    if (beforeAppend) {
+        Appending appending{lengthBefore, text, LinesWithTheirBreaks(encoded), {}};
+        if (appending.lines.size() != lines.size()) {
+            appending.lines.clear(); // a line with a break of its own: told by its place only
+        } else if (lengthBefore == 0) {
+            appending.standing.assign(lines.size(), 0);
+        } else if (const std::optional<std::string> bytes = files_.readAll(file)) {
+            appending.standing = WholeLineCounts(*bytes, appending.lines);
+        }
+        if (!beforeAppend(appending))
+            return false;
+    }
     if (files_.append(file, text))
         return true;
     // Cut off whatever part did get in, so that the next attempt does not double a
@@ -103,19 +145,36 @@ bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std
     return false;
 }
 
+std::vector<std::string> ResultFileWriter::asWritten(const std::vector<std::string>& lines) const
+{
+    const std::string codeset = codeset_();
+    std::vector<std::string> written;
+    for (const std::string& line : lines)
+        written.push_back(EncodeLines({line}, codeset));
+    return written;
+}
+
+FileContents ResultFileWriter::look(const std::string& path)
+{
+    FileAccess::Opened opened = files_.open(path, OpenMode::ReadExisting);
+    if (!opened.file.valid())
+        return {!files_.exists(path), std::nullopt};
+    return {false, files_.readAll(opened.file)};
+}
+
 std::optional<bool> ResultFileWriter::holds(const std::string& path, long long lengthBefore, long long count,
                                             std::uint32_t checksum)
 {
-    const FileHandle file = files_.open(path, OpenMode::AppendExisting).file;
-    if (!file.valid())
-        return files_.exists(path) ? std::nullopt : std::optional<bool>(false);
-    const std::optional<std::string> bytes = files_.readAll(file);
-    if (!bytes)
-        return std::nullopt;
-    if (lengthBefore < 0 || count < 0 || static_cast<long long>(bytes->size()) < lengthBefore + count)
+    const FileContents contents = look(path);
+    if (contents.missing)
         return false;
-    return JournalChecksum(std::string_view(*bytes).substr(static_cast<std::size_t>(lengthBefore),
-                                                           static_cast<std::size_t>(count))) == checksum;
+    if (!contents.bytes)
+        return std::nullopt;
+    const std::string& bytes = *contents.bytes;
+    if (lengthBefore < 0 || count < 0 || static_cast<long long>(bytes.size()) < lengthBefore + count)
+        return false;
+    return JournalChecksum(std::string_view(bytes).substr(static_cast<std::size_t>(lengthBefore),
+                                                          static_cast<std::size_t>(count))) == checksum;
 }
 
 } // namespace qtx

@@ -23,6 +23,30 @@ std::string OfficeLockFileOf(const std::string& path, std::string_view separator
 // The lines (UTF-8) as the file holds them: in codeset, every line followed by CR LF.
 std::string EncodeLines(const std::vector<std::string>& lines, const std::string& codeset);
 
+// How many times each of lines stands in text as a whole line: at the start of
+// text or after a line break, up to and with its own line break (each of lines
+// ends in one). A byte-order mark at the start of text is no part of its first
+// line.
+std::vector<long long> WholeLineCounts(std::string_view text, const std::vector<std::string>& lines);
+
+// What a write is about to append to a file.
+struct Appending {
+    long long lengthBefore = 0;
+    std::string_view text; // every byte that goes in
+    // Each line as the file is to hold it, in order, its line end included; the
+    // byte-order mark and a line break put before the first are left out.
+    std::vector<std::string> lines;
+    // How many times each of them stands in the file as a whole line before the
+    // write; empty when the file cannot be read.
+    std::vector<long long> standing;
+};
+
+// What a file holds, as read only to look at it.
+struct FileContents {
+    bool missing = false;             // no file of that name
+    std::optional<std::string> bytes; // none: there, but it cannot be read now
+};
+
 // Why the last write did not get the lines into the file.
 enum class ResultFileFailure {
     None,
@@ -46,9 +70,9 @@ public:
     // share it was on, must not come back empty in the folder left behind).
     enum class Missing { Create, Fail };
 
-    // Told the text and the file's length before it goes in, just before it goes
-    // in; the text goes in only when it returns true.
-    using BeforeAppend = std::function<bool(long long lengthBefore, std::string_view text)>;
+    // Told what goes in just before it goes in; it goes in only when this
+    // returns true.
+    using BeforeAppend = std::function<bool(const Appending& appending)>;
 
     ResultFileWriter(FileAccess& files, CodesetSource codeset);
 
@@ -57,6 +81,12 @@ public:
     // byte-order mark; a successful append to an existing file turns it off.
     bool write(const std::string& path, const std::vector<std::string>& lines, bool& byteOrderMark,
                Missing missing = Missing::Create, const BeforeAppend& beforeAppend = {});
+    // All of the file at path, read only: looking never asks for write access,
+    // so a read-only file can be looked at as well.
+    FileContents look(const std::string& path);
+    // Each of lines as a write puts it in the file now: in the codeset, with its
+    // line break.
+    std::vector<std::string> asWritten(const std::vector<std::string>& lines) const;
     // Whether the file at path holds, from lengthBefore on, count bytes with that
     // checksum (journal.h): lines that went in before the program ended. False
     // when the file is missing; none when it is there but cannot be read now
@@ -69,7 +99,6 @@ public:
     ResultFileFailure lastFailure() const { return lastFailure_; }
 
 private:
-    std::string textFor(const std::vector<std::string>& lines, bool byteOrderMark) const;
     bool writeLocked(const FileHandle& file, const std::vector<std::string>& lines, bool byteOrderMark,
                      const BeforeAppend& beforeAppend);
 

@@ -64,8 +64,9 @@ public:
 
 private:
     static Opened openExisting(const std::string& path);
+    static Opened readExisting(const std::string& path);
     FileHandle createHeld(const std::string& path);
-    static FileHandle holdExisting(const std::string& path);
+    static FileHandle holdExisting(const std::string& path, int access);
 };
 
 PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode mode)
@@ -80,9 +81,25 @@ PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode 
     case OpenMode::CreateHeld:
         return {createHeld(path), false};
     case OpenMode::HoldExisting:
-        return {holdExisting(path), false};
+        return {holdExisting(path, O_RDWR | O_APPEND), false};
+    case OpenMode::HoldExistingToRead:
+        return {holdExisting(path, O_RDONLY), false};
+    case OpenMode::ReadExisting:
+        return readExisting(path);
     }
     return {};
+}
+
+PosixFileAccess::Opened PosixFileAccess::readExisting(const std::string& path)
+{
+    FileHandle file = FileHandle::Adopt(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid())
+        return {FileHandle(), errno == ENOENT};
+    // A folder opens for reading too, and a pipe has nothing to look at.
+    struct stat status {};
+    if (::fstat(DescriptorOf(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return {std::move(file), false};
 }
 
 PosixFileAccess::Opened PosixFileAccess::openExisting(const std::string& path)
@@ -126,9 +143,10 @@ FileHandle PosixFileAccess::createHeld(const std::string& path)
     return FileHandle::Adopt(fd);
 }
 
-FileHandle PosixFileAccess::holdExisting(const std::string& path)
+FileHandle PosixFileAccess::holdExisting(const std::string& path, int access)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // flock needs no write access: a file that may only be read is held as well.
+    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return FileHandle();
     if (!Hold(fd)) {

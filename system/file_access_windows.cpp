@@ -52,13 +52,13 @@ std::optional<std::string> ReadAll(HANDLE handle)
 // No sharing: while the handle is open no other process can open the file, and
 // Windows closes it when the process ends in any way. DELETE lets the holder
 // remove the file without letting go of it first.
-FileHandle OpenHeld(const std::string& path, DWORD disposition)
+FileHandle OpenHeld(const std::string& path, DWORD disposition,
+                    DWORD access = GENERIC_READ | GENERIC_WRITE | DELETE)
 {
     const std::wstring name = WideFromUtf8(path);
     if (name.empty())
         return FileHandle();
-    return FileOf(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return FileOf(CreateFileW(name.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 FileHandle CreateHeld(const std::string& path)
@@ -90,6 +90,7 @@ public:
 
 private:
     static Opened openExisting(const std::string& path);
+    static Opened readExisting(const std::string& path);
     static FileHandle create(const std::string& path);
 };
 
@@ -104,8 +105,27 @@ WindowsFileAccess::Opened WindowsFileAccess::open(const std::string& path, OpenM
         return {CreateHeld(path), false};
     case OpenMode::HoldExisting:
         return {OpenHeld(path, OPEN_EXISTING), false};
+    case OpenMode::HoldExistingToRead:
+        return {OpenHeld(path, OPEN_EXISTING, GENERIC_READ), false};
+    case OpenMode::ReadExisting:
+        return readExisting(path);
     }
     return {};
+}
+
+WindowsFileAccess::Opened WindowsFileAccess::readExisting(const std::string& path)
+{
+    const std::wstring name = FileNameFromUtf8(path);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {FileHandle(), !name.empty() && GetLastError() == ERROR_FILE_NOT_FOUND};
+    if (!IsDiskFile(handle)) {
+        CloseHandle(handle);
+        return {FileHandle(), false};
+    }
+    return {FileOf(handle), false};
 }
 
 WindowsFileAccess::Opened WindowsFileAccess::openExisting(const std::string& path)

@@ -1065,6 +1065,114 @@ def killed_before_the_signal_then_presented_again():
             reader.wait()
 
 
+def next_start_says(result, env=None):
+    """permanent started again on result, and ended once it has said what became of
+    the lines of an earlier run: what it said on standard error."""
+    reader = PROGRAM.start("permanent", result, env=env or CLI_ENV)
+    try:
+        said = SaidLines(reader.stderr)
+        first = said.until("earlier run")
+    finally:
+        end_permanent(reader)
+    return "\n".join(said_lines(first + "\n" + said.buffer.decode(errors="replace") + reader.stderr.read()))
+
+
+def card_lines(path, number):
+    """How many of the file's lines are card number's."""
+    with open(path, "rb") as file:
+        return sum(1 for line in file.read().splitlines() if line.split(b";")[3:4] == [str(number).encode()])
+
+
+def killed_in_the_cut_gap_then_the_file_edited():
+    """kill -9 once the line is in the result file and before the journal lets go of
+    it, then the file edited away from the line (a header put at the top, the first
+    line deleted, CR LF made LF in another line): the next start finds the line and
+    writes no second copy."""
+    desk("reset")
+    result = os.path.join(WORK, "edited.csv")
+    with open(result, "wb") as file:
+        file.write(b"QTX;13.12.2025;10:20:05;5;31;10:05:12\r\nQTX;13.12.2025;10:20:05;6;31;10:05:12\r\n")
+    check("the card was signalled before the kill", permanent_killed_at(result, "edited.csv", 74) == 1)
+    with open(result, "rb") as file:
+        first, second, line = file.read().split(b"\r\n")[:3]
+    with open(result, "wb") as file:
+        file.write(b"Kind;Date;Time;Card;Control;Punch\r\n" + second + b"\n" + line + b"\r\n")
+    said = next_start_says(result)
+    check("the next start writes no second copy of the edited file's line", card_lines(result, 74) == 1,
+          (card_lines(result, 74), said))
+    check("and says the line was in its file", "file already" in said, said)
+
+
+def killed_in_the_cut_gap_then_the_file_made_read_only():
+    """kill -9 in the same gap, then the result file can no longer be written (its
+    folder read-only, or the file immutable): the next start only reads it to look,
+    finds the line, and puts no second copy in a recovery file."""
+    ways = ["a read-only folder"]
+    if os.geteuid() == 0:
+        ways.append("chattr +i")
+    else:
+        print("skip  an immutable result file: chattr +i only as root", flush=True)
+    for way in ways:
+        desk("reset")
+        folder = os.path.join(WORK, "read-only " + way.replace(" ", "-"))
+        os.makedirs(folder)
+        result = os.path.join(folder, "kept.csv")
+        check(f"the card was signalled before the kill ({way})", permanent_killed_at(result, "kept.csv", 75) == 1)
+        env = CLI_ENV
+        if way == "chattr +i":
+            if subprocess.run(["chattr", "+i", result], capture_output=True).returncode != 0:
+                print(f"skip  an immutable result file: the file system of {WORK} takes no chattr +i", flush=True)
+                continue
+        else:
+            env = dict(CLI_ENV, LD_PRELOAD=PRELOAD + ":" + FAULTS, QTX_READ_ONLY_FOLDER=folder + "/")
+        try:
+            said = next_start_says(result, env)
+        finally:
+            subprocess.run(["chattr", "-i", result], capture_output=True)
+        check(f"the next start finds the line in the file that cannot be written ({way})",
+              "file already" in said and card_lines(result, 75) == 1, said)
+        check(f"and puts no second copy anywhere ({way})", not glob.glob(os.path.join(folder, "*.unsaved-*"))
+              and not glob.glob(os.path.join(ENV["XDG_DATA_HOME"], "qtx-basic", "*.unsaved-*")),
+              os.listdir(folder))
+
+
+def journal_record(kind, *fields):
+    """A record of the journal, as the program writes it."""
+    payload = b"".join(b"%d:%s" % (len(field), field) for field in fields)
+    checksum = 2166136261
+    for byte in kind + payload:  # FNV-1a
+        checksum = ((checksum ^ byte) * 16777619) & 0xFFFFFFFF
+    return b"QJ%s %d %08x\n%s\n" % (kind, len(payload), checksum, payload)
+
+
+def journal_with_a_damaged_tail_is_kept_and_said():
+    """A journal of an ended copy whose end the disk lost (zeros where the data never
+    came after a power cut) or garbled: its whole records are recovered, and the
+    journal is kept as .damaged and said to be damaged."""
+    data = os.path.join(ENV["XDG_DATA_HOME"], "qtx-basic")
+    os.makedirs(data, exist_ok=True)
+    for number, (how, tail) in enumerate((("zeros", bytes(512)), ("garbage", b"\x17\xe9 no record at all")), 76):
+        desk("reset")
+        result = os.path.join(WORK, f"damaged-tail-{how}.csv")
+        open(result, "w").close()
+        line = b"QTX;13.12.2025;10:20:05;%d;31;10:05:12" % number
+        journal = os.path.join(data, f"journal-{how}.qtxj")
+        content = (journal_record(b"R", result.encode(), b"%d;1F100512" % number, line) +
+                   journal_record(b"S", b"0") + tail)
+        with open(journal, "wb") as file:
+            file.write(content)
+        said = next_start_says(result)
+        check(f"the whole records of a journal with {how} at its end are recovered", card_lines(result, number) == 1,
+              said)
+        check(f"the journal with {how} at its end is said to be damaged", "was damaged" in said, said)
+        kept = journal + ".damaged"
+        check(f"and kept as .damaged ({how})", os.path.isfile(kept) and open(kept, "rb").read() == content,
+              os.listdir(data))
+        for path in (journal, kept):
+            if os.path.exists(path):
+                os.remove(path)
+
+
 def read_only_data_folder_writes_straight_to_the_file():
     """The journal cannot be made: the card is signalled all the same, its line is
     in the result file, and stderr says why."""
@@ -1341,6 +1449,9 @@ try:
                          result_paths_that_keep_no_lines_are_refused, waiting_lines_say_what_became_of_the_file,
                          killed_between_the_write_and_the_cut_then_started_again,
                          killed_before_the_signal_then_presented_again,
+                         killed_in_the_cut_gap_then_the_file_edited,
+                         killed_in_the_cut_gap_then_the_file_made_read_only,
+                         journal_with_a_damaged_tail_is_kept_and_said,
                          read_only_data_folder_writes_straight_to_the_file,
                          a_journal_that_can_neither_sync_nor_cut_back_writes_no_card_twice,
                          every_row_word_is_true_when_printed, permanent_exit_codes_say_where_the_lines_are,

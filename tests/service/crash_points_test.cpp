@@ -135,7 +135,8 @@ public:
     {
         if (steps_.crashed)
             return {FileHandle(), false};
-        if (steps_.fate.fault == Fault::ReadOnlyData && path.starts_with(data_)) {
+        if (steps_.fate.fault == Fault::ReadOnlyData && path.starts_with(data_) &&
+            mode != OpenMode::HoldExistingToRead && mode != OpenMode::ReadExisting) {
             errno = EROFS;
             return {FileHandle(), false};
         }

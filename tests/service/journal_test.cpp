@@ -64,14 +64,24 @@ TEST(JournalFormat, RecordsComeBackAsWritten)
 }
 
 // The program may end at any byte of a record going in; what came before counts,
-// the torn record does not, whatever its state.
+// the torn record does not, whatever its state. Cut short, it is no damage; its
+// bytes lost to zeros (a power cut) or changed are.
 TEST(JournalFormat, TornOrDamagedLastRecordIsIgnored)
 {
     const std::string complete = JournalBytes({SomeRecords[0], SomeRecords[1]});
     const std::string last = CardRecordBytes(SomeRecords[2]);
     const std::vector<JournalRecord> before = {SomeRecords[0], SomeRecords[1]};
-    for (std::size_t cut = 0; cut < last.size(); ++cut)
-        EXPECT_EQ(ParseJournal(complete + last.substr(0, cut)), before) << "cut at " << cut;
+    for (std::size_t cut = 0; cut < last.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const JournalContents torn = ReadJournal(complete + last.substr(0, cut));
+        EXPECT_EQ(ParseJournal(complete + last.substr(0, cut)), before);
+        EXPECT_FALSE(torn.damaged);
+        EXPECT_EQ(torn.unfinishedAt, cut == 0 ? std::nullopt : std::optional(complete.size()));
+        const JournalContents zeroed =
+            ReadJournal(complete + last.substr(0, cut) + std::string(last.size() - cut, '\0'));
+        EXPECT_EQ(zeroed.entries.size(), before.size());
+        EXPECT_TRUE(zeroed.damaged);
+    }
     for (std::size_t flipped = 0; flipped < last.size(); ++flipped) {
         std::string damaged = last;
         damaged[flipped] ^= 0x01;
@@ -436,7 +446,7 @@ TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
 {
     const std::string recovery = folder.file(RecoveryFileName("results.csv", "20261214-104511"));
     const std::string lines = CrLfLines({Line(1), Line(2)});
-    const std::string half = lines.substr(0, lines.size() / 2);
+    const std::string half = lines.substr(0, 20); // into the first line
     const struct {
         const char* name;
         std::string path;
@@ -444,12 +454,15 @@ TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
         std::string cutShort;
         std::string after;
         std::string resultBytes;
+        bool byPlaceOnly = false; // noted by an earlier version
     } rows[] = {
         {"made for the write", recovery, "", half, "", lines},
+        {"made for the write, noted by its place only", recovery, "", half, "", lines, true},
         {"empty: ended before the write", recovery, "", "", "", lines},
         {"lines of an earlier write before", recovery, "x\r\n", half, "x\r\n", lines},
         {"all of it went in", recovery, "", lines, lines, ""},
-        {"grown past the write since", recovery, "", half + "\r\n" + lines, half + "\r\n" + lines, lines},
+        {"added to since", recovery, "", half + "\r\nx\r\n", half + "\r\nx\r\n", lines},
+        {"grown past the write since", recovery, "", half + "\r\n" + lines, half + "\r\n" + lines, ""},
         {"not a recovery file", folder.file("other.csv"), "", half, half, lines},
     };
     for (const auto& row : rows) {
@@ -458,13 +471,16 @@ TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
         startAfresh();
         WriteBytes(ui.fileName, "");
         WriteBytes(row.path, row.before + row.cutShort);
+        JournalWrite write{.path = row.path,
+                           .lengthBefore = static_cast<long long>(row.before.size()),
+                           .count = static_cast<long long>(lines.size()),
+                           .checksum = JournalChecksum(lines),
+                           .lines = {}};
+        if (!row.byPlaceOnly)
+            write.lines = {{0, 0, Line(1) + "\r\n"}, {1, 0, Line(2) + "\r\n"}};
         WriteBytes(dataFolder.file("journal-ended.qtxj"),
                    CardRecordBytes({ui.fileName, {Line(1), Line(2)}}, "1;1F100512") + SignalRecordBytes(0) +
-                       WriteRecordBytes(0, 1,
-                                        {.path = row.path,
-                                         .lengthBefore = static_cast<long long>(row.before.size()),
-                                         .count = static_cast<long long>(lines.size()),
-                                         .checksum = JournalChecksum(lines)}));
+                       WriteRecordBytes(0, 1, write));
         recover();
         EXPECT_EQ(resultBytes(), row.resultBytes);
         if (row.after.empty())
@@ -586,6 +602,158 @@ TEST_F(JournalTest, LinesInTheFileAreNotWrittenAgainAfterAnEndBeforeTheCut)
     EXPECT_TRUE(journalFiles().empty());
 }
 
+// After an end between the write and the journal's cut, the next start finds the
+// card's line by its bytes as a whole line, wherever it stands now: edits
+// elsewhere in the file write no second copy. A line that stood there before (the
+// same card read again on purpose, in the same second) is not taken for it: the
+// line counts as in only when the file holds one more of it than before the write.
+TEST_F(JournalTest, LineInTheFileIsFoundWhereverItStandsAfterAnEndBeforeTheCut)
+{
+    const auto withoutFirstLine = [](const std::string& bytes) { return bytes.substr(bytes.find('\n') + 1); };
+    const auto lf = [](std::string bytes) {
+        for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+            bytes.erase(at, 1);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        bool eventCentre;
+        bool lineWentIn; // else its write failed after the note
+        // The file after the end, from the lines before the card's and the card's.
+        std::function<std::string(const std::string& before, const std::string& line)> edit;
+        bool writtenAgain;
+    } rows[] = {
+        {"as it was", true, true, [](auto& before, auto& line) { return before + line; }, false},
+        {"a header put at the top", true, true,
+         [](auto& before, auto& line) { return "Start;Card;Time\r\n" + before + line; }, false},
+        {"the first line deleted", true, true,
+         [&](auto& before, auto& line) { return withoutFirstLine(before) + line; }, false},
+        {"CR LF made LF in another card's line", true, true,
+         [&](auto& before, auto& line) {
+             const std::size_t firstEnd = before.find('\n') + 1;
+             return lf(before.substr(0, firstEnd)) + before.substr(firstEnd) + line;
+         },
+         false},
+        {"moved to the top", true, true, [](auto& before, auto& line) { return line + before; }, false},
+        {"SI reader lines, moved to the top", false, true,
+         [](auto& before, auto& line) { return line + before; }, false},
+        {"not in, the same line there before", true, false, [](auto& before, auto&) { return before; }, true},
+        {"SI reader lines not in, the same lines there before", false, false,
+         [](auto& before, auto&) { return before; }, true},
+        // The limit: a line changed itself is taken as missing, never as in.
+        {"CR LF made LF in the line itself", true, true,
+         [&](auto& before, auto& line) { return before + lf(line); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        ui.eventCentreFormat = row.eventCentre;
+        readCard(2);
+        readCard(1);
+        const std::string before = resultBytes();
+        readCard(1); // read again on purpose, in the same second: the same lines
+        const std::string line = resultBytes().substr(before.size());
+        ASSERT_EQ(before.substr(before.size() - line.size()), line);
+        const auto lines = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n'));
+        WriteBytes(ui.fileName, before);
+        held.failTruncate = true; // the end comes before the cut
+        if (!row.lineWentIn)
+            files.writeBudget = 0;
+        readCard(1);
+        ASSERT_EQ(resultBytes(), row.lineWentIn ? before + line : before);
+        files.clearFaults();
+        held.clearFaults();
+        endAbruptly();
+        const std::string edited = row.edit(before, line);
+        WriteBytes(ui.fileName, edited);
+
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(resultBytes(), row.writtenAgain ? edited + line : edited);
+        EXPECT_EQ(outcome.linesAlreadyIn, row.writtenAgain ? 0u : lines);
+        EXPECT_TRUE(journalFiles().empty());
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+    }
+}
+
+// A write noted by its place only (by earlier versions, and for a file that
+// could not be read before the write): the lines are in when the file still holds
+// the bytes noted at that place.
+TEST_F(JournalTest, WriteNotedByItsPlaceIsFoundThere)
+{
+    const std::string text = CrLfLines({Line(1)});
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the line moved" : "the line at its place");
+        WriteBytes(ui.fileName, moved ? text + "old\r\n" : "old\r\n" + text);
+        WriteBytes(
+            dataFolder.file("journal-ended.qtxj"),
+            CardRecordBytes({ui.fileName, {Line(1)}}) + SignalRecordBytes(0) +
+                WriteRecordBytes(
+                    0, 1,
+                    {ui.fileName, 0, 5, static_cast<long long>(text.size()), JournalChecksum(text), {}}));
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.linesAlreadyIn, moved ? 0u : 1u);
+        EXPECT_EQ(outcome.linesToResultFiles, moved ? 1u : 0u);
+        EXPECT_TRUE(journalFiles().empty());
+    }
+}
+
+// A write cut short, and not cut back, got its first lines in: the next start
+// writes only the rest, on a line of its own.
+TEST_F(JournalTest, WriteCutShortGetsOnlyItsMissingLines)
+{
+    WriteBytes(ui.fileName, CrLfLines({Line(1)}));
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(2);
+        readCard(1);
+    }
+    files.writeBudget = static_cast<long long>(CrLfLines({Line(2)}).size()) + 5;
+    files.failTruncate = true;
+    run->tick();
+    files.clearFaults();
+    endAbruptly();
+    const std::string cutShort = CrLfLines({Line(1), Line(2)}) + Line(1).substr(0, 5);
+    ASSERT_EQ(resultBytes(), cutShort);
+
+    const JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_EQ(outcome.linesToResultFiles, 1u);
+    EXPECT_EQ(resultBytes(), cutShort + "\r\n" + CrLfLines({Line(1)}));
+}
+
+// Recovery only reads a file to look at it: a result file that may not be written
+// any more is found to hold its lines, and none goes elsewhere a second time.
+// Lines it lacks go into a recovery file.
+TEST_F(JournalTest, ReadOnlyResultFileIsLookedAtWithoutWriting)
+{
+    for (const bool lineWentIn : {true, false}) {
+        SCOPED_TRACE(lineWentIn ? "the line is in" : "the line is not in");
+        startAfresh();
+        held.failTruncate = true;
+        if (!lineWentIn)
+            files.writeBudget = 0;
+        readCard(1);
+        files.clearFaults();
+        held.clearFaults();
+        endAbruptly();
+        if (!lineWentIn)
+            WriteBytes(ui.fileName, "");
+        files.readOnly = ui.fileName;
+
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.linesAlreadyIn, lineWentIn ? 1u : 0u);
+        EXPECT_EQ(outcome.recoveryFiles.size(), lineWentIn ? 0u : 1u);
+        EXPECT_EQ(resultBytes(), lineWentIn ? CrLfLines({Line(1)}) : "");
+        EXPECT_TRUE(journalFiles().empty());
+        files.clearFaults();
+        std::filesystem::remove(fakes::PathOf(ui.fileName));
+        for (const std::string& path : outcome.recoveryFiles) {
+            EXPECT_EQ(ReadBytes(path), CrLfLines({Line(1)}));
+            std::filesystem::remove(fakes::PathOf(path));
+        }
+    }
+}
+
 // Whether lines went in before the end cannot be told while their file cannot be
 // read (another program holds it without sharing, as on Windows, or this user may
 // not open it): they wait in the journal, and are never written a second time
@@ -704,8 +872,12 @@ TEST_F(JournalTest, CardExpectedAgainThatThisJournalCannotTakeIsStillExpected)
     WriteBytes(ui.fileName, lines); // the ended copy wrote it and died before its cut
     WriteBytes(dataFolder.file("journal-ended.qtxj"),
                CardRecordBytes({ui.fileName, {Line(1)}}, card1) +
-                   WriteRecordBytes(
-                       0, 1, {ui.fileName, 0, static_cast<long long>(lines.size()), JournalChecksum(lines)}));
+                   WriteRecordBytes(0, 1,
+                                    {.path = ui.fileName,
+                                     .lengthBefore = 0,
+                                     .count = static_cast<long long>(lines.size()),
+                                     .checksum = JournalChecksum(lines),
+                                     .lines = {}}));
     held.writeBudget = 0;
     EXPECT_TRUE(recover().expected.empty());
     held.clearFaults();
@@ -785,6 +957,15 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         {"the kind changed", flipped(record(1), 2) + record(2), {Line(2)}, true},
         {"zeros between records", record(1) + std::string(40, '\0') + record(2), {Line(1), Line(2)}, true},
         {"a record cut short at the end", record(1) + record(2).substr(0, 20), {Line(1)}, false},
+        {"zeros at the end, where the disk lost the data",
+         record(1) + record(2) + std::string(300, '\0'),
+         {Line(1), Line(2)},
+         true},
+        {"a record cut short by zeros",
+         record(1) + record(2).substr(0, 30) + std::string(40, '\0'),
+         {Line(1)},
+         true},
+        {"garbage at the end", record(1) + "#~ not a record", {Line(1)}, true},
         {"a journal of an earlier version",
          OldCardRecordBytes({ui.fileName, {Line(1)}}) + OldCardRecordBytes({ui.fileName, {Line(2)}}) +
              RetargetRecordBytes(ui.fileName),
@@ -808,6 +989,26 @@ TEST_F(JournalTest, DamagedJournalIsReadPastTheDamageAndKept)
         }
         std::filesystem::remove(fakes::PathOf(path + ".damaged"));
     }
+}
+
+// Recovery notes its writes in the journal it empties. A record that did not all
+// go in is cut off first: a note after it would be taken for the rest of it, or
+// for damage, at the next start.
+TEST_F(JournalTest, UnfinishedRecordIsCutOffBeforeRecoveryNotesAWrite)
+{
+    WriteBytes(ui.fileName, "");
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               CardRecordBytes({ui.fileName, {Line(1)}}, "1;1F100512") +
+                   CardRecordBytes({ui.fileName, {Line(2)}}, "2;1F100512").substr(0, 30));
+    // No journal takes the card expected again: the ended one stays, noting the write.
+    EXPECT_EQ(EmptyAbandonedJournals(held, writer, dataFolder.path(), "20261214-104512").linesToResultFiles,
+              1u);
+    ASSERT_EQ(journalFiles().size(), 1u);
+
+    const JournalRecovery outcome = recover();
+    EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+    EXPECT_TRUE(outcome.damagedKept.empty());
+    EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
 }
 
 #ifndef _WIN32

@@ -169,6 +169,7 @@ private:
 class FaultyFiles final : public qtx::FileAccess {
 public:
     bool refuseOpen = false;    // no opening succeeds, as with no permission or a full folder
+    std::string readOnly;       // a file that opens only to be read, as one made read-only
     long long writeBudget = -1; // bytes that still go in before writes fail (disk full); -1: no limit
     bool failSync = false;      // the data do not reach the disk
     bool failTruncate = false;  // a part written cannot be cut back (an append-only file)
@@ -179,7 +180,7 @@ public:
     {
         if (mode == qtx::OpenMode::AppendExisting)
             ++attempts;
-        if (refuseOpen)
+        if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting))
             return {qtx::FileHandle(), false};
         return real->open(path, mode);
     }
@@ -224,6 +225,7 @@ public:
     void clearFaults()
     {
         refuseOpen = false;
+        readOnly.clear();
         writeBudget = -1;
         failSync = false;
         failTruncate = false;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace qtx;
 using fakes::CrLfLines;
@@ -49,6 +50,28 @@ TEST(Codeset, Utf8IsKnownByAnyOfItsNames)
         EXPECT_FALSE(IsUtf8Codeset(name)) << name;
 }
 
+// A line counts where it stands whole: from the start of a line to its own line
+// end, exactly.
+TEST(WholeLines, CountOnlyWhereTheyStandWhole)
+{
+    const std::vector<std::string> lines = {"a;1\r\n", "b;2\r\n", "a;1\r\n"};
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<long long> counts;
+    } rows[] = {
+        {"an empty file", "", {0, 0, 0}},
+        {"after a byte-order mark",
+         "\xEF\xBB\xBF"
+         "a;1\r\nb;2\r\n",
+         {1, 1, 1}},
+        {"anywhere, as often as they stand", "b;2\r\na;1\r\nx\r\na;1\r\n", {2, 1, 2}},
+        {"inside another line, with another line end, or none", "xa;1\r\na;1\nb;2\r", {0, 0, 0}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(WholeLineCounts(row.text, lines), row.counts) << row.name;
+}
+
 class ResultFile : public ::testing::Test {
 protected:
     bool write(const std::vector<std::string>& lines) { return writer.write(path, lines, byteOrderMark); }
@@ -60,6 +83,48 @@ protected:
     ResultFileWriter writer{files, [this] { return codeset; }};
     bool byteOrderMark = true;
 };
+
+// Before its text goes in, a write tells each line as the file will hold it, and
+// how often it stood there before: in the file's codeset, without the byte-order
+// mark or the line break put before a last line that has none.
+TEST_F(ResultFile, WriteTellsItsLinesAndHowOftenTheyStoodBefore)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> before; // none: no file yet
+        std::string codeset;
+        std::vector<std::string> lines;
+        std::vector<long long> standing;
+    } rows[] = {
+        {"a new file", std::nullopt, "UTF-8", {"caf\xC3\xA9\r\n", "x\r\n"}, {0, 0}},
+        {"lines there before", "x\r\ncaf\xE9\r\nx\r\n", "ISO-8859-1", {"caf\xE9\r\n", "x\r\n"}, {1, 2}},
+        {"a last line without its break", "x", "ISO-8859-1", {"caf\xE9\r\n", "x\r\n"}, {0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(fakes::PathOf(path));
+        if (row.before)
+            WriteBytes(path, *row.before);
+        codeset = row.codeset;
+        std::vector<std::string> lines;
+        std::vector<long long> standing;
+        long long lengthBefore = -1;
+        std::string text;
+        bool mark = true;
+        ASSERT_TRUE(writer.write(path, {"caf\xC3\xA9", "x"}, mark, ResultFileWriter::Missing::Create,
+                                 [&](const Appending& appending) {
+                                     lines = appending.lines;
+                                     standing = appending.standing;
+                                     lengthBefore = appending.lengthBefore;
+                                     text = appending.text;
+                                     return true;
+                                 }));
+        EXPECT_EQ(lines, row.lines);
+        EXPECT_EQ(standing, row.standing);
+        EXPECT_EQ(lengthBefore, static_cast<long long>(row.before.value_or("").size()));
+        EXPECT_EQ(row.before.value_or("") + text, ReadBytes(path));
+    }
+}
 
 TEST_F(ResultFile, CreatedFileStartsWithByteOrderMarkOnlyInUtf8)
 {

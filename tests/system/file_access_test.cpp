@@ -93,14 +93,31 @@ TEST_F(SystemFiles, ACreatedFileIsNewAndCanBeTakenBackWhileOpen)
 // Only a missing file may be created in the name's place.
 TEST_F(SystemFiles, OpeningTellsAMissingFileFromOneThatCannotBeOpened)
 {
-    FileAccess::Opened missing = files->open(folder.file("results.csv"), qtx::OpenMode::AppendExisting);
-    EXPECT_FALSE(missing.file.valid());
-    EXPECT_TRUE(missing.missing);
-
     std::filesystem::create_directory(fakes::PathOf(folder.file("runs")));
-    FileAccess::Opened aFolder = files->open(folder.file("runs"), qtx::OpenMode::AppendExisting);
-    EXPECT_FALSE(aFolder.file.valid());
-    EXPECT_FALSE(aFolder.missing);
+    for (const auto mode : {qtx::OpenMode::AppendExisting, qtx::OpenMode::ReadExisting}) {
+        SCOPED_TRACE(mode == qtx::OpenMode::ReadExisting ? "to read" : "to append");
+        FileAccess::Opened missing = files->open(folder.file("results.csv"), mode);
+        EXPECT_FALSE(missing.file.valid());
+        EXPECT_TRUE(missing.missing);
+
+        FileAccess::Opened aFolder = files->open(folder.file("runs"), mode);
+        EXPECT_FALSE(aFolder.file.valid());
+        EXPECT_FALSE(aFolder.missing);
+    }
+}
+
+// A file opened to look at it is read, never written, and can be looked at while
+// another program holds it as a spreadsheet does.
+TEST_F(SystemFiles, AFileOpenedToLookAtIsOnlyRead)
+{
+    const std::string path = folder.file("results.csv");
+    fakes::WriteBytes(path, "a\r\n");
+    const fakes::ForeignLock lock(path);
+    const FileHandle file = files->open(path, qtx::OpenMode::ReadExisting).file;
+    ASSERT_TRUE(file.valid());
+    EXPECT_EQ(files->readAll(file), "a\r\n");
+    EXPECT_LT(files->write(file, "b\r\n", 3), 0);
+    EXPECT_EQ(fakes::ReadBytes(path), "a\r\n");
 }
 
 TEST_F(SystemFiles, AHeldFileIsNobodyElsesUntilLetGo)
