@@ -125,6 +125,11 @@ QStringList RecoveryReport(const JournalRecovery& recovery)
                                                              "readable lines were recovered and it was moved "
                                                              "to %1.")
                                      .arg(Native(copy)));
+    for (const std::string& path : recovery.readOnly)
+        lines << QCoreApplication::translate("JournalTexts",
+                                             "The journal %1 can only be read (its folder is read-only): its "
+                                             "lines wait in it until it can be written.")
+                     .arg(Native(path));
     for (const std::string& path : recovery.unusable)
         lines << QCoreApplication::translate("JournalTexts",
                                              "%1 is named as a journal but is not a file that can be read "

@@ -205,11 +205,6 @@ private:
     // The lines of the group not in the file its write went to, by their place in
     // the group; none when that cannot be told now.
     std::optional<std::vector<std::size_t>> missingLines(const Group& group);
-    // Those of a group no write noted: none went in from a journal that takes
-    // notes, but one that may only be read writes without them, so lines that
-    // stand in the result file already are taken as in.
-    std::optional<std::vector<std::size_t>> unnotedMissing(const Group& group,
-                                                           const std::vector<std::size_t>& all);
     // The cards expected again into heir; false when they stay with this journal.
     bool handOver(const JournalContents& contents, std::optional<ExpectedCard> last,
                   const FileHandle& journal);
@@ -313,9 +308,16 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
     for (const ExpectedCard& card : cards)
         if (card.recoveryFile && !card.place.empty())
             tellRecoveryFile(card.place);
-    if (!heir_ || !heir_->expectAgain(cards))
+    // A card that another journal handed over already is expected once: a journal
+    // that cannot be emptied hands its cards over at every start.
+    std::vector<ExpectedCard> fresh;
+    for (const ExpectedCard& card : cards)
+        if (std::none_of(outcome_.expected.begin(), outcome_.expected.end(),
+                         [&card](const ExpectedCard& e) { return e.card == card.card; }))
+            fresh.push_back(card);
+    if (!fresh.empty() && (!heir_ || !heir_->expectAgain(fresh)))
         return false;
-    outcome_.expected.insert(outcome_.expected.end(), cards.begin(), cards.end());
+    outcome_.expected.insert(outcome_.expected.end(), fresh.begin(), fresh.end());
     // Should this journal stay (lines no file took), it expects them no more.
     std::string again;
     for (const ExpectedCard& card : cards)
@@ -378,7 +380,7 @@ std::optional<std::vector<std::size_t>> JournalEmptier::missingLines(const Group
     std::vector<std::size_t> all(group.lines.lines.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     if (!group.write)
-        return unnotedMissing(group, all);
+        return all;
     const JournalWrite& noted = *group.write;
     if (noted.lines.empty()) {
         const std::optional<bool> in =
@@ -393,26 +395,6 @@ std::optional<std::vector<std::size_t>> JournalEmptier::missingLines(const Group
     if (!contents.bytes)
         return std::nullopt;
     return MissingLines(noted, *contents.bytes, group);
-}
-
-std::optional<std::vector<std::size_t>> JournalEmptier::unnotedMissing(const Group& group,
-                                                                       const std::vector<std::size_t>& all)
-{
-    if (group.lines.resultFile.empty())
-        return all;
-    const FileContents contents = writer_.look(group.lines.resultFile);
-    if (!contents.bytes)
-        return readOnly_ && !contents.missing ? std::nullopt : std::optional(all);
-    const std::vector<std::string> lines = writer_.asWritten(group.lines.lines);
-    const std::vector<long long> standing = WholeLineCounts(*contents.bytes, lines);
-    std::unordered_map<std::string_view, long long> left; // of each line's bytes, those not taken yet
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        left.try_emplace(lines[k], standing[k]);
-    std::vector<std::size_t> missing;
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        if (left[lines[k]]-- <= 0)
-            missing.push_back(k);
-    return missing;
 }
 
 bool JournalEmptier::place(const Group& group, const FileHandle& journal, ExpectedCard& where)
@@ -442,6 +424,12 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
         where = {{}, writtenTo, writtenTo != group.lines.resultFile};
         return true;
     }
+    // No note can go in first: written now, a later start could not tell that
+    // they are in, and would write them again. They wait.
+    if (readOnly_) {
+        outcome_.linesLeft += missing->size();
+        return false;
+    }
     if (!group.lines.resultFile.empty() &&
         write(group, *missing, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {
         outcome_.linesToResultFiles += missing->size();
@@ -449,10 +437,7 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
         where = {{}, group.lines.resultFile, false};
         return true;
     }
-    // Lines that went unnoted into a recovery file would be found by no later start.
-    for (const std::string& recovery : readOnly_
-                                           ? std::vector<std::string>{}
-                                           : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
+    for (const std::string& recovery : RecoveryPlaces(group.lines.resultFile, dataFolder_, stamp_)) {
         if (write(group, *missing, journal, recovery, ResultFileWriter::Missing::Create)) {
             outcome_.recoveryFiles.push_back(recovery);
             outcome_.placed.push_back({recovery, missing->size(), true});
@@ -468,12 +453,9 @@ bool JournalEmptier::write(const Group& group, const std::vector<std::size_t>& w
                            const FileHandle& journal, const std::string& path,
                            ResultFileWriter::Missing missing)
 {
-    // A journal that may only be read takes no note: later starts find the lines
-    // in their result file by their bytes.
     const auto noteFirst = [&](const Appending& appending) {
-        return readOnly_ ||
-               (notable_ && files_.append(journal, WriteRecordBytes(group.first, group.end,
-                                                                    JournalWriteOf(path, appending, which))));
+        return notable_ && files_.append(journal, WriteRecordBytes(group.first, group.end,
+                                                                   JournalWriteOf(path, appending, which)));
     };
     // A file made now is a new file: the byte-order mark as for any new file.
     bool byteOrderMark = true;

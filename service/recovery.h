@@ -62,8 +62,8 @@ struct JournalRecovery {
     // cannot be read; left as they are.
     std::vector<std::string> unusable;
     // Journals that could only be read (their folder or file system is read-only):
-    // their lines went only into their result files, where missing, and unnoted;
-    // they stay, and later starts find those lines there by their bytes.
+    // the lines they noted as written and found in place count, the others wait in
+    // them, as no note can go in first; the cards they expect are handed over.
     std::vector<std::string> readOnly;
 };
 

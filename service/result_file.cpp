@@ -145,15 +145,6 @@ bool ResultFileWriter::writeLocked(const FileHandle& file, const std::vector<std
     return false;
 }
 
-std::vector<std::string> ResultFileWriter::asWritten(const std::vector<std::string>& lines) const
-{
-    const std::string codeset = codeset_();
-    std::vector<std::string> written;
-    for (const std::string& line : lines)
-        written.push_back(EncodeLines({line}, codeset));
-    return written;
-}
-
 FileContents ResultFileWriter::look(const std::string& path)
 {
     FileAccess::Opened opened = files_.open(path, OpenMode::ReadExisting);

@@ -84,9 +84,6 @@ public:
     // All of the file at path, read only: looking never asks for write access,
     // so a read-only file can be looked at as well.
     FileContents look(const std::string& path);
-    // Each of lines as a write puts it in the file now: in the codeset, with its
-    // line break.
-    std::vector<std::string> asWritten(const std::vector<std::string>& lines) const;
     // Whether the file at path holds, from lengthBefore on, count bytes with that
     // checksum (journal.h): lines that went in before the program ended. False
     // when the file is missing; none when it is there but cannot be read now

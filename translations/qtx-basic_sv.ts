@@ -100,6 +100,10 @@
         <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
         <translation>Rader från en tidigare körning återställdes till %1; lägg till dem i resultatfilen för hand, om det inte redan är gjort.</translation>
     </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Journalen %1 kan bara läsas (dess mapp är skrivskyddad): dess rader väntar i den tills den kan skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

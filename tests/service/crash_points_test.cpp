@@ -376,11 +376,14 @@ protected:
     struct Case {
         std::set<std::string> told; // recovery files the operator was told of
         bool damageTold = false;
-        bool tailDamaged = false; // the disk lost part of a journal
-        std::set<int> signalled;  // cards the reader signalled
+        Tail tail = Tail::Kept;  // what the disk did to the journals
+        std::set<int> signalled; // cards the reader signalled
         std::vector<int> notSignalled;
         std::set<int> presentedAgain; // after no signal
         std::set<int> seen;           // every card presented
+        // Written straight into the result file with no journal, and the run died
+        // before the signal: nothing on the disk tells the next start.
+        std::set<int> straightUnsignalled;
         Problems problems;
     };
     Case* case_ = nullptr;
@@ -447,10 +450,17 @@ protected:
             const std::string word = where.recoveryFile ? "recovered" : "written";
             if (where.recoveryFile && !test_.case_->told.contains(where.place))
                 problem("false word: " + word + " (presented again) in a file never told", cardNumber);
+            // A line there twice is a double, which the files' check finds.
             if (where.recoveryFile == (where.place == test_.result_) ||
-                LinesOf(fakes::ReadBytes(where.place), cardNumber) != 1)
+                LinesOf(fakes::ReadBytes(where.place), cardNumber) == 0)
                 problem("false word: " + word + " (presented again)", cardNumber);
         }
+        void journalUnavailable(const std::string&) override
+        {
+            if (!steps_.crashed)
+                journalUnavailableTold = true;
+        }
+        bool journalUnavailableTold = false;
         void linesWaiting(ResultFileFailure) override
         {
             if (steps_.crashed)
@@ -582,6 +592,9 @@ protected:
             run.tick();
             witness.onDesk = 0;
             c.seen.insert(n);
+            if (!signalled && copy.steps.crashed && witness.journalUnavailableTold &&
+                LinesOf(fakes::ReadBytes(test.result_), n) > witness.resultBefore[n])
+                c.straightUnsignalled.insert(n);
             if (signalled)
                 c.signalled.insert(n);
             else if (std::find(c.notSignalled.begin(), c.notSignalled.end(), n) == c.notSignalled.end())
@@ -683,7 +696,7 @@ protected:
         if (fate.tail != Tail::Kept)
             damageJournalTails(fate.tail);
         run.left = snapshot();
-        run.found.tailDamaged = fate.tail != Tail::Kept;
+        run.found.tail = fate.tail;
         return run;
     }
 
@@ -769,12 +782,20 @@ protected:
         mustBeOnce.insert(c.presentedAgain.begin(), c.presentedAgain.end());
         std::set<int> cards = c.seen;
         cards.insert(mustBeOnce.begin(), mustBeOnce.end());
-        // What the disk lost cannot all come back; it must be told.
-        const std::string told = c.tailDamaged && c.damageTold ? AllowedMark + " the damage told" : "";
+        // What the disk lost cannot all come back; it must be told, but for a
+        // journal cut short inside a record, which looks as a kill leaves it.
+        const std::string told = c.tail == Tail::CutShort ? AllowedMark + " cut short as a kill leaves it"
+                                 : c.tail != Tail::Kept && c.damageTold ? AllowedMark + " the damage told"
+                                                                        : "";
         for (const int card : cards) {
             const int lines = linesEverywhere(card);
             const std::string which = "card " + std::to_string(card);
-            if (lines > 1)
+            // The limit the program says when its journal is unavailable.
+            if (lines == 2 && c.straightUnsignalled.contains(card) && c.presentedAgain.contains(card) &&
+                card != LeftSignalled && card != LeftUnsignalled)
+                c.problems.add("doubled" + AllowedMark + " written straight, no signal, presented again",
+                               which);
+            else if (lines > 1)
                 c.problems.add("doubled" + told, which);
             else if (lines == 0 && mustBeOnce.contains(card))
                 c.problems.add("lost" + told, which);
@@ -903,8 +924,9 @@ TEST_F(CrashPointsTest, EveryCrashPointAndFaultThenEveryNextSequence)
     std::cout << clean.kinds.size() << " steps, " << held.kinds.size() << " with the file held at the start, "
               << crashPoints << " crash points, " << readOnlyCrashPoints.size()
               << " more with the data folder read-only, " << fates.size() << " runs with the faults, "
-              << sequences.size() << " next sequences, " << findings.cases() << " cases\n";
-    EXPECT_EQ(findings.failing(), 0) << findings.text();
+              << sequences.size() << " next sequences, " << findings.cases() << " cases\n"
+              << findings.text();
+    EXPECT_EQ(findings.failing(), 0);
 }
 
 // The reader goes away after a card went into the journal, before its signal: the

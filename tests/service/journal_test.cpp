@@ -492,6 +492,54 @@ TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
     }
 }
 
+// An ended journal that may only be read (a read-only data folder) is read all
+// the same, and said. No note can go into it before a write, so its lines wait
+// in it, as many starts as it takes; a write it noted before the end is found in
+// place. The card it expects, presented again, gets no second line, and its lines
+// go in once the journal can be written.
+TEST_F(JournalTest, JournalThatMayOnlyBeReadKeepsItsLinesWaiting)
+{
+    const std::string ended = dataFolder.file("journal-ended.qtxj");
+    const std::string before = CrLfLines({Line(3)}); // written by the ended copy, which died before its cut
+    WriteBytes(ui.fileName, before);
+    WriteBytes(ended, CardRecordBytes({ui.fileName, {Line(3)}}, "3;1F100512") + SignalRecordBytes(0) +
+                          WriteRecordBytes(0, 1,
+                                           {.path = ui.fileName,
+                                            .lengthBefore = 0,
+                                            .count = static_cast<long long>(before.size()),
+                                            .checksum = JournalChecksum(before),
+                                            .lines = {{0, 0, Line(3) + "\r\n"}}}) +
+                          CardRecordBytes({ui.fileName, {Line(2)}}, "2;1F100512") + SignalRecordBytes(1) +
+                          CardRecordBytes({ui.fileName, {Line(1)}}, "1;1F100512"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        endAbruptly();
+        startAfresh();
+        held.readOnly = ended;
+        const JournalRecovery outcome = recover();
+        held.clearFaults();
+        EXPECT_EQ(outcome.readOnly, std::vector<std::string>{ended});
+        EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+        EXPECT_EQ(outcome.linesLeft, 2u);
+        EXPECT_EQ(outcome.expected.size(), 1u);
+        EXPECT_EQ(resultBytes(), before);
+        EXPECT_TRUE(std::filesystem::exists(fakes::PathOf(ended)));
+    }
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_TRUE(reader->endedCopyLinesWaiting());
+    EXPECT_EQ(resultBytes(), before);
+
+    endAbruptly();
+    startAfresh();
+    const JournalRecovery outcome = recover();
+    EXPECT_TRUE(outcome.readOnly.empty());
+    EXPECT_EQ(outcome.linesToResultFiles, 2u);
+    EXPECT_EQ(resultBytes(), before + CrLfLines({Line(2), Line(1)}));
+    EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(ended)));
+}
+
 TEST_F(JournalTest, JournalOfARunningCopyIsLeftAlone)
 {
     files.refuseOpen = true;

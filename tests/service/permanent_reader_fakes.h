@@ -180,7 +180,8 @@ public:
     {
         if (mode == qtx::OpenMode::AppendExisting)
             ++attempts;
-        if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting))
+        if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting &&
+                           mode != qtx::OpenMode::HoldExistingToRead))
             return {qtx::FileHandle(), false};
         return real->open(path, mode);
     }
