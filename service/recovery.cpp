@@ -360,7 +360,9 @@ void JournalEmptier::takeBackCutShortWrite(const JournalWrite& write, const std:
     if (write.path == resultFile || !IsRecoveryFilePath(write.path) ||
         writer_.holds(write.path, write.lengthBefore, write.count, write.checksum) != false)
         return;
-    const FileHandle file = files_.open(write.path, OpenMode::AppendExisting).file;
+    // Held, so that it can be removed as well; left alone while any other program
+    // has it open.
+    const FileHandle file = files_.open(write.path, OpenMode::HoldExisting).file;
     if (!file.valid())
         return;
     const long long length = files_.size(file);
