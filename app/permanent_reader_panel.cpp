@@ -68,6 +68,8 @@ void PermanentReaderPanel::chooseResultFile()
 void PermanentReaderPanel::tick()
 {
     run_.tick();
+    // Lines that waited may have gone in at this poll without a card read.
+    display_.pendingLinesCounted(reader_.pendingLineCount());
 }
 
 bool PermanentReaderPanel::settlePendingLines()

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "command.h"
 
+#include "command_output.h"
+
 namespace qtx::cli {
 
 void Command::addArgumentsTo(QCommandLineParser& parser) const
@@ -9,6 +11,11 @@ void Command::addArgumentsTo(QCommandLineParser& parser) const
     for (const PositionalArgument& argument : definition_.arguments)
         parser.addPositionalArgument(argument.name, argument.description, argument.syntax);
     parser.addOptions(definition_.options);
+}
+
+QString Command::notPrintedText(const QString& why) const
+{
+    return NotPrintedText(why);
 }
 
 } // namespace qtx::cli

@@ -91,6 +91,13 @@ public:
     virtual QString check(const QCommandLineParser& parser) = 0;
     // Runs the checked command; returns its exit code.
     virtual int run(CommandContext& context) = 0;
+    // Whether a message that out or err cannot take at once is left out and
+    // counted rather than waited for, from before the command runs: a long run
+    // whose files hold what it prints.
+    virtual bool leavesOutUnreadOutput() const { return false; }
+    // What is said when standard output could not be written, why being what the
+    // system said; asked after the run.
+    virtual QString notPrintedText(const QString& why) const;
 
 protected:
     explicit Command(CommandDefinition definition) : definition_(std::move(definition)) {}

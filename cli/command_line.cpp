@@ -61,6 +61,9 @@ QString programExitCodesText()
                            QCoreApplication::translate("cli", "some cards were not signalled and "
                                                               "their lines are in no file: present "
                                                               "them again")},
+        {NotPrinted, QCoreApplication::translate("cli", "done, but standard output could not be written\n"
+                                                        "     (read: the card was read and signalled, its "
+                                                        "text not printed)")},
     });
 }
 

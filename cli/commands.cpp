@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(MakeSetupCommand());
     commands.push_back(MakeCommandCardCommand());
     commands.push_back(MakePermanentCommand());
+    commands.push_back(MakeDatabaseCommand());
     return commands;
 }
 

@@ -18,5 +18,6 @@ std::unique_ptr<Command> MakeReadCommand();
 std::unique_ptr<Command> MakeSetupCommand();
 std::unique_ptr<Command> MakeCommandCardCommand();
 std::unique_ptr<Command> MakePermanentCommand();
+std::unique_ptr<Command> MakeDatabaseCommand();
 
 } // namespace qtx::cli

@@ -12,7 +12,7 @@ void LoopTicker::start(std::chrono::milliseconds interval)
     due_ = std::chrono::steady_clock::now() + interval;
 }
 
-bool LoopTicker::waitForTick(const std::function<bool()>& ended)
+bool LoopTicker::waitForTick(const std::function<bool()>& ended, const std::function<void()>& eachStep)
 {
     constexpr std::chrono::milliseconds Step{20};
     do {
@@ -23,6 +23,8 @@ bool LoopTicker::waitForTick(const std::function<bool()>& ended)
             return true;
         }
         gate_.letEventsRun();
+        if (eachStep)
+            eachStep();
         if (ended())
             return false;
         const auto now = std::chrono::steady_clock::now();

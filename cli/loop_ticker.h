@@ -21,8 +21,9 @@ public:
     void stop() override { due_.reset(); }
 
     // Waits for the tick asked for last. False when ended() turns true first, or
-    // when no tick is asked for (after one pass of the events).
-    bool waitForTick(const std::function<bool()>& ended);
+    // when no tick is asked for (after one pass of the events). eachStep, when
+    // given, runs at every step of the wait, a few times a tenth of a second.
+    bool waitForTick(const std::function<bool()>& ended, const std::function<void()>& eachStep = {});
 
 private:
     OperationGate& gate_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The qtx-basic developers
 #include "command_line.h"
+#include "command_output.h"
 
 #include "exit_codes.h"
 #include "frontend/journal_texts.h"
@@ -24,17 +25,20 @@ int main(int argc, char* argv[])
     // The result file's code page and the date of its records follow the user's locale.
     std::setlocale(LC_ALL, "");
     qtx::InstallTranslations(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    qtx::cli::CommandOutput output;
+    QTextStream& out = output.out();
+    QTextStream& err = output.err();
     try {
         // Arguments first: help, the version and a usage error touch no file.
         const qtx::cli::CheckedCommandLine checked =
             qtx::cli::CheckCommandLine(QCoreApplication::arguments(), out, err);
         if (!checked.command)
-            return checked.exitCode;
+            return output.end(checked.exitCode, qtx::cli::NotPrintedText);
         // A station piped into head reads on once head has had its lines; a setup
         // still makes the reader signal at 0.
         qtx::KeepRunningWhenOutputCloses();
+        if (checked.command->leavesOutUnreadOutput())
+            output.dropWhenFull();
         const qtx::SystemServices system;
         switch (checked.command->endedCopyLines()) {
         case qtx::cli::EndedCopyLines::Recover:
@@ -62,7 +66,14 @@ int main(int argc, char* argv[])
             if (context.whenEnding)
                 context.whenEnding();
         });
-        return checked.command->run(context);
+        // A full stream is waited for only until the program is asked to end.
+        output.setEnded([&endRequested] {
+            QCoreApplication::processEvents();
+            return endRequested;
+        });
+        const int code = checked.command->run(context);
+        return output.end(code,
+                          [&checked](const QString& why) { return checked.command->notPrintedText(why); });
     } catch (const std::exception& error) {
         err << QString::fromUtf8(error.what()) << Qt::endl;
     }

@@ -8,6 +8,8 @@
 #include "station_watch.h"
 
 #include "card/time_text.h"
+#include "database/connection_text.h"
+#include "database/postgres_destination.h"
 #include "frontend/journal_texts.h"
 #include "frontend/result_path.h"
 #include "gate/gated_operations.h"
@@ -15,11 +17,17 @@
 #include "service/permanent_reader.h"
 #include "service/record_formats.h"
 #include "service/recovery.h"
+#include "service/station_keys.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <vector>
@@ -223,6 +231,65 @@ private:
     bool recoveredAgain_ = false;
 };
 
+// What the database's queue tells, on err: when rows start to wait, every
+// minute while they do, and when they are all in.
+class TerminalDatabaseQueue : public DatabaseQueueEvents {
+public:
+    explicit TerminalDatabaseQueue(CommandContext& context) : context_(context) {}
+
+    void rowsWaiting(std::size_t rows, const std::string& since, const std::string& why) override
+    {
+        // "1 row" has a text of its own: the program's English has no plural forms.
+        const int count = static_cast<int>(rows);
+        const QString text =
+            rows == 1
+                ? QCoreApplication::translate("cli", "1 row waits for the database since %1: %2. It stays in "
+                                                     "the journal and goes as soon as the database takes it.")
+                : QCoreApplication::translate("cli",
+                                              "%n rows wait for the database since %1: %2. They stay in the "
+                                              "journal and go as soon as the database takes them.",
+                                              "rows waiting for the database", count);
+        context_.err << text.arg(QString::fromStdString(since), QString::fromStdString(why)) << Qt::endl;
+    }
+    void rowsArrived() override
+    {
+        context_.err << QCoreApplication::translate("cli", "Every row that waited is in the database now.")
+                     << Qt::endl;
+    }
+    void rowConflicts(const DatabaseRow& row) override
+    {
+        context_.err << QCoreApplication::translate(
+                            "cli",
+                            "The database holds record %1 of this station (card %2 here) with other "
+                            "content already: the row stays in the journal and is not sent again in this "
+                            "run. Was the data folder restored from a backup?")
+                            .arg(row.record)
+                            .arg(row.cardNumber)
+                     << Qt::endl;
+    }
+
+private:
+    CommandContext& context_;
+};
+
+std::string ReadAtText(const Clock& clock)
+{
+    const LocalTime now = clock.now();
+    const int offset = std::abs(now.utcOffsetMinutes);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second, now.utcOffsetMinutes < 0 ? '-' : '+', offset / 60,
+                  offset % 60);
+    return text;
+}
+
+long long SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 class PermanentCommand : public Command {
 public:
     PermanentCommand()
@@ -232,39 +299,83 @@ public:
                   QCoreApplication::translate("cli", "Reads every card presented from now on once and "
                                                      "appends its lines to FILE, until ended by a signal "
                                                      "or Ctrl+C."),
-              .arguments = {{QStringLiteral("FILE"), QCoreApplication::translate("cli", "The result file.")}},
-              .options = {{QStringLiteral("format"),
-                           QCoreApplication::translate("cli",
-                                                       "event-centre (one line a card, the default) or "
+              .arguments = {{QStringLiteral("FILE"),
+                             QCoreApplication::translate("cli",
+                                                         "The result file; none with --database alone."),
+                             QStringLiteral("[FILE]")}},
+              .options =
+                  {{QStringLiteral("format"),
+                    QCoreApplication::translate("cli", "event-centre (one line a card, the default) or "
                                                        "si-reader (one line a punch)."),
-                           QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")}},
+                    QStringLiteral("event-centre|si-reader"), QStringLiteral("event-centre")},
+                   {QStringLiteral("database"),
+                    QCoreApplication::translate(
+                        "cli", "Also writes every card, exactly once, into the table qtx_readout of this "
+                               "PostgreSQL database: a libpq connection string or URI, without a "
+                               "password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file)."),
+                    QStringLiteral("CONNINFO")},
+                   {QStringLiteral("station"),
+                    QCoreApplication::translate("cli", "The station's name in the database's rows, "
+                                                       "unique among the event's stations (default: the "
+                                                       "computer's name)."),
+                    QStringLiteral("NAME")}},
               .exitCodes =
                   {
                       {Done, QCoreApplication::translate("cli", "every card's lines are in the result file")},
                       {NotDone, QCoreApplication::translate(
                                     "cli", "some lines are in a recovery file, named on standard error")},
                       {UsageError,
-                       QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
+                       QCoreApplication::translate(
+                           "cli", "usage error: nothing was sent to the reader; also a connection "
+                                  "string that cannot be read or holds a password, and a table of "
+                                  "another schema version")},
                       {ReaderBusy, QCoreApplication::translate(
                                        "cli", "another permanent reader runs on this computer, or "
                                               "who reads permanently cannot be established")},
-                      {LinesInJournal,
-                       QCoreApplication::translate("cli", "some lines are in no file yet: they "
-                                                          "wait in the journal for the next "
-                                                          "start")},
+                      {LinesInJournal, QCoreApplication::translate(
+                                           "cli", "some lines are in no file yet, or some rows not in the "
+                                                  "database yet: they wait in the journal for the next "
+                                                  "start")},
                       {CardsNotKept, QCoreApplication::translate("cli", "some cards were not signalled and "
                                                                         "their lines are in no file: present "
                                                                         "them again")},
                       // When several hold, the highest.
+                      {NotPrinted, QCoreApplication::translate("cli", "every card's lines are in the result "
+                                                                      "file, but standard output could not "
+                                                                      "be written")},
                   },
               .endedCopyLines = EndedCopyLines::Recover,
           })
     {}
+    // The file and the journal hold what the rows tell: a reader of out or err
+    // that does not keep up never holds the station up.
+    bool leavesOutUnreadOutput() const override { return true; }
     QString check(const QCommandLineParser& parser) override
     {
         const QStringList arguments = parser.positionalArguments();
-        if (arguments.size() != 1 || arguments.first().isEmpty())
-            return QCoreApplication::translate("cli", "permanent takes one result file.");
+        const bool database = parser.isSet(QStringLiteral("database"));
+        if (arguments.size() > 1 || (arguments.isEmpty() && !database) ||
+            (!arguments.isEmpty() && arguments.first().isEmpty()))
+            return QCoreApplication::translate("cli", "permanent takes one result file, a database "
+                                                      "(--database CONNINFO), or both.");
+        if (database) {
+            database_ = true;
+            conninfo_ = parser.value(QStringLiteral("database")).toStdString();
+            const ConnectionText checked = CheckConnectionText(conninfo_);
+            if (!checked.refusal.empty())
+                return QString::fromStdString(checked.refusal);
+            station_ = parser.isSet(QStringLiteral("station")) ? parser.value(QStringLiteral("station"))
+                                                               : QSysInfo::machineHostName();
+            if (station_.trimmed().isEmpty())
+                return QCoreApplication::translate("cli", "--station needs a name.");
+        } else if (parser.isSet(QStringLiteral("station"))) {
+            return QCoreApplication::translate("cli", "--station names the station in a database: give "
+                                                      "--database as well.");
+        }
+        if (arguments.isEmpty()) {
+            format_ = RecordFormat::EventCentre;
+            return {};
+        }
         const std::optional<RecordFormat> format =
             ValueNamed<RecordFormat>(RecordFormatNames, parser.value(QStringLiteral("format")).toStdString());
         if (!format)
@@ -291,6 +402,25 @@ public:
             context.connection, events, [&clock] { return MsToTimeText(CurrentTimeOfDayMs(clock)); },
             context.services.dates, resultFile, context.services.journal, context.services.keepAwake);
         reader.choose(file_.toStdString(), format_);
+        StationKeys keys(context.services.files, context.services.dataFolder);
+        TerminalDatabaseQueue queueEvents(context);
+        std::optional<PostgresDestination> destination;
+        std::optional<DatabaseQueue> queue;
+        if (database_) {
+            if (!keys.open()) {
+                context.err << QCoreApplication::translate("cli",
+                                                           "The station's record numbers cannot be kept: "
+                                                           "%1. No card is read.")
+                                   .arg(QString::fromStdString(keys.error()))
+                            << Qt::endl;
+                return UsageError;
+            }
+            destination.emplace(conninfo_, SteadyMs);
+            queue.emplace(
+                context.services.journal, *destination, keys, station_.toStdString(), queueEvents,
+                [&clock] { return MsToTimeText(CurrentTimeOfDayMs(clock)); }, SteadyMs);
+            reader.useDatabase(*queue, [&clock] { return ReadAtText(clock); });
+        }
         LoopTicker ticker(context.gate);
         PermanentReaderRun run(reader, context.gate, ticker);
         const StationWatch watch(context, run);
@@ -305,12 +435,43 @@ public:
         const auto ended = [&] { return code.has_value() || context.endRequested(); };
         // The first poll at once, the next ones an interval after each.
         run.tick();
+        // The database's steps between the reader's polls: a batch's answer, or a
+        // connection's next step, is taken in as it comes.
+        const auto databaseStep = [&] {
+            if (queue)
+                queue->poll();
+        };
         while (!ended()) {
-            if (ticker.waitForTick(ended))
+            if (ticker.waitForTick(ended, databaseStep))
                 run.tick();
+            if (queue && queue->wrongSchema())
+                break;
         }
         context.whenEnding = {};
-        return code ? *code : end(context, reader, events);
+        const int ending = code ? *code : end(context, reader, events);
+        if (queue && queue->wrongSchema()) {
+            context.err << QCoreApplication::translate("cli", "The database's table is of another version: "
+                                                              "%1. The rows stay in the journal.")
+                               .arg(QString::fromStdString(destination->why()))
+                        << Qt::endl;
+            return UsageError;
+        }
+        // Rows whose key the table holds with other content wait as well.
+        const std::size_t waiting = queue ? context.services.journal.rowsWaiting() : 0;
+        const int count = static_cast<int>(waiting);
+        if (waiting > 0) {
+            context.err << (waiting == 1 ? QCoreApplication::translate(
+                                               "cli", "1 row waits in the journal for the database; the next "
+                                                      "start of permanent --database sends it.")
+                                         : QCoreApplication::translate(
+                                               "cli",
+                                               "%n rows wait in the journal for the database; the next "
+                                               "start of permanent --database sends them.",
+                                               "rows left when permanent ends", count))
+                        << Qt::endl;
+            return std::max(ending, static_cast<int>(LinesInJournal));
+        }
+        return ending;
     }
 
 private:
@@ -402,6 +563,9 @@ private:
 
     QString file_;
     RecordFormat format_ = RecordFormat::EventCentre;
+    bool database_ = false;
+    std::string conninfo_;
+    QString station_;
 };
 
 } // namespace

@@ -70,9 +70,20 @@ public:
                                                        "\"punches\": [{\"label\", \"code\", \"time\"}]}.")}},
               .exitCodes = ReaderOperationExitCodes(
                   QCoreApplication::translate("cli", "not done: no card, card moved, reader lost, or a "
-                                                     "setup or command card, which holds no punches")),
+                                                     "setup or command card, which holds no punches"),
+                  QCoreApplication::translate("cli", "the card was read and the reader signalled, but its "
+                                                     "text could not be printed")),
           })
     {}
+    // The card was read and signalled before the print, which cannot be undone.
+    QString notPrintedText(const QString& why) const override
+    {
+        return QCoreApplication::translate("cli", "Card %1 was read and the reader signalled, but its text "
+                                                  "could not be printed: standard output could not be "
+                                                  "written (%2). Read the card again.")
+            .arg(readout_.card.number)
+            .arg(why);
+    }
     QString check(const QCommandLineParser& parser) override
     {
         if (!parser.positionalArguments().isEmpty())

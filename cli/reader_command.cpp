@@ -9,7 +9,7 @@
 
 namespace qtx::cli {
 
-std::vector<ExitCodeMeaning> ReaderOperationExitCodes(const QString& notDone)
+std::vector<ExitCodeMeaning> ReaderOperationExitCodes(const QString& notDone, const QString& notPrinted)
 {
     return {
         {Done, QCoreApplication::translate("cli", "done: the reader signalled")},
@@ -20,6 +20,9 @@ std::vector<ExitCodeMeaning> ReaderOperationExitCodes(const QString& notDone)
         {UsageError, QCoreApplication::translate("cli", "usage error: nothing was sent to the reader")},
         {NoReader, QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
         {ReaderBusy, QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+        {NotPrinted, !notPrinted.isEmpty() ? notPrinted
+                                           : QCoreApplication::translate("cli", "done, but standard output "
+                                                                                "could not be written")},
     };
 }
 

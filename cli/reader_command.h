@@ -12,9 +12,11 @@
 
 namespace qtx::cli {
 
-// The exit codes of a command that runs one reader operation; notDone, when
-// given, says what else makes that command not done.
-std::vector<ExitCodeMeaning> ReaderOperationExitCodes(const QString& notDone = {});
+// The exit codes of a command that runs one reader operation; notDone and
+// notPrinted, when given, say what else makes that command not done, and what
+// standard output that cannot be written leaves.
+std::vector<ExitCodeMeaning> ReaderOperationExitCodes(const QString& notDone = {},
+                                                      const QString& notPrinted = {});
 
 // A command that runs one reader operation: under the machine's reader lock,
 // through the gate, its outcome the exit code. What went wrong is said on err

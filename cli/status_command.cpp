@@ -9,6 +9,7 @@
 #include "frontend/reader_texts.h"
 #include "gate/gated_operations.h"
 #include "reader/reader_presence.h"
+#include "service/database_queue.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,8 @@ public:
                        QCoreApplication::translate("cli", "no reader, or a reader that cannot be opened")},
                       {ReaderBusy,
                        QCoreApplication::translate("cli", "the reader stayed busy with another program")},
+                      {NotPrinted, QCoreApplication::translate("cli", "the reader is ready, but standard "
+                                                                      "output could not be written")},
                   },
               .endedCopyLines = EndedCopyLines::Show,
           })
@@ -53,6 +56,24 @@ public:
         }
         const ReaderStatus status = context.connection.readerStatus.status();
         context.out << ReaderStatusText(status) << Qt::endl;
+        const WaitingRows rows = RowsWaitingInJournals(context.services.files, context.services.dataFolder);
+        const int count = static_cast<int>(rows.rows);
+        if (rows.rows == 1)
+            context.out << QCoreApplication::translate("cli",
+                                                       "1 row waits in the journal for the database, read "
+                                                       "at %1; permanent --database sends it and says why "
+                                                       "it waits.")
+                               .arg(QString::fromStdString(rows.oldest))
+                        << Qt::endl;
+        else if (rows.rows > 1)
+            context.out << QCoreApplication::translate(
+                               "cli",
+                               "%n rows wait in the journal for the database, the oldest "
+                               "read at %1; permanent --database sends them and says why "
+                               "they wait.",
+                               "rows waiting for the database", count)
+                               .arg(QString::fromStdString(rows.oldest))
+                        << Qt::endl;
         // Shown, not written: only a permanent reader writes them.
         for (const QString& line : WaitingLinesReport(LinesOfEndedCopies(
                  context.services.files, context.services.dataFolder, context.services.journal.path())))

@@ -24,6 +24,10 @@ constexpr char WriteKind = 'L';
 constexpr char ExpectKind = 'E';
 constexpr char AgainKind = 'A';
 constexpr char DoneKind = 'D';
+constexpr char RowCardKind = 'N';
+constexpr char CommittedKind = 'K';
+// The fields of a row card before its lines.
+constexpr std::size_t RowCardFields = 9;
 
 std::uint32_t Checksum(std::string_view bytes, std::uint32_t hash = 2166136261u) // FNV-1a
 {
@@ -331,6 +335,31 @@ std::string AgainRecordBytes(const std::string& card)
     return RecordBytes(AgainKind, payload);
 }
 
+std::string RowCardRecordBytes(const JournalRecord& record, const std::string& card, const DatabaseRow& row)
+{
+    std::string payload;
+    AddField(payload, record.resultFile);
+    AddField(payload, card);
+    AddField(payload, row.station);
+    AddField(payload, Decimal(row.record));
+    AddField(payload, row.stationName);
+    AddField(payload, Decimal(row.cardNumber));
+    AddField(payload, row.readAt);
+    AddField(payload, row.punches);
+    AddField(payload, row.eventCentreLine);
+    for (const std::string& line : record.lines)
+        AddField(payload, line);
+    return RecordBytes(RowCardKind, payload);
+}
+
+std::string CommittedRecordBytes(const std::vector<long long>& records)
+{
+    std::string payload;
+    for (const long long record : records)
+        AddField(payload, Decimal(record));
+    return RecordBytes(CommittedKind, payload);
+}
+
 std::string DoneRecordBytes(std::size_t end)
 {
     std::string payload;
@@ -358,6 +387,38 @@ bool TakeIn(const Record& record, JournalContents& contents)
         // Any card read ends what was expected before it.
         contents.expected.clear();
         contents.lastCardExpected = entries.size() - 1;
+        return true;
+    case RowCardKind: {
+        if (fields.size() < RowCardFields)
+            return false;
+        const auto record = Number(fields[3]);
+        const auto cardNumber = Number(fields[5]);
+        if (!record || !cardNumber)
+            return false;
+        JournalEntry entry{
+            {fields[0], {fields.begin() + RowCardFields, fields.end()}}, fields[1], false, nullptr};
+        entry.row = DatabaseRow{fields[2], *record,   fields[4], static_cast<int>(*cardNumber),
+                                fields[6], fields[7], fields[8]};
+        // A row handed over from an ended copy is no card read now.
+        const bool handedOver = fields[1].empty() && entry.record.lines.empty();
+        entry.signalled = handedOver;
+        entry.done = handedOver;
+        entries.push_back(std::move(entry));
+        if (!handedOver) {
+            contents.expected.clear();
+            contents.lastCardExpected = entries.size() - 1;
+        }
+        return true;
+    }
+    case CommittedKind:
+        for (const std::string& field : fields) {
+            const auto record = Number(field);
+            if (!record)
+                return false;
+            for (JournalEntry& entry : entries)
+                if (entry.row && entry.row->record == *record)
+                    entry.committed = true;
+        }
         return true;
     case ExpectKind:
         if (fields.size() != 3)
@@ -466,7 +527,7 @@ CardJournal::~CardJournal()
 }
 
 bool CardJournal::add(const std::string& resultFile, const std::vector<std::string>& lines,
-                      const std::string& card)
+                      const std::string& card, const std::optional<DatabaseRow>& row)
 {
     if (!file_.valid()) {
         file_ = files_.open(path_, OpenMode::CreateHeld).file;
@@ -476,11 +537,14 @@ bool CardJournal::add(const std::string& resultFile, const std::vector<std::stri
         }
     }
     const bool wasEmpty = goodLength_ == 0;
-    if (!append(CardRecordBytes({resultFile, lines}, card))) {
+    if (!append(row ? RowCardRecordBytes({resultFile, lines}, card, *row)
+                    : CardRecordBytes({resultFile, lines}, card))) {
         uncutCard_ = uncutCard_ || (appendWrote_ && cutOwed_);
         return false;
     }
     ++cards_;
+    if (row)
+        ++rowsWaiting_;
     target_ = wasEmpty || target_ == resultFile ? std::optional(resultFile) : std::nullopt;
     expected_.clear();
     lastCard_ = card;
@@ -516,9 +580,9 @@ bool CardJournal::clear()
 {
     if (goodLength_ == 0 && !cutOwed_)
         return true;
-    if (expectsCards()) {
-        // Cut, the journal would forget the card it expects; noted as done, the
-        // lines are not written again.
+    if (expectsCards() || rowsWaiting_ > 0) {
+        // Cut, the journal would forget the card it expects, or rows the database
+        // does not have yet; noted as done, the lines are not written again.
         if (done_ == cards_)
             return true;
         if (!append(DoneRecordBytes(cards_)))
@@ -529,6 +593,8 @@ bool CardJournal::clear()
     goodLength_ = 0;
     cards_ = 0;
     done_ = 0;
+    rowsWaiting_ = 0;
+    ++cuts_;
     target_.reset();
     // Tried twice at once: a cut that fails once may be a passing fault.
     cutOwed_ = !cutToGoodLength() && !cutToGoodLength();
@@ -590,6 +656,81 @@ void CardJournal::presentedAgain(const std::string& card)
 bool CardJournal::expectsCards() const
 {
     return !expected_.empty() || lastUnsignalled_;
+}
+
+bool CardJournal::takeRows(const std::vector<DatabaseRow>& rows)
+{
+    if (rows.empty())
+        return true;
+    if (!file_.valid()) {
+        file_ = files_.open(path_, OpenMode::CreateHeld).file;
+        if (!file_.valid()) {
+            noteError();
+            return false;
+        }
+    }
+    std::string bytes;
+    for (const DatabaseRow& row : rows)
+        bytes += RowCardRecordBytes({}, {}, row);
+    if (!append(bytes))
+        return false;
+    // Counted as cards whose lines are done: the file has nothing to wait for.
+    cards_ += rows.size();
+    if (done_ + rows.size() == cards_)
+        done_ = cards_;
+    rowsWaiting_ += rows.size();
+    return true;
+}
+
+bool CardJournal::committed(const std::vector<long long>& records)
+{
+    if (records.empty())
+        return true;
+    if (!append(CommittedRecordBytes(records)))
+        return false;
+    rowsWaiting_ -= std::min(rowsWaiting_, records.size());
+    return true;
+}
+
+std::vector<DatabaseRow> CardJournal::rowsFrom(RowCursor& cursor, std::size_t max) const
+{
+    std::vector<DatabaseRow> rows;
+    if (cursor.cuts != cuts_ || cursor.offset > goodLength_)
+        cursor = {0, cuts_};
+    // Pieces of this size; a record longer than one is read with twice as much.
+    std::size_t piece = 64 * 1024;
+    while (rows.size() < max && cursor.offset < goodLength_) {
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<long long>(goodLength_ - cursor.offset, static_cast<long long>(piece)));
+        const std::optional<std::string> read = files_.readAt(file_, cursor.offset, want);
+        if (!read || read->empty())
+            break;
+        std::string_view rest = *read;
+        // Short of the journal's end, anything but a whole record may be one the
+        // piece cut short: read again from its start.
+        const bool toTheEnd = cursor.offset + static_cast<long long>(read->size()) >= goodLength_;
+        bool tookAny = false;
+        while (rows.size() < max && !rest.empty()) {
+            const auto [found, next] = NextRecord(rest);
+            if (found == Found::Unfinished || (found != Found::Record && !toTheEnd))
+                break;
+            const std::size_t taken = found == Found::Record ? next->second : NextHeader(rest);
+            if (found == Found::Record && next->first.kind == RowCardKind) {
+                JournalContents one;
+                if (TakeIn(next->first, one))
+                    rows.push_back(*one.entries.front().row);
+            }
+            rest.remove_prefix(taken);
+            cursor.offset += static_cast<long long>(taken);
+            tookAny = true;
+        }
+        if (!tookAny) {
+            if (want == static_cast<std::size_t>(goodLength_ - cursor.offset))
+                break; // what is left is no whole record
+            piece *= 2;
+        }
+    }
+    return rows;
 }
 
 std::vector<JournalRecord> CardJournal::records() const

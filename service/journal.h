@@ -51,6 +51,21 @@ struct JournalWrite {
     bool operator==(const JournalWrite&) const = default;
 };
 
+// A card's row for the database: its key, the station's record number that
+// never repeats in the data folder of station (the folder's id), and its columns.
+struct DatabaseRow {
+    std::string station;
+    long long record = 0;
+    std::string stationName;
+    int cardNumber = 0;
+    // The station's clock, with its offset from UTC: 2027-01-04T10:15:30+01:00.
+    std::string readAt;
+    // [{"code":"S","time":"10:00:00"},...]
+    std::string punches;
+    std::string eventCentreLine;
+
+    bool operator==(const DatabaseRow&) const = default;
+};
 // The write note for what goes into path; places[k] is the place of the k-th
 // line appended (none: 0, 1, 2 ...).
 JournalWrite JournalWriteOf(const std::string& path, const Appending& appending,
@@ -68,6 +83,9 @@ struct JournalEntry {
     std::shared_ptr<const JournalWrite> write;
     // Its lines reached a file: the journal keeps the card only for what it expects.
     bool done = false;
+    // Its row for the database, and whether the database has it (committed).
+    std::optional<DatabaseRow> row = std::nullopt;
+    bool committed = false;
 };
 
 // A card whose signal never came, which the operator is expected to present again
@@ -118,6 +136,10 @@ std::string AgainRecordBytes(const std::string& card);
 // The lines of cards [0, end) are in a file; the journal keeps them only for
 // the card it expects again.
 std::string DoneRecordBytes(std::size_t end);
+// A card with its row for the database; lines may be none (no result file).
+std::string RowCardRecordBytes(const JournalRecord& record, const std::string& card, const DatabaseRow& row);
+// The database committed the rows of these record numbers.
+std::string CommittedRecordBytes(const std::vector<long long>& records);
 // The checksum of bytes, as a JournalWrite and the records hold it.
 std::uint32_t JournalChecksum(std::string_view bytes);
 
@@ -151,7 +173,7 @@ public:
     // True once the lines are on the disk in the journal. card names the card
     // (its number and punches).
     bool add(const std::string& resultFile, const std::vector<std::string>& lines,
-             const std::string& card = {});
+             const std::string& card = {}, const std::optional<DatabaseRow>& row = std::nullopt);
     // The reader signalled the card added last. Not synced: should this note be
     // lost, the card counts as one that may be presented again. Left out when the
     // signal failed: the card is expected again.
@@ -187,6 +209,24 @@ public:
     void presentedAgain(const std::string& card);
     bool expectsCards() const;
 
+    // Rows of ended copies that the database does not have yet: true once they
+    // are on the disk in this journal, which keeps them until they are committed.
+    bool takeRows(const std::vector<DatabaseRow>& rows);
+    // The database committed these rows: noted on the disk before anything relies
+    // on it. Until every row is committed the journal is never cut.
+    bool committed(const std::vector<long long>& records);
+    std::size_t rowsWaiting() const { return rowsWaiting_; }
+    // Where the rows not yet taken from the journal begin.
+    struct RowCursor {
+        long long offset = 0;
+        std::size_t cuts = 0;
+    };
+    // Up to max rows from the cursor on, read in bounded pieces, and the cursor
+    // moved past them; in a journal cut since, from its start.
+    std::vector<DatabaseRow> rowsFrom(RowCursor& cursor, std::size_t max) const;
+    // The cursor past everything in the journal now.
+    RowCursor endCursor() const { return {goodLength_, cuts_}; }
+
     const std::string& path() const { return path_; }
     // What the journal holds on the disk now. Only its holder can read it: on
     // Windows no one else may open it.
@@ -219,6 +259,9 @@ private:
     bool lastUnsignalled_ = false;
     // Cards [0, done_) are noted as done.
     std::size_t done_ = 0;
+    std::size_t rowsWaiting_ = 0;
+    // How often the journal was cut, for the cursors of its rows.
+    std::size_t cuts_ = 0;
 };
 
 // A journal name no other copy uses, in folder (ending in a separator).

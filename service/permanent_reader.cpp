@@ -29,6 +29,12 @@ PermanentReader::PermanentReader(ReaderConnection& connection, PermanentReaderEv
       resultFile_(resultFile), journal_(journal), keepAwake_(std::move(keepAwake))
 {}
 
+void PermanentReader::useDatabase(DatabaseQueue& queue, ReadAtText readAt)
+{
+    database_ = &queue;
+    readAt_ = std::move(readAt);
+}
+
 void PermanentReader::choose(std::string path, RecordFormat format)
 {
     path_ = std::move(path);
@@ -152,6 +158,13 @@ void PermanentReader::poll()
             return; // the reader went away: the pending lines wait for the next poll
     }
     writePending();
+    if (database_) {
+        // The rows waiting go a batch at a time; once the database has them all
+        // and the file every line, the journal lets go of them.
+        database_->poll();
+        if (pending_.empty() && journal_.rowsWaiting() == 0)
+            clearJournal();
+    }
     if (cardJustRead_)
         events_.cardRead(cardJustRead_->cardNumber, cardJustRead_->punches, linesOfCardJustRead());
     cardJustRead_.reset();
@@ -220,17 +233,25 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
     // takes gets no signal, as any card that could not be read, and is presented
     // again. A card without lines has nothing to keep.
     std::vector<std::string> lines = linesOf(readoutLine);
-    const bool journalled = !lines.empty() && journal_.add(path_, lines, card);
+    // With a database, the journal is the row's only place until it is committed.
+    const std::optional<DatabaseRow> row =
+        database_ ? database_->rowOf(readoutLine, readAt_()) : std::optional<DatabaseRow>();
+    if (database_ && path_.empty())
+        lines.clear();
+    const bool journalled =
+        (!lines.empty() || row) && (!database_ || row) && journal_.add(path_, lines, card, row);
+    if (journalled && row)
+        database_->added(*row);
     if (journalled && journalTroubleTold_) {
         journalTroubleTold_ = false;
         events_.journalBack();
     }
     // A card whose record the journal could neither sync nor take back may still
     // be written from there by a later start: straight in the file as well, it
-    // would stand twice.
+    // would stand twice. With a database the journal is the row's only place.
     const bool uncut = !journalled && journal_.holdsUncutCard();
-    const bool straight = !lines.empty() && !journalled && !uncut && writeStraight(lines);
-    const bool kept = lines.empty() || journalled || straight;
+    const bool straight = !database_ && !lines.empty() && !journalled && !uncut && writeStraight(lines);
+    const bool kept = journalled || (!database_ && (lines.empty() || straight));
     // A signal that failed is never taken as one: the journal leaves it out, and
     // the card is expected again.
     const bool signalled = kept && SignalReader(connection_);

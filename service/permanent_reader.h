@@ -3,6 +3,7 @@
 #pragma once
 
 #include "reader/reader_connection.h"
+#include "service/database_queue.h"
 #include "service/journal.h"
 #include "service/record_formats.h"
 #include "service/recovery.h"
@@ -98,6 +99,14 @@ public:
     PermanentReader(ReaderConnection& connection, PermanentReaderEvents& events, ClockText clockText,
                     const DateSource& dates, ResultFileWriter& resultFile, CardJournal& journal,
                     KeepAwake keepAwake);
+
+    // Every card read from now on also goes to the database through queue, its
+    // row made with readAt, the station's clock with its UTC offset. Its row
+    // goes into the journal with its lines, before the signal; a card the
+    // journal cannot take is not signalled. Without a result file (path empty)
+    // the card has its row alone.
+    using ReadAtText = std::function<std::string()>;
+    void useDatabase(DatabaseQueue& queue, ReadAtText readAt);
 
     // The operator chose the result file (empty: none) and the format of the lines
     // of the cards read from now on. A file chosen, anew or again, is made when
@@ -198,6 +207,8 @@ private:
     bool cutTroubleTold_ = false;
     // This run's card whose signal failed, while it is expected again.
     std::string unsignalledCard_;
+    DatabaseQueue* database_ = nullptr;
+    ReadAtText readAt_;
     // The card written straight into the result file whose signal failed, and
     // that file: presented again as the next card, it gets no second line. Only
     // this run knows it, as the journal could not take it.

@@ -6,9 +6,11 @@
 #include "system/file_access.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 
 namespace qtx {
@@ -202,6 +204,9 @@ public:
 private:
     // False when no file took the lines. Where they are goes into where.
     bool place(const Group& group, const FileHandle& journal, ExpectedCard& where);
+    // The rows the database does not have yet into heir; false when they stay
+    // with this journal.
+    bool handOverRows(const JournalContents& contents, const FileHandle& journal);
     // The lines of the group not in the file its write went to, by their place in
     // the group; none when that cannot be told now.
     std::optional<std::vector<std::size_t>> missingLines(const Group& group);
@@ -235,9 +240,26 @@ private:
     bool readOnly_ = false;
 };
 
+// The journal of an ended copy, held; none while a running copy holds it. A
+// command that only looks at the journals holds each for the moment it reads it,
+// so a hold that fails is tried again for a while before the journal counts as a
+// running copy's: else a start beside such a look would leave its lines for the
+// next start.
+FileHandle HoldEndedJournal(FileAccess& files, const std::string& path)
+{
+    constexpr int Tries = 20;
+    constexpr auto Pause = std::chrono::milliseconds(10);
+    for (int tried = 1;; ++tried) {
+        FileAccess::Opened opened = files.open(path, OpenMode::HoldExisting);
+        if (opened.file.valid() || !opened.held || tried == Tries)
+            return std::move(opened.file);
+        std::this_thread::sleep_for(Pause);
+    }
+}
+
 void JournalEmptier::empty(const std::string& path)
 {
-    FileHandle journal = files_.open(path, OpenMode::HoldExisting).file;
+    FileHandle journal = HoldEndedJournal(files_, path);
     const EntryKind kind = files_.kind(path);
     // One that may only be read (its folder or file system read-only) is read all
     // the same, unless a running copy holds it.
@@ -290,7 +312,7 @@ void JournalEmptier::empty(const std::string& path)
             }
         }
     }
-    const bool handedOver = handOver(contents, last, journal);
+    const bool handedOver = handOver(contents, last, journal) && handOverRows(contents, journal);
     // Emptied first: a copy that opens it between the removal's steps finds
     // nothing. Lines no file took stay, with the notes of those that went.
     if (!left && kept && handedOver && files_.cutBack(journal, 0))
@@ -334,6 +356,40 @@ void JournalEmptier::tellRecoveryFile(const std::string& path)
         std::find(outcome_.recoveryFilesOfExpected.begin(), outcome_.recoveryFilesOfExpected.end(), path) ==
             outcome_.recoveryFilesOfExpected.end())
         outcome_.recoveryFilesOfExpected.push_back(path);
+}
+
+bool JournalEmptier::handOverRows(const JournalContents& contents, const FileHandle& journal)
+{
+    // In pieces, so that no second copy of them all is made.
+    constexpr std::size_t Piece = 500;
+    std::vector<DatabaseRow> rows;
+    std::vector<long long> records;
+    const auto handPiece = [&] {
+        if (rows.empty())
+            return true;
+        // Without a journal to take them, they wait here for the next start.
+        if (!heir_ || !heir_->takeRows(rows))
+            return false;
+        outcome_.rowsHandedOver += rows.size();
+        for (const DatabaseRow& row : rows)
+            records.push_back(row.record);
+        rows.clear();
+        return true;
+    };
+    bool handed = true;
+    for (const JournalEntry& entry : contents.entries) {
+        if (!entry.row || entry.committed)
+            continue;
+        rows.push_back(*entry.row);
+        if (rows.size() == Piece && !(handed = handPiece()))
+            break;
+    }
+    handed = handed && handPiece();
+    // Should this journal stay (lines no file took, or a piece heir could not
+    // take), the rows heir took are heir's now.
+    if (!records.empty())
+        files_.append(journal, CommittedRecordBytes(records));
+    return handed;
 }
 
 bool JournalEmptier::keepDamaged(const std::string& path, const std::string& bytes)

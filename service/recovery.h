@@ -55,6 +55,8 @@ struct JournalRecovery {
     // the start that made them may have ended before it named them, so every start
     // that hands such a card over names its file.
     std::vector<std::string> recoveryFilesOfExpected;
+    // Rows for the database, handed over to this run's journal to wait there.
+    std::size_t rowsHandedOver = 0;
     // Copies of damaged journals, made beside them; an empty path when none could be
     // made and the damaged journal stays as it is.
     std::vector<std::string> damagedKept;

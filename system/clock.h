@@ -13,6 +13,8 @@ struct LocalTime {
     int year = 0;
     int month = 0;
     int day = 0;
+    // How far the local time is ahead of UTC, in minutes.
+    int utcOffsetMinutes = 0;
 };
 
 // The local date and time of day. Operations take it from here so that tests can set it.

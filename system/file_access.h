@@ -93,6 +93,8 @@ public:
     struct Opened {
         FileHandle file;
         bool missing = false; // no file of that name: the caller may create it
+        // HoldExisting only: another running copy holds it, or looks at it this moment.
+        bool held = false;
     };
 
     virtual ~FileAccess() = default;
@@ -115,6 +117,14 @@ public:
     virtual bool truncate(const FileHandle& file, long long length) = 0;
     // All of the file from its start; none when it cannot be read.
     virtual std::optional<std::string> readAll(const FileHandle& file) = 0;
+    // Up to length bytes of the file from offset on; none when it cannot be read.
+    virtual std::optional<std::string> readAt(const FileHandle& file, long long offset, std::size_t length)
+    {
+        std::optional<std::string> all = readAll(file);
+        if (!all || offset < 0 || static_cast<std::size_t>(offset) > all->size())
+            return all ? std::optional<std::string>(std::string()) : std::nullopt;
+        return all->substr(static_cast<std::size_t>(offset), length);
+    }
     // The paths of the entries in folder whose names end in suffix.
     virtual std::vector<std::string> list(const std::string& folder, std::string_view suffix) = 0;
     // Removes the file that file holds open at path (made by CreateNew or held);

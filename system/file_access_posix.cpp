@@ -58,6 +58,7 @@ public:
     bool syncData(const FileHandle& file) override;
     bool truncate(const FileHandle& file, long long length) override;
     std::optional<std::string> readAll(const FileHandle& file) override;
+    std::optional<std::string> readAt(const FileHandle& file, long long offset, std::size_t length) override;
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
     bool remove(const FileHandle& file, const std::string& path) override;
     void syncFolderOf(const std::string& path) override;
@@ -66,7 +67,7 @@ private:
     static Opened openExisting(const std::string& path);
     static Opened readExisting(const std::string& path);
     FileHandle createHeld(const std::string& path);
-    static FileHandle holdExisting(const std::string& path, int access);
+    static Opened holdExisting(const std::string& path, int access);
 };
 
 PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode mode)
@@ -81,9 +82,9 @@ PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode 
     case OpenMode::CreateHeld:
         return {createHeld(path), false};
     case OpenMode::HoldExisting:
-        return {holdExisting(path, O_RDWR | O_APPEND), false};
+        return holdExisting(path, O_RDWR | O_APPEND);
     case OpenMode::HoldExistingToRead:
-        return {holdExisting(path, O_RDONLY), false};
+        return holdExisting(path, O_RDONLY);
     case OpenMode::ReadExisting:
         return readExisting(path);
     }
@@ -143,17 +144,18 @@ FileHandle PosixFileAccess::createHeld(const std::string& path)
     return FileHandle::Adopt(fd);
 }
 
-FileHandle PosixFileAccess::holdExisting(const std::string& path, int access)
+PosixFileAccess::Opened PosixFileAccess::holdExisting(const std::string& path, int access)
 {
     // flock needs no write access: a file that may only be read is held as well.
     const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return FileHandle();
+        return {};
     if (!Hold(fd)) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return FileHandle();
+        return {FileHandle(), false, held};
     }
-    return FileHandle::Adopt(fd);
+    return {FileHandle::Adopt(fd), false};
 }
 
 // Linux keeps two kinds of advisory lock apart: flock, and the record locks of
@@ -233,6 +235,26 @@ bool PosixFileAccess::truncate(const FileHandle& file, long long length)
 std::optional<std::string> PosixFileAccess::readAll(const FileHandle& file)
 {
     return ReadAll(DescriptorOf(file));
+}
+
+std::optional<std::string> PosixFileAccess::readAt(const FileHandle& file, long long offset,
+                                                   std::size_t length)
+{
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(DescriptorOf(file), bytes.data() + got, length - got,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 std::vector<std::string> PosixFileAccess::list(const std::string& folder, std::string_view suffix)

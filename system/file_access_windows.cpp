@@ -103,10 +103,16 @@ WindowsFileAccess::Opened WindowsFileAccess::open(const std::string& path, OpenM
         return {create(path), false};
     case OpenMode::CreateHeld:
         return {CreateHeld(path), false};
-    case OpenMode::HoldExisting:
-        return {OpenHeld(path, OPEN_EXISTING), false};
-    case OpenMode::HoldExistingToRead:
-        return {OpenHeld(path, OPEN_EXISTING, GENERIC_READ), false};
+    case OpenMode::HoldExisting: {
+        FileHandle file = OpenHeld(path, OPEN_EXISTING);
+        const bool held = !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+        return {std::move(file), false, held};
+    }
+    case OpenMode::HoldExistingToRead: {
+        FileHandle file = OpenHeld(path, OPEN_EXISTING, GENERIC_READ);
+        const bool held = !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+        return {std::move(file), false, held};
+    }
     case OpenMode::ReadExisting:
         return readExisting(path);
     }

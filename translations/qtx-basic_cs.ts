@@ -289,6 +289,38 @@
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Řádky čekají: soubor výsledků drží jiný program. Zavřete ho tam.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Řádky čekají: soubor výsledků nelze otevřít. Zkontrolujte, že jeho složka existuje a že do ní smíte zapisovat.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Řádky čekají: soubor výsledků nešlo zapsat; disk je možná plný.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Čtečka pro čip %1 nedala signál; jeho řádky jsou uchovány. Přiložte ho znovu.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky čekají na soubor výsledků.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky jsou v záchranném souboru %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Čip %1 přiložen znovu: jeho řádky jsou v souboru výsledků.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Čekající řádky jsou teď v souboru výsledků.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -455,14 +487,6 @@ Příkazy:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Od teď jednou vyčte každý přiložený čip a připojí jeho řádky do FILE, dokud ho neukončí signál nebo Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Soubor výsledků.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent očekává jeden soubor výsledků.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -779,6 +803,193 @@ Příkazy:
             <numerusform>%n čip nedostal signál a jeho řádky nejsou v žádném souboru: %1. Přiložte ho znovu k trvalému vyčítání.</numerusform>
             <numerusform>%n čipy nedostaly signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
             <numerusform>%n čipů nedostalo signál a jejich řádky nejsou v žádném souboru: %1. Přiložte je znovu k trvalému vyčítání.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>provedeno, ale standardní výstup nešlo zapsat
+     (read: čip byl vyčten a čtečka dala signál, jeho text nebyl vypsán)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 zprávu nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byla vynechána.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n zprávu nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byla vynechána.</numerusform>
+            <numerusform>%n zprávy nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byly vynechány.</numerusform>
+            <numerusform>%n zpráv nešlo zapsat na standardní chybový výstup, který nikdo nečetl; byly vynechány.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 řádek nešlo vypsat na standardní výstup, který nikdo nečetl; byl vynechán. Jeho čip byl vyčten jako vždy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n řádek nešlo vypsat na standardní výstup, který nikdo nečetl; byl vynechán. Jeho čip byl vyčten jako vždy.</numerusform>
+            <numerusform>%n řádky nešlo vypsat na standardní výstup, který nikdo nečetl; byly vynechány. Jejich čipy byly vyčteny jako vždy.</numerusform>
+            <numerusform>%n řádků nešlo vypsat na standardní výstup, který nikdo nečetl; byly vynechány. Jejich čipy byly vyčteny jako vždy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardní výstup nelze zapsat (%1); řádky se od teď nevypisují. Čipy se vyčítají jako vždy.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>program byl ukončen dřív, než ho někdo přečetl</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardní výstup nešlo zapsat (%1); co příkaz vypsal, je ztraceno.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>čip byl vyčten a čtečka dala signál, ale jeho text nešlo vypsat</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Čip %1 byl vyčten a čtečka dala signál, ale jeho text nešlo vypsat: standardní výstup nešlo zapsat (%2). Vyčtěte čip znovu.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>provedeno, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>čtečka je připravena, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>řádky každého čipu jsou v souboru výsledků, ale standardní výstup nešlo zapsat</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: vytvoří tabulku qtx_readout, do které stanice zapisují, pro správce závodu; co už existuje, zůstane.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Co udělat: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databáze: připojovací řetězec libpq nebo URI, bez hesla.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabulka existuje, v této verzi</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databáze nebyla dosažitelná nebo tabulku odmítla</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>chyba použití, připojovací řetězec, který nelze přečíst nebo obsahuje heslo, nebo tabulka jiné verze schématu</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database očekává init a připojovací řetězec.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabulku nešlo vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabulka qtx_readout je připravena (verze schématu %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 řádek čeká na databázi od %1: %2. Zůstává v žurnálu a odejde, jakmile ho databáze přijme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n řádek čeká na databázi od %1: %2. Zůstává v žurnálu a odejde, jakmile ho databáze přijme.</numerusform>
+            <numerusform>%n řádky čekají na databázi od %1: %2. Zůstávají v žurnálu a odejdou, jakmile je databáze přijme.</numerusform>
+            <numerusform>%n řádků čeká na databázi od %1: %2. Zůstávají v žurnálu a odejdou, jakmile je databáze přijme.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Každý čekající řádek je teď v databázi.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databáze už obsahuje záznam %1 této stanice (zde čip %2) s jiným obsahem: řádek zůstává v žurnálu a v tomto běhu se znovu neposílá. Nebyla datová složka obnovena ze zálohy?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Soubor výsledků; žádný při samotném --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Zapisuje také každý čip právě jednou do tabulky qtx_readout této databáze PostgreSQL: připojovací řetězec libpq nebo URI, bez hesla (to patří do ~/.pgpass, do souboru PGPASSFILE nebo do souboru pg_service).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Název stanice v řádcích databáze, jedinečný mezi stanicemi závodu (výchozí: název počítače).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>chyba použití: do čtečky nebylo nic posláno; také připojovací řetězec, který nelze přečíst nebo obsahuje heslo, a tabulka jiné verze schématu</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>některé řádky zatím nejsou v žádném souboru nebo některé řádky databáze zatím nejsou v databázi: čekají v žurnálu na příští start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent očekává jeden soubor výsledků, databázi (--database CONNINFO), nebo obojí.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station potřebuje název.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station pojmenovává stanici v databázi: zadejte také --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Čísla záznamů stanice nelze vést: %1. Žádný čip se nečte.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Tabulka databáze má jinou verzi: %1. Řádky zůstávají v žurnálu.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 řádek čeká v žurnálu na databázi; příští spuštění permanent --database ho pošle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n řádek čeká v žurnálu na databázi; příští spuštění permanent --database ho pošle.</numerusform>
+            <numerusform>%n řádky čekají v žurnálu na databázi; příští spuštění permanent --database je pošle.</numerusform>
+            <numerusform>%n řádků čeká v žurnálu na databázi; příští spuštění permanent --database je pošle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 řádek čeká v žurnálu na databázi, přečten v %1; permanent --database ho pošle a řekne, proč čeká.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n řádek čeká v žurnálu na databázi, přečten v %1; permanent --database ho pošle a řekne, proč čeká.</numerusform>
+            <numerusform>%n řádky čekají v žurnálu na databázi, nejstarší přečten v %1; permanent --database je pošle a řekne, proč čekají.</numerusform>
+            <numerusform>%n řádků čeká v žurnálu na databázi, nejstarší přečten v %1; permanent --database je pošle a řekne, proč čekají.</numerusform>
         </translation>
     </message>
 </context>

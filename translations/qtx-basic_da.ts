@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linjer venter: et andet program holder resultatfilen. Luk den der.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linjer venter: resultatfilen kan ikke åbnes. Kontrollér, at dens mappe findes, og at du må skrive i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linjer venter: resultatfilen kunne ikke skrives; disken er måske fuld.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Læseren gav ikke signal for brik %1; dens linjer er gemt. Læg den på igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Brik %1 lagt på igen: dens linjer venter på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Brik %1 lagt på igen: dens linjer er i redningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Brik %1 lagt på igen: dens linjer er i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Linjerne, der ventede, er nu i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -505,16 +537,8 @@ Kommandoer:
         <translation>Aflæser fra nu af hver brik, der lægges på, én gang og føjer dens linjer til FILE, indtil et signal eller Ctrl+C afslutter.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Resultatfilen.</translation>
-    </message>
-    <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
         <translation>event-centre (én linje pr. brik, standard) eller si-reader (én linje pr. stempling).</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent tager én resultatfil.</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -769,6 +793,188 @@ Kommandoer:
         <translation>
             <numerusform>%n brik fik ikke signal, og dens linjer er ikke i nogen fil: %1. Læg den på igen ved en løbende aflæsning.</numerusform>
             <numerusform>%n brikker fik ikke signal, og deres linjer er ikke i nogen fil: %1. Læg dem på igen ved en løbende aflæsning.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>udført, men standardoutput kunne ikke skrives
+     (read: brikken blev aflæst og læseren gav signal, dens tekst blev ikke udskrevet)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 meddelelse kunne ikke skrives til standardfejl, som ingen læste; den blev udeladt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n meddelelse kunne ikke skrives til standardfejl, som ingen læste; den blev udeladt.</numerusform>
+            <numerusform>%n meddelelser kunne ikke skrives til standardfejl, som ingen læste; de blev udeladt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linje kunne ikke udskrives på standardoutput, som ingen læste; den blev udeladt. Dens brik blev aflæst som altid.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linje kunne ikke udskrives på standardoutput, som ingen læste; den blev udeladt. Dens brik blev aflæst som altid.</numerusform>
+            <numerusform>%n linjer kunne ikke udskrives på standardoutput, som ingen læste; de blev udeladt. Deres brikker blev aflæst som altid.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardoutput kan ikke skrives (%1); linjerne udskrives ikke længere. Brikkerne aflæses som altid.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet blev afsluttet, før det blev læst</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardoutput kunne ikke skrives (%1); det, kommandoen udskrev, er tabt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brikken blev aflæst og læseren gav signal, men dens tekst kunne ikke udskrives</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Brik %1 blev aflæst og læseren gav signal, men dens tekst kunne ikke udskrives: standardoutput kunne ikke skrives (%2). Aflæs brikken igen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>udført, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>læseren er klar, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>hver briks linjer er i resultatfilen, men standardoutput kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: opretter tabellen qtx_readout, som stationerne skriver i, til løbets administrator; det, der allerede findes, bliver.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Hvad der skal gøres: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databasen: en libpq-forbindelsesstreng eller URI, uden adgangskode.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabellen findes, i denne version</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databasen kunne ikke nås eller afviste tabellen</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>brugsfejl, en forbindelsesstreng, der ikke kan læses eller indeholder en adgangskode, eller en tabel med en anden skemaversion</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database tager init og en forbindelsesstreng.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabellen kunne ikke oprettes: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabellen qtx_readout er klar (skemaversion %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 række venter på databasen siden %1: %2. Den bliver i journalen og går, så snart databasen tager imod den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n række venter på databasen siden %1: %2. Den bliver i journalen og går, så snart databasen tager imod den.</numerusform>
+            <numerusform>%n rækker venter på databasen siden %1: %2. De bliver i journalen og går, så snart databasen tager imod dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Hver række, der ventede, er nu i databasen.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databasen har allerede post %1 fra denne station (her brik %2) med andet indhold: rækken bliver i journalen og sendes ikke igen i denne kørsel. Blev datamappen hentet tilbage fra en sikkerhedskopi?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Resultatfilen; ingen med kun --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Skriver også hver brik præcis én gang i tabellen qtx_readout i denne PostgreSQL-database: en libpq-forbindelsesstreng eller URI, uden adgangskode (den hører hjemme i ~/.pgpass, PGPASSFILE eller en pg_service-fil).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Stationens navn i databasens rækker, entydigt blandt løbets stationer (standard: computerens navn).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>brugsfejl: intet blev sendt til læseren; også en forbindelsesstreng, der ikke kan læses eller indeholder en adgangskode, og en tabel med en anden skemaversion</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>nogle linjer er endnu ikke i nogen fil, eller nogle rækker er endnu ikke i databasen: de venter i journalen på næste start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent tager én resultatfil, en database (--database CONNINFO) eller begge.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station kræver et navn.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station navngiver stationen i en database: angiv også --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Stationens postnumre kan ikke holdes: %1. Ingen brik læses.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Databasens tabel har en anden version: %1. Rækkerne bliver i journalen.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 række venter i journalen på databasen; næste start af permanent --database sender den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n række venter i journalen på databasen; næste start af permanent --database sender den.</numerusform>
+            <numerusform>%n rækker venter i journalen på databasen; næste start af permanent --database sender dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 række venter i journalen på databasen, læst %1; permanent --database sender den og siger, hvorfor den venter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n række venter i journalen på databasen, læst %1; permanent --database sender den og siger, hvorfor den venter.</numerusform>
+            <numerusform>%n rækker venter i journalen på databasen, den ældste læst %1; permanent --database sender dem og siger, hvorfor de venter.</numerusform>
         </translation>
     </message>
 </context>

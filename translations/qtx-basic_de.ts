@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Zeilen warten: Ein anderes Programm hält die Ergebnisdatei. Schließen Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Zeilen warten: Die Ergebnisdatei kann nicht geöffnet werden. Prüfen Sie, ob ihr Ordner da ist und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Zeilen warten: Die Ergebnisdatei konnte nicht geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Das Lesegerät hat für Chip %1 kein Signal gegeben; seine Zeilen sind aufbewahrt. Legen Sie ihn erneut auf.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Chip %1 erneut aufgelegt: Seine Zeilen warten auf die Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Chip %1 erneut aufgelegt: Seine Zeilen stehen in der Rettungsdatei %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Chip %1 erneut aufgelegt: Seine Zeilen stehen in der Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Die wartenden Zeilen stehen jetzt in der Ergebnisdatei.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -449,14 +481,6 @@ Befehle:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Liest ab jetzt jeden aufgelegten Chip einmal aus und hängt seine Zeilen an FILE an, bis ein Signal oder Strg+C es beendet.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Die Ergebnisdatei.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent erwartet eine Ergebnisdatei.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -769,6 +793,188 @@ Befehle:
         <translation>
             <numerusform>%n Chip erhielt kein Signal und seine Zeilen sind in keiner Datei: %1. Legen Sie ihn einem Dauerauslesen erneut auf.</numerusform>
             <numerusform>%n Chips erhielten kein Signal und ihre Zeilen sind in keiner Datei: %1. Legen Sie sie einem Dauerauslesen erneut auf.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>erledigt, aber die Standardausgabe konnte nicht geschrieben werden
+     (read: der Chip wurde ausgelesen und das Lesegerät hat das Signal gegeben, sein Text wurde nicht ausgegeben)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 Meldung konnte nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurde ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n Meldung konnte nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurde ausgelassen.</numerusform>
+            <numerusform>%n Meldungen konnten nicht auf die Standardfehlerausgabe geschrieben werden, die niemand las; sie wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 Zeile konnte nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurde ausgelassen. Ihr Chip wurde wie immer ausgelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n Zeile konnte nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurde ausgelassen. Ihr Chip wurde wie immer ausgelesen.</numerusform>
+            <numerusform>%n Zeilen konnten nicht auf die Standardausgabe geschrieben werden, die niemand las; sie wurden ausgelassen. Ihre Chips wurden wie immer ausgelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden (%1); die Zeilen werden von jetzt an nicht ausgegeben. Die Chips werden wie immer ausgelesen.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>das Programm wurde beendet, bevor sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden (%1); was der Befehl ausgegeben hat, ist verloren.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>der Chip wurde ausgelesen und das Lesegerät hat das Signal gegeben, aber sein Text konnte nicht ausgegeben werden</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Chip %1 wurde ausgelesen und das Lesegerät hat das Signal gegeben, aber sein Text konnte nicht ausgegeben werden: Die Standardausgabe konnte nicht geschrieben werden (%2). Lesen Sie den Chip erneut aus.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>erledigt, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>das Lesegerät ist bereit, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>die Zeilen jedes Chips sind in der Ergebnisdatei, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: legt die Tabelle qtx_readout an, in die die Stationen schreiben, für den Administrator der Veranstaltung; was schon da ist, bleibt.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Was zu tun ist: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Die Datenbank: eine libpq-Verbindungszeichenfolge oder URI, ohne Passwort.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>die Tabelle ist da, in dieser Version</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>die Datenbank war nicht erreichbar oder hat die Tabelle abgelehnt</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>Bedienfehler, eine Verbindungszeichenfolge, die nicht gelesen werden kann oder ein Passwort enthält, oder eine Tabelle einer anderen Schemaversion</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database erwartet init und eine Verbindungszeichenfolge.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Die Tabelle konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Die Tabelle qtx_readout ist bereit (Schemaversion %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 Zeile wartet seit %1 auf die Datenbank: %2. Sie bleibt im Journal und geht, sobald die Datenbank sie annimmt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n Zeile wartet seit %1 auf die Datenbank: %2. Sie bleibt im Journal und geht, sobald die Datenbank sie annimmt.</numerusform>
+            <numerusform>%n Zeilen warten seit %1 auf die Datenbank: %2. Sie bleiben im Journal und gehen, sobald die Datenbank sie annimmt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Jede Zeile, die gewartet hat, ist jetzt in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Die Datenbank enthält den Datensatz %1 dieser Station (hier Chip %2) schon mit anderem Inhalt: die Zeile bleibt im Journal und wird in diesem Lauf nicht noch einmal gesendet. Wurde der Datenordner aus einer Sicherung zurückgeholt?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Die Ergebnisdatei; keine mit --database allein.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Schreibt jeden Chip außerdem genau einmal in die Tabelle qtx_readout dieser PostgreSQL-Datenbank: eine libpq-Verbindungszeichenfolge oder URI, ohne Passwort (das gehört in ~/.pgpass, PGPASSFILE oder eine pg_service-Datei).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Der Name der Station in den Zeilen der Datenbank, eindeutig unter den Stationen der Veranstaltung (Vorgabe: der Name des Computers).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>Bedienfehler: nichts wurde an das Lesegerät gesendet; auch eine Verbindungszeichenfolge, die nicht gelesen werden kann oder ein Passwort enthält, und eine Tabelle einer anderen Schemaversion</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>einige Zeilen sind noch in keiner Datei oder noch nicht in der Datenbank: Sie warten im Journal auf den nächsten Start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent erwartet eine Ergebnisdatei, eine Datenbank (--database CONNINFO) oder beides.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station benennt die Station in einer Datenbank: geben Sie auch --database an.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Die Datensatznummern der Station können nicht geführt werden: %1. Es wird kein Chip gelesen.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Die Tabelle der Datenbank hat eine andere Version: %1. Die Zeilen bleiben im Journal.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 Zeile wartet im Journal auf die Datenbank; der nächste Start von permanent --database sendet sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n Zeile wartet im Journal auf die Datenbank; der nächste Start von permanent --database sendet sie.</numerusform>
+            <numerusform>%n Zeilen warten im Journal auf die Datenbank; der nächste Start von permanent --database sendet sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 Zeile wartet im Journal auf die Datenbank, gelesen um %1; permanent --database sendet sie und sagt, warum sie wartet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n Zeile wartet im Journal auf die Datenbank, gelesen um %1; permanent --database sendet sie und sagt, warum sie wartet.</numerusform>
+            <numerusform>%n Zeilen warten im Journal auf die Datenbank, die älteste gelesen um %1; permanent --database sendet sie und sagt, warum sie warten.</numerusform>
         </translation>
     </message>
 </context>

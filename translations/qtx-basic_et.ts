@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Peata</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Read ootavad: tulemusfaili hoiab teine programm. Sulgege see seal.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Read ootavad: tulemusfaili ei saa avada. Kontrollige, et selle kaust on olemas ja et teil on õigus sinna kirjutada.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Read ootavad: tulemusfaili ei õnnestunud kirjutada; ketas võib olla täis.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Lugeja ei andnud kiibile %1 signaali; selle read on hoitud. Asetage see uuesti lugejale.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Kiip %1 asetati uuesti: selle read ootavad tulemusfaili.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Kiip %1 asetati uuesti: selle read on päästefailis %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Kiip %1 asetati uuesti: selle read on tulemusfailis.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Oodanud read on nüüd tulemusfailis.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -505,16 +537,8 @@ Käsud:
         <translation>Loeb nüüdsest iga lugejale asetatud kiibi üks kord ja lisab selle read faili FILE, kuni signaal või Ctrl+C selle lõpetab.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Tulemusfail.</translation>
-    </message>
-    <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
         <translation>event-centre (üks rida kiibi kohta, vaikimisi) või si-reader (üks rida märke kohta).</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent ootab üht tulemusfaili.</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -769,6 +793,188 @@ Käsud:
         <translation>
             <numerusform>%n kiip ei saanud signaali ja selle read pole üheski failis: %1. Asetage see uuesti püsilugemisele.</numerusform>
             <numerusform>%n kiipi ei saanud signaali ja nende read pole üheski failis: %1. Asetage need uuesti püsilugemisele.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>tehtud, kuid standardväljundisse ei õnnestunud kirjutada
+     (read: kiip loeti ja lugeja andis signaali, selle teksti ei väljastatud)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; see jäeti välja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; see jäeti välja.</numerusform>
+            <numerusform>%n teadet ei õnnestunud kirjutada standardveaväljundisse, mida keegi ei lugenud; need jäeti välja.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; see jäeti välja. Selle kiip loeti nagu alati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; see jäeti välja. Selle kiip loeti nagu alati.</numerusform>
+            <numerusform>%n rida ei õnnestunud väljastada standardväljundisse, mida keegi ei lugenud; need jäeti välja. Nende kiibid loeti nagu alati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standardväljundisse ei saa kirjutada (%1); ridu ei väljastata nüüdsest peale. Kiipe loetakse nagu alati.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programm lõpetati enne, kui seda loeti</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standardväljundisse ei õnnestunud kirjutada (%1); see, mida käsk väljastas, on kadunud.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>kiip loeti ja lugeja andis signaali, kuid selle teksti ei õnnestunud väljastada</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Kiip %1 loeti ja lugeja andis signaali, kuid selle teksti ei õnnestunud väljastada: standardväljundisse ei õnnestunud kirjutada (%2). Lugege kiip uuesti.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>tehtud, kuid standardväljundisse ei õnnestunud kirjutada</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>lugeja on valmis, kuid standardväljundisse ei õnnestunud kirjutada</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>iga kiibi read on tulemusfailis, kuid standardväljundisse ei õnnestunud kirjutada</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: loob tabeli qtx_readout, kuhu jaamad kirjutavad, võistluse administraatorile; mis juba olemas on, jääb alles.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Mida teha: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Andmebaas: libpq ühendusstring või URI, ilma paroolita.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabel on olemas, selles versioonis</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>andmebaasiga ei saadud ühendust või see lükkas tabeli tagasi</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>kasutusviga, ühendusstring, mida ei saa lugeda või milles on parool, või teise skeemiversiooni tabel</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database võtab init ja ühendusstringi.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabelit ei õnnestunud luua: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabel qtx_readout on valmis (skeemiversioon %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rida ootab andmebaasi alates %1: %2. See jääb päevikusse ja läheb kohe, kui andmebaas selle vastu võtab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rida ootab andmebaasi alates %1: %2. See jääb päevikusse ja läheb kohe, kui andmebaas selle vastu võtab.</numerusform>
+            <numerusform>%n rida ootavad andmebaasi alates %1: %2. Need jäävad päevikusse ja lähevad kohe, kui andmebaas need vastu võtab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Iga oodanud rida on nüüd andmebaasis.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Andmebaasis on selle jaama kirje %1 (siin kiip %2) juba teise sisuga: rida jääb päevikusse ega saadeta seda sel käivitusel uuesti. Kas andmekaust taastati varukoopiast?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Tulemusfail; ainult --database korral mitte ühtegi.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Kirjutab lisaks iga kiibi täpselt üks kord selle PostgreSQL-i andmebaasi tabelisse qtx_readout: libpq ühendusstring või URI, ilma paroolita (see käib faili ~/.pgpass, PGPASSFILE poolt nimetatud faili või pg_service faili).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Jaama nimi andmebaasi ridades, võistluse jaamade seas ainulaadne (vaikimisi: arvuti nimi).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>kasutusviga: lugejale ei saadetud midagi; ka ühendusstring, mida ei saa lugeda või milles on parool, ja teise skeemiversiooni tabel</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>osa ridu pole veel üheski failis või andmebaasis: need ootavad päevikus järgmist käivitust</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent võtab ühe tulemusfaili, andmebaasi (--database CONNINFO) või mõlemad.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station vajab nime.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station annab jaamale nime andmebaasis: andke ka --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Jaama kirjenumbreid ei saa pidada: %1. Ühtegi kiipi ei loeta.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Andmebaasi tabel on teise versiooniga: %1. Read jäävad päevikusse.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rida ootab päevikus andmebaasi; permanent --database järgmine käivitus saadab selle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rida ootab päevikus andmebaasi; permanent --database järgmine käivitus saadab selle.</numerusform>
+            <numerusform>%n rida ootavad päevikus andmebaasi; permanent --database järgmine käivitus saadab need.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rida ootab päevikus andmebaasi, loetud %1; permanent --database saadab selle ja ütleb, miks see ootab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rida ootab päevikus andmebaasi, loetud %1; permanent --database saadab selle ja ütleb, miks see ootab.</numerusform>
+            <numerusform>%n rida ootavad päevikus andmebaasi, vanim loetud %1; permanent --database saadab need ja ütleb, miks need ootavad.</numerusform>
         </translation>
     </message>
 </context>

@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Pysäytä</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Rivit odottavat: toinen ohjelma pitää tulostiedostoa käytössä. Sulje se siellä.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Rivit odottavat: tulostiedostoa ei voi avata. Tarkista, että sen kansio on olemassa ja että saat kirjoittaa siihen.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Rivit odottavat: tulostiedostoon ei voitu kirjoittaa; levy voi olla täynnä.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Lukija ei antanut merkkiä kortista %1; sen rivit ovat tallessa. Esitä kortti uudelleen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit odottavat tulostiedostoa.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit ovat palautustiedostossa %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Kortti %1 esitettiin uudelleen: sen rivit ovat tulostiedostossa.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Odottaneet rivit ovat nyt tulostiedostossa.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -449,14 +481,6 @@ Komennot:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Lukee tästä lähtien jokaisen esitetyn kortin kerran ja lisää sen rivit tiedostoon FILE, kunnes signaali tai Ctrl+C lopettaa.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Tulostiedosto.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent ottaa yhden tulostiedoston.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -769,6 +793,188 @@ Komennot:
         <translation>
             <numerusform>%n kortti ei saanut merkkiä eikä sen rivejä ole missään tiedostossa: %1. Esitä se uudelleen jatkuvalle luennalle.</numerusform>
             <numerusform>%n korttia ei saanut merkkiä eikä niiden rivejä ole missään tiedostossa: %1. Esitä ne uudelleen jatkuvalle luennalle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>valmis, mutta vakiotulosteeseen ei voitu kirjoittaa
+     (read: kortti luettiin ja lukija antoi merkin, sen tekstiä ei tulostettu)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 viesti jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; se jätettiin pois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n viesti jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; se jätettiin pois.</numerusform>
+            <numerusform>%n viestiä jäi kirjoittamatta vakiovirhetulosteeseen, jota kukaan ei lukenut; ne jätettiin pois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rivi jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; se jätettiin pois. Sen kortti luettiin tavalliseen tapaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rivi jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; se jätettiin pois. Sen kortti luettiin tavalliseen tapaan.</numerusform>
+            <numerusform>%n riviä jäi tulostamatta vakiotulosteeseen, jota kukaan ei lukenut; ne jätettiin pois. Niiden kortit luettiin tavalliseen tapaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Vakiotulosteeseen ei voi kirjoittaa (%1); rivejä ei tulosteta tästä lähtien. Kortit luetaan tavalliseen tapaan.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>ohjelma lopetettiin ennen kuin sitä luettiin</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Vakiotulosteeseen ei voitu kirjoittaa (%1); se, mitä komento tulosti, on menetetty.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>kortti luettiin ja lukija antoi merkin, mutta sen tekstiä ei voitu tulostaa</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Kortti %1 luettiin ja lukija antoi merkin, mutta sen tekstiä ei voitu tulostaa: vakiotulosteeseen ei voitu kirjoittaa (%2). Lue kortti uudelleen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>valmis, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>lukija on valmis, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>jokaisen kortin rivit ovat tulostiedostossa, mutta vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: luo taulun qtx_readout, johon asemat kirjoittavat, tapahtuman ylläpitäjälle; se, mikä on jo olemassa, säilyy.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Mitä tehdään: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Tietokanta: libpq-yhteysmerkkijono tai URI, ilman salasanaa.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>taulu on olemassa, tätä versiota</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>tietokantaan ei saatu yhteyttä tai se hylkäsi taulun</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>käyttövirhe, yhteysmerkkijono, jota ei voi lukea tai jossa on salasana, tai taulu, jonka skeemaversio on toinen</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database ottaa init-sanan ja yhteysmerkkijonon.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Taulua ei voitu luoda: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Taulu qtx_readout on valmis (skeemaversio %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rivi odottaa tietokantaa kello %1 alkaen: %2. Se jää lokiin ja lähtee heti, kun tietokanta ottaa sen vastaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rivi odottaa tietokantaa kello %1 alkaen: %2. Se jää lokiin ja lähtee heti, kun tietokanta ottaa sen vastaan.</numerusform>
+            <numerusform>%n riviä odottaa tietokantaa kello %1 alkaen: %2. Ne jäävät lokiin ja lähtevät heti, kun tietokanta ottaa ne vastaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Jokainen odottanut rivi on nyt tietokannassa.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Tietokannassa on jo tämän aseman tietue %1 (täällä kortti %2) eri sisällöllä: rivi jää lokiin, eikä sitä lähetetä uudelleen tällä ajokerralla. Palautettiinko datakansio varmuuskopiosta?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Tulostiedosto; ei yhtään pelkällä --database-valinnalla.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Kirjoittaa lisäksi jokaisen kortin täsmälleen kerran tämän PostgreSQL-tietokannan tauluun qtx_readout: libpq-yhteysmerkkijono tai URI, ilman salasanaa (se kuuluu tiedostoon ~/.pgpass, PGPASSFILE-tiedostoon tai pg_service-tiedostoon).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Aseman nimi tietokannan riveillä, yksilöllinen tapahtuman asemien kesken (oletus: tietokoneen nimi).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>käyttövirhe: lukijalle ei lähetetty mitään; myös yhteysmerkkijono, jota ei voi lukea tai jossa on salasana, ja taulu, jonka skeemaversio on toinen</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>osa riveistä ei ole vielä missään tiedostossa tai tietokannassa: ne odottavat lokissa seuraavaa käynnistystä</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent ottaa yhden tulostiedoston, tietokannan (--database CONNINFO) tai molemmat.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station tarvitsee nimen.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station nimeää aseman tietokannassa: anna myös --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Aseman tietuenumeroita ei voida pitää: %1. Yhtään korttia ei lueta.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Tietokannan taulu on toista versiota: %1. Rivit jäävät lokiin.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rivi odottaa lokissa tietokantaa; permanent --database lähettää sen seuraavalla käynnistyksellä.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rivi odottaa lokissa tietokantaa; permanent --database lähettää sen seuraavalla käynnistyksellä.</numerusform>
+            <numerusform>%n riviä odottaa lokissa tietokantaa; permanent --database lähettää ne seuraavalla käynnistyksellä.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rivi odottaa lokissa tietokantaa, luettu %1; permanent --database lähettää sen ja kertoo, miksi se odottaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rivi odottaa lokissa tietokantaa, luettu %1; permanent --database lähettää sen ja kertoo, miksi se odottaa.</numerusform>
+            <numerusform>%n riviä odottaa lokissa tietokantaa, vanhin luettu %1; permanent --database lähettää ne ja kertoo, miksi ne odottavat.</numerusform>
         </translation>
     </message>
 </context>

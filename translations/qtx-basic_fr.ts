@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Lignes en attente&#xa0;: un autre programme tient le fichier de résultats. Fermez-le là.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Lignes en attente&#xa0;: le fichier de résultats ne peut pas être ouvert. Vérifiez que son dossier existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Lignes en attente&#xa0;: le fichier de résultats n&apos;a pas pu être écrit&#xa0;; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Le lecteur n&apos;a pas émis de signal pour la puce %1&#xa0;; ses lignes sont gardées. Présentez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes attendent le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes sont dans le fichier de secours %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Puce %1 présentée de nouveau&#xa0;: ses lignes sont dans le fichier de résultats.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Les lignes en attente sont maintenant dans le fichier de résultats.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -449,14 +481,6 @@ Commandes&#xa0;:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Lit désormais une fois chaque puce présentée et ajoute ses lignes à FILE, jusqu&apos;à un signal ou Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Le fichier de résultats.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent attend un fichier de résultats.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -769,6 +793,188 @@ Commandes&#xa0;:
         <translation>
             <numerusform>%n puce n&apos;a pas reçu de signal et ses lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-la de nouveau à une lecture permanente.</numerusform>
             <numerusform>%n puces n&apos;ont pas reçu de signal et leurs lignes ne sont dans aucun fichier&#xa0;: %1. Présentez-les de nouveau à une lecture permanente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>réussi, mais la sortie standard n&apos;a pas pu être écrite
+     (read&#xa0;: la puce a été lue et le lecteur a émis son signal, son texte n&apos;a pas été affiché)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 message n&apos;a pas pu être écrit sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; il a été omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n message n&apos;a pas pu être écrit sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; il a été omis.</numerusform>
+            <numerusform>%n messages n&apos;ont pas pu être écrits sur la sortie d&apos;erreur standard, que personne ne lisait&#xa0;; ils ont été omis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 ligne n&apos;a pas pu être affichée sur la sortie standard, que personne ne lisait&#xa0;; elle a été omise. Sa puce a été lue comme toujours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être affichée sur la sortie standard, que personne ne lisait&#xa0;; elle a été omise. Sa puce a été lue comme toujours.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être affichées sur la sortie standard, que personne ne lisait&#xa0;; elles ont été omises. Leurs puces ont été lues comme toujours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>La sortie standard ne peut pas être écrite (%1)&#xa0;; les lignes ne sont plus affichées. Les puces sont lues comme toujours.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>le programme a dû s&apos;arrêter avant qu&apos;elle soit lue</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>La sortie standard n&apos;a pas pu être écrite (%1)&#xa0;; ce que la commande a affiché est perdu.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>la puce a été lue et le lecteur a émis son signal, mais son texte n&apos;a pas pu être affiché</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>La puce %1 a été lue et le lecteur a émis son signal, mais son texte n&apos;a pas pu être affiché&#xa0;: la sortie standard n&apos;a pas pu être écrite (%2). Lisez la puce de nouveau.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>réussi, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>le lecteur est prêt, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>les lignes de chaque puce sont dans le fichier de résultats, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO : crée la table qtx_readout dans laquelle écrivent les postes, pour l&apos;administrateur de l&apos;épreuve ; ce qui existe déjà reste.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Ce qu&apos;il faut faire : init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>La base de données : une chaîne de connexion libpq ou une URI, sans mot de passe.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>la table est là, dans cette version</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>la base de données n&apos;a pas pu être jointe ou a refusé la table</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>erreur d&apos;utilisation, une chaîne de connexion illisible ou qui contient un mot de passe, ou une table d&apos;une autre version de schéma</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database attend init et une chaîne de connexion.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>La table n&apos;a pas pu être créée : %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>La table qtx_readout est prête (version de schéma %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 ligne attend la base de données depuis %1 : %2. Elle reste dans le journal et part dès que la base de données la prend.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n ligne attend la base de données depuis %1 : %2. Elle reste dans le journal et part dès que la base de données la prend.</numerusform>
+            <numerusform>%n lignes attendent la base de données depuis %1 : %2. Elles restent dans le journal et partent dès que la base de données les prend.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Chaque ligne qui attendait est maintenant dans la base de données.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>La base de données contient déjà l&apos;enregistrement %1 de ce poste (ici la puce %2) avec un autre contenu : la ligne reste dans le journal et n&apos;est pas renvoyée pendant cette exécution. Le dossier de données a-t-il été restauré depuis une sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Le fichier de résultats ; aucun avec --database seul.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Écrit aussi chaque puce, une seule fois, dans la table qtx_readout de cette base PostgreSQL : une chaîne de connexion libpq ou une URI, sans mot de passe (il va dans ~/.pgpass, PGPASSFILE ou un fichier pg_service).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Le nom du poste dans les lignes de la base de données, unique parmi les postes de l&apos;épreuve (par défaut : le nom de l&apos;ordinateur).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>erreur d&apos;utilisation : rien n&apos;a été envoyé au lecteur ; aussi une chaîne de connexion illisible ou qui contient un mot de passe, et une table d&apos;une autre version de schéma</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>des lignes ne sont encore dans aucun fichier, ou pas encore dans la base de données : elles attendent dans le journal le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent prend un fichier de résultats, une base de données (--database CONNINFO), ou les deux.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station demande un nom.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station nomme le poste dans une base de données : donnez aussi --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Les numéros d&apos;enregistrement du poste ne peuvent pas être tenus : %1. Aucune puce n&apos;est lue.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>La table de la base de données est d&apos;une autre version : %1. Les lignes restent dans le journal.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 ligne attend la base de données dans le journal ; le prochain démarrage de permanent --database l&apos;envoie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n ligne attend la base de données dans le journal ; le prochain démarrage de permanent --database l&apos;envoie.</numerusform>
+            <numerusform>%n lignes attendent la base de données dans le journal ; le prochain démarrage de permanent --database les envoie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 ligne attend la base de données dans le journal, lue à %1 ; permanent --database l&apos;envoie et dit pourquoi elle attend.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n ligne attend la base de données dans le journal, lue à %1 ; permanent --database l&apos;envoie et dit pourquoi elle attend.</numerusform>
+            <numerusform>%n lignes attendent la base de données dans le journal, la plus ancienne lue à %1 ; permanent --database les envoie et dit pourquoi elles attendent.</numerusform>
         </translation>
     </message>
 </context>

@@ -277,6 +277,38 @@
         <source>Stop</source>
         <translation>Leállítás</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Sorok várnak: egy másik program tartja az eredményfájlt. Zárja be ott.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Sorok várnak: az eredményfájl nem nyitható meg. Ellenőrizze, hogy megvan-e a mappája, és hogy írhat-e bele.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Sorok várnak: az eredményfájlt nem sikerült írni; lehet, hogy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Az olvasó nem jelzett a(z) %1 számú dugókára; a sorai megmaradtak. Tegye rá újra.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai az eredményfájlra várnak.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai a(z) %2 mentőfájlban vannak.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>A(z) %1 számú dugóka újra az olvasón: a sorai az eredményfájlban vannak.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>A várakozó sorok most már az eredményfájlban vannak.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -499,16 +531,8 @@ Parancsok:
         <translation>Mostantól minden ráhelyezett dugókát egyszer kiolvas, és sorait a FILE végéhez fűzi, amíg egy jelzés vagy a Ctrl+C le nem állítja.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Az eredményfájl.</translation>
-    </message>
-    <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
         <translation>event-centre (dugókánként egy sor, alapértelmezés) vagy si-reader (lyukasztásonként egy sor).</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>A permanent egy eredményfájlt vár.</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -759,6 +783,183 @@ Parancsok:
         <comment>the cards left when permanent ends</comment>
         <translation>
             <numerusform>%n dugókára az olvasó nem jelzett, és soraik egyetlen fájlban sincsenek: %1. Tegye rá őket újra egy folyamatos kiolvasásra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>kész, de a szabványos kimenetre nem sikerült írni
+     (read: a dugóka kiolvasva, az olvasó jelzett, a szövege nem íródott ki)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 üzenet kimaradt: nem sikerült a szabványos hibakimenetre írni, mert senki sem olvasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n üzenet kimaradt: nem sikerült a szabványos hibakimenetre írni, mert senki sem olvasta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 sor kimaradt: nem sikerült a szabványos kimenetre írni, mert senki sem olvasta. A dugókát a program a szokásos módon kiolvasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n sor kimaradt: nem sikerült a szabványos kimenetre írni, mert senki sem olvasta. A dugókákat a program a szokásos módon kiolvasta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>A szabványos kimenetre nem lehet írni (%1); mostantól nem íródnak ki a sorok. A dugókák kiolvasása a szokásos módon folyik.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>a programot leállították, mielőtt elolvasták volna</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>A szabványos kimenetre nem sikerült írni (%1); elveszett, amit a parancs kiírt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>a dugóka kiolvasva, és az olvasó jelzett, de a szövegét nem sikerült kiírni</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>A(z) %1 számú dugóka kiolvasva, és az olvasó jelzett, de a szövegét nem sikerült kiírni: a szabványos kimenetre nem sikerült írni (%2). Olvassa ki újra a dugókát.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>kész, de a szabványos kimenetre nem sikerült írni</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>az olvasó kész, de a szabványos kimenetre nem sikerült írni</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>minden dugóka sorai az eredményfájlban vannak, de a szabványos kimenetre nem sikerült írni</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: létrehozza a qtx_readout táblát, amelybe az állomások írnak, a verseny adminisztrátorának; ami már megvan, megmarad.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>A teendő: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Az adatbázis: libpq kapcsolódási karakterlánc vagy URI, jelszó nélkül.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>a tábla megvan, ebben a verzióban</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>az adatbázis nem volt elérhető, vagy elutasította a táblát</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>használati hiba, olvashatatlan vagy jelszót tartalmazó kapcsolódási karakterlánc, vagy más sémaverziójú tábla</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>a database az init szót és egy kapcsolódási karakterláncot vár.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>A táblát nem sikerült létrehozni: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>A qtx_readout tábla kész (sémaverzió: %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 sor vár az adatbázisra ennyi óta: %1: %2. A naplóban marad, és megy, amint az adatbázis átveszi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n sor vár az adatbázisra ennyi óta: %1: %2. A naplóban maradnak, és mennek, amint az adatbázis átveszi őket.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Minden váró sor bekerült az adatbázisba.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Az adatbázisban már megvan ennek az állomásnak a(z) %1. rekordja (itt a(z) %2 számú dugóka) más tartalommal: a sor a naplóban marad, és ebben a futásban nem küldjük újra. Biztonsági mentésből állították vissza az adatmappát?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Az eredményfájl; csak --database esetén nincs.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Minden dugókát pontosan egyszer beír ennek a PostgreSQL-adatbázisnak a qtx_readout táblájába is: libpq kapcsolódási karakterlánc vagy URI, jelszó nélkül (az a ~/.pgpass fájlba, a PGPASSFILE által megadott fájlba vagy egy pg_service fájlba kerül).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Az állomás neve az adatbázis soraiban, egyedi a verseny állomásai között (alapértelmezés: a számítógép neve).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>használati hiba: semmi sem ment az olvasónak; olvashatatlan vagy jelszót tartalmazó kapcsolódási karakterlánc, és más sémaverziójú tábla is</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>néhány sor még egyetlen fájlban sincs, vagy még nincs az adatbázisban: a naplóban várják a következő indítást</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>a permanent egy eredményfájlt, egy adatbázist (--database CONNINFO) vagy mindkettőt vár.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>a --station nevet vár.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>a --station az állomást nevezi meg egy adatbázisban: adja meg a --database kapcsolót is.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Az állomás rekordszámait nem lehet vezetni: %1. Egy dugóka sem kerül beolvasásra.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Az adatbázis táblája más verziójú: %1. A sorok a naplóban maradnak.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 sor vár a naplóban az adatbázisra; a permanent --database következő indítása elküldi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n sor vár a naplóban az adatbázisra; a permanent --database következő indítása elküldi őket.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 sor vár a naplóban az adatbázisra, beolvasva: %1; a permanent --database elküldi, és megmondja, miért vár.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n sor vár a naplóban az adatbázisra, a legrégebbi beolvasva: %1; a permanent --database elküldi őket, és megmondja, miért várnak.</numerusform>
         </translation>
     </message>
 </context>

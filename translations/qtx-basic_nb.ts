@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linjer venter: et annet program holder resultatfilen. Lukk den der.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linjer venter: resultatfilen kan ikke åpnes. Sjekk at mappen finnes, og at du kan skrive i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linjer venter: resultatfilen kunne ikke skrives; disken kan være full.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Leseren ga ikke signal for brikke %1; linjene er tatt vare på. Vis den fram igjen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Brikke %1 vist fram igjen: linjene venter på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Brikke %1 vist fram igjen: linjene er i redningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Brikke %1 vist fram igjen: linjene er i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Linjene som ventet, er nå i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -449,14 +481,6 @@ Kommandoer:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Leser fra nå av hver brikke som vises fram én gang og legger linjene til i FILE, til et signal eller Ctrl+C avslutter.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Resultatfilen.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent tar én resultatfil.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -769,6 +793,188 @@ Kommandoer:
         <translation>
             <numerusform>%n brikke fikk ikke signal, og linjene er ikke i noen fil: %1. Vis den fram igjen for en løpende avlesning.</numerusform>
             <numerusform>%n brikker fikk ikke signal, og linjene er ikke i noen fil: %1. Vis dem fram igjen for en løpende avlesning.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>ferdig, men standard ut kunne ikke skrives
+     (read: brikken ble lest og leseren ga signal, teksten ble ikke skrevet ut)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 melding kunne ikke skrives til standard feil, som ingen leste; den ble utelatt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n melding kunne ikke skrives til standard feil, som ingen leste; den ble utelatt.</numerusform>
+            <numerusform>%n meldinger kunne ikke skrives til standard feil, som ingen leste; de ble utelatt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linje kunne ikke skrives ut på standard ut, som ingen leste; den ble utelatt. Brikken ble lest som vanlig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linje kunne ikke skrives ut på standard ut, som ingen leste; den ble utelatt. Brikken ble lest som vanlig.</numerusform>
+            <numerusform>%n linjer kunne ikke skrives ut på standard ut, som ingen leste; de ble utelatt. Brikkene ble lest som vanlig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standard ut kan ikke skrives (%1); linjene skrives ikke ut fra nå av. Brikkene leses som vanlig.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet ble avsluttet før den ble lest</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standard ut kunne ikke skrives (%1); det kommandoen skrev ut, er tapt.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brikken ble lest og leseren ga signal, men teksten kunne ikke skrives ut</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Brikke %1 ble lest og leseren ga signal, men teksten kunne ikke skrives ut: standard ut kunne ikke skrives (%2). Les brikken igjen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>ferdig, men standard ut kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>leseren er klar, men standard ut kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>linjene for hver brikke er i resultatfilen, men standard ut kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: lager tabellen qtx_readout som stasjonene skriver i, for løpets administrator; det som allerede finnes, blir stående.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Hva som skal gjøres: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databasen: en libpq-tilkoblingsstreng eller URI, uten passord.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabellen finnes, i denne versjonen</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databasen kunne ikke nås eller avviste tabellen</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>brukerfeil, en tilkoblingsstreng som ikke kan leses eller inneholder et passord, eller en tabell med en annen skjemaversjon</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database tar init og en tilkoblingsstreng.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabellen kunne ikke lages: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabellen qtx_readout er klar (skjemaversjon %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rad venter på databasen siden %1: %2. Den blir i journalen og går så snart databasen tar imot den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad venter på databasen siden %1: %2. Den blir i journalen og går så snart databasen tar imot den.</numerusform>
+            <numerusform>%n rader venter på databasen siden %1: %2. De blir i journalen og går så snart databasen tar imot dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Hver rad som ventet, er nå i databasen.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databasen har allerede post %1 fra denne stasjonen (her brikke %2) med annet innhold: raden blir i journalen og sendes ikke igjen i denne kjøringen. Ble datamappen hentet tilbake fra en sikkerhetskopi?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Resultatfilen; ingen med bare --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Skriver også hver brikke nøyaktig én gang i tabellen qtx_readout i denne PostgreSQL-databasen: en libpq-tilkoblingsstreng eller URI, uten passord (det hører hjemme i ~/.pgpass, PGPASSFILE eller en pg_service-fil).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Stasjonens navn i databasens rader, unikt blant løpets stasjoner (standard: datamaskinens navn).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>brukerfeil: ingenting ble sendt til leseren; også en tilkoblingsstreng som ikke kan leses eller inneholder et passord, og en tabell med en annen skjemaversjon</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>noen linjer er ennå ikke i noen fil, eller noen rader er ennå ikke i databasen: de venter i journalen på neste start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent tar én resultatfil, en database (--database CONNINFO) eller begge.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station trenger et navn.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station gir stasjonen navn i en database: oppgi også --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Stasjonens postnumre kan ikke holdes: %1. Ingen brikke leses.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Databasens tabell har en annen versjon: %1. Radene blir i journalen.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rad venter i journalen på databasen; neste start av permanent --database sender den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rad venter i journalen på databasen; neste start av permanent --database sender den.</numerusform>
+            <numerusform>%n rader venter i journalen på databasen; neste start av permanent --database sender dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rad venter i journalen på databasen, lest %1; permanent --database sender den og sier hvorfor den venter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad venter i journalen på databasen, lest %1; permanent --database sender den og sier hvorfor den venter.</numerusform>
+            <numerusform>%n rader venter i journalen på databasen, den eldste lest %1; permanent --database sender dem og sier hvorfor de venter.</numerusform>
         </translation>
     </message>
 </context>

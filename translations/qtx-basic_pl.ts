@@ -289,6 +289,38 @@
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Linie czekają: inny program trzyma plik wyników. Zamknij go tam.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Linie czekają: nie można otworzyć pliku wyników. Sprawdź, czy jego folder istnieje i czy możesz w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Linie czekają: nie udało się zapisać pliku wyników; dysk może być pełny.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Czytnik nie dał sygnału dla chipa %1; jego linie są zachowane. Przyłóż go ponownie.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie czekają na plik wyników.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie są w pliku awaryjnym %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Chip %1 przyłożony ponownie: jego linie są w pliku wyników.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Czekające linie są teraz w pliku wyników.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -511,16 +543,8 @@ Polecenia:
         <translation>Od teraz odczytuje raz każdy przyłożony chip i dopisuje jego linie do FILE, dopóki nie zakończy tego sygnał lub Ctrl+C.</translation>
     </message>
     <message>
-        <source>The result file.</source>
-        <translation>Plik wyników.</translation>
-    </message>
-    <message>
         <source>event-centre (one line a card, the default) or si-reader (one line a punch).</source>
         <translation>event-centre (jedna linia na chip, domyślnie) lub si-reader (jedna linia na potwierdzenie).</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent oczekuje jednego pliku wyników.</translation>
     </message>
     <message>
         <source>--format is event-centre or si-reader.</source>
@@ -779,6 +803,193 @@ Polecenia:
             <numerusform>%n chip nie dostał sygnału, a jego linii nie ma w żadnym pliku: %1. Przyłóż go ponownie do stałego odczytu.</numerusform>
             <numerusform>%n chipy nie dostały sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
             <numerusform>%n chipów nie dostało sygnału, a ich linii nie ma w żadnym pliku: %1. Przyłóż je ponownie do stałego odczytu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>wykonano, ale nie udało się zapisać na standardowe wyjście
+     (read: chip odczytano i czytnik dał sygnał, jego tekstu nie wypisano)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 komunikatu nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto go.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n komunikatu nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto go.</numerusform>
+            <numerusform>%n komunikatów nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto je.</numerusform>
+            <numerusform>%n komunikatów nie udało się zapisać na standardowe wyjście błędów, którego nikt nie czytał; pominięto je.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto ją. Jej chip odczytano jak zawsze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto ją. Jej chip odczytano jak zawsze.</numerusform>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto je. Ich chipy odczytano jak zawsze.</numerusform>
+            <numerusform>%n linii nie udało się wypisać na standardowe wyjście, którego nikt nie czytał; pominięto je. Ich chipy odczytano jak zawsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Nie można zapisywać na standardowe wyjście (%1); od teraz linie nie są wypisywane. Chipy są odczytywane jak zawsze.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>program zakończono, zanim je odczytano</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Nie udało się zapisać na standardowe wyjście (%1); to, co polecenie wypisało, przepadło.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>chip odczytano i czytnik dał sygnał, ale nie udało się wypisać jego tekstu</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Chip %1 odczytano i czytnik dał sygnał, ale nie udało się wypisać jego tekstu: nie udało się zapisać na standardowe wyjście (%2). Odczytaj chip ponownie.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>wykonano, ale nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>czytnik jest gotowy, ale nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>linie każdego chipa są w pliku wyników, ale nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: tworzy tabelę qtx_readout, do której zapisują stanowiska, dla administratora zawodów; to, co już istnieje, zostaje.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Co zrobić: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Baza danych: ciąg połączenia libpq lub URI, bez hasła.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabela jest, w tej wersji</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>nie udało się połączyć z bazą danych albo odrzuciła tabelę</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>błąd użycia, ciąg połączenia, którego nie da się odczytać lub który zawiera hasło, albo tabela innej wersji schematu</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database przyjmuje init i ciąg połączenia.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Nie udało się utworzyć tabeli: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabela qtx_readout jest gotowa (wersja schematu %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 wiersz czeka na bazę danych od %1: %2. Zostaje w dzienniku i zostanie wysłany, gdy tylko baza danych go przyjmie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n wiersz czeka na bazę danych od %1: %2. Zostaje w dzienniku i zostanie wysłany, gdy tylko baza danych go przyjmie.</numerusform>
+            <numerusform>%n wiersze czekają na bazę danych od %1: %2. Zostają w dzienniku i zostaną wysłane, gdy tylko baza danych je przyjmie.</numerusform>
+            <numerusform>%n wierszy czeka na bazę danych od %1: %2. Zostają w dzienniku i zostaną wysłane, gdy tylko baza danych je przyjmie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Każdy czekający wiersz jest teraz w bazie danych.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Baza danych ma już rekord %1 tego stanowiska (tutaj chip %2) z inną treścią: wiersz zostaje w dzienniku i nie jest ponownie wysyłany w tym uruchomieniu. Czy folder danych przywrócono z kopii zapasowej?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Plik wyników; żadnego przy samym --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Zapisuje też każdy chip dokładnie raz do tabeli qtx_readout tej bazy PostgreSQL: ciąg połączenia libpq lub URI, bez hasła (to należy do ~/.pgpass, pliku PGPASSFILE albo pliku pg_service).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Nazwa stanowiska w wierszach bazy danych, niepowtarzalna wśród stanowisk zawodów (domyślnie: nazwa komputera).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>błąd użycia: nic nie wysłano do czytnika; także ciąg połączenia, którego nie da się odczytać lub który zawiera hasło, oraz tabela innej wersji schematu</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>część linii nie jest jeszcze w żadnym pliku albo część wierszy nie jest jeszcze w bazie danych: czekają w dzienniku na następne uruchomienie</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent przyjmuje jeden plik wyników, bazę danych (--database CONNINFO) albo oba.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station wymaga nazwy.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station nazywa stanowisko w bazie danych: podaj też --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Nie da się prowadzić numerów rekordów stanowiska: %1. Żaden chip nie jest odczytywany.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Tabela bazy danych ma inną wersję: %1. Wiersze zostają w dzienniku.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 wiersz czeka w dzienniku na bazę danych; następne uruchomienie permanent --database go wyśle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n wiersz czeka w dzienniku na bazę danych; następne uruchomienie permanent --database go wyśle.</numerusform>
+            <numerusform>%n wiersze czekają w dzienniku na bazę danych; następne uruchomienie permanent --database je wyśle.</numerusform>
+            <numerusform>%n wierszy czeka w dzienniku na bazę danych; następne uruchomienie permanent --database je wyśle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 wiersz czeka w dzienniku na bazę danych, odczytany o %1; permanent --database go wyśle i powie, dlaczego czeka.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n wiersz czeka w dzienniku na bazę danych, odczytany o %1; permanent --database go wyśle i powie, dlaczego czeka.</numerusform>
+            <numerusform>%n wiersze czekają w dzienniku na bazę danych, najstarszy odczytany o %1; permanent --database je wyśle i powie, dlaczego czekają.</numerusform>
+            <numerusform>%n wierszy czeka w dzienniku na bazę danych, najstarszy odczytany o %1; permanent --database je wyśle i powie, dlaczego czekają.</numerusform>
         </translation>
     </message>
 </context>

@@ -283,6 +283,38 @@
         <source>Stop</source>
         <translation>Stoppa</translation>
     </message>
+    <message>
+        <source>Lines wait: another program holds the result file. Close it there.</source>
+        <translation>Rader väntar: ett annat program håller resultatfilen. Stäng den där.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file cannot be opened. Check that its folder is there and that you may write in it.</source>
+        <translation>Rader väntar: resultatfilen kan inte öppnas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
+    </message>
+    <message>
+        <source>Lines wait: the result file could not be written; the disk may be full.</source>
+        <translation>Rader väntar: resultatfilen kunde inte skrivas; disken kan vara full.</translation>
+    </message>
+    <message>
+        <source>The reader did not signal card %1; its lines are kept. Present it again.</source>
+        <translation>Läsaren signalerade inte bricka %1; dess rader är sparade. Visa upp den igen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines wait for the result file.</source>
+        <translation>Bricka %1 visades upp igen: dess rader väntar på resultatfilen.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the recovery file %2.</source>
+        <translation>Bricka %1 visades upp igen: dess rader finns i räddningsfilen %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 presented again: its lines are in the result file.</source>
+        <translation>Bricka %1 visades upp igen: dess rader finns i resultatfilen.</translation>
+    </message>
+    <message>
+        <source>The lines that waited are in the result file now.</source>
+        <translation>Raderna som väntade finns nu i resultatfilen.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -449,14 +481,6 @@ Kommandon:
     <message>
         <source>Reads every card presented from now on once and appends its lines to FILE, until ended by a signal or Ctrl+C.</source>
         <translation>Läser från och med nu varje bricka som visas upp en gång och lägger till dess rader i FILE, tills en signal eller Ctrl+C avslutar.</translation>
-    </message>
-    <message>
-        <source>The result file.</source>
-        <translation>Resultatfilen.</translation>
-    </message>
-    <message>
-        <source>permanent takes one result file.</source>
-        <translation>permanent tar en resultatfil.</translation>
     </message>
     <message>
         <source>read takes no arguments besides --json.</source>
@@ -769,6 +793,188 @@ Kommandon:
         <translation>
             <numerusform>%n bricka signalerades inte och dess rader finns inte i någon fil: %1. Visa upp den igen för en löpande avläsning.</numerusform>
             <numerusform>%n brickor signalerades inte och deras rader finns inte i någon fil: %1. Visa upp dem igen för en löpande avläsning.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written
+     (read: the card was read and signalled, its text not printed)</source>
+        <translation>klart, men standard ut kunde inte skrivas
+     (read: brickan lästes och läsaren signalerade, dess text skrevs inte ut)</translation>
+    </message>
+    <message>
+        <source>1 message could not be written to standard error, which was not read; it was left out.</source>
+        <translation>1 meddelande kunde inte skrivas till standard fel, som ingen läste; det utelämnades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages could not be written to standard error, which was not read; they were left out.</source>
+        <comment>messages left out</comment>
+        <translation>
+            <numerusform>%n meddelande kunde inte skrivas till standard fel, som ingen läste; det utelämnades.</numerusform>
+            <numerusform>%n meddelanden kunde inte skrivas till standard fel, som ingen läste; de utelämnades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row could not be printed on standard output, which was not read; it was left out. Its card was read as ever.</source>
+        <translation>1 rad kunde inte skrivas ut på standard ut, som ingen läste; den utelämnades. Dess bricka lästes som vanligt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be printed on standard output, which was not read; they were left out. Their cards were read as ever.</source>
+        <comment>rows left out</comment>
+        <translation>
+            <numerusform>%n rad kunde inte skrivas ut på standard ut, som ingen läste; den utelämnades. Dess bricka lästes som vanligt.</numerusform>
+            <numerusform>%n rader kunde inte skrivas ut på standard ut, som ingen läste; de utelämnades. Deras brickor lästes som vanligt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written (%1); the rows are not printed from now on. The cards are read as ever.</source>
+        <translation>Standard ut kan inte skrivas (%1); raderna skrivs inte ut från och med nu. Brickorna läses som vanligt.</translation>
+    </message>
+    <message>
+        <source>the program was made to end before it was read</source>
+        <translation>programmet avslutades innan den lästes</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written (%1); what the command printed is lost.</source>
+        <translation>Standard ut kunde inte skrivas (%1); det som kommandot skrev ut har gått förlorat.</translation>
+    </message>
+    <message>
+        <source>the card was read and the reader signalled, but its text could not be printed</source>
+        <translation>brickan lästes och läsaren signalerade, men dess text kunde inte skrivas ut</translation>
+    </message>
+    <message>
+        <source>Card %1 was read and the reader signalled, but its text could not be printed: standard output could not be written (%2). Read the card again.</source>
+        <translation>Bricka %1 lästes och läsaren signalerade, men dess text kunde inte skrivas ut: standard ut kunde inte skrivas (%2). Läs brickan igen.</translation>
+    </message>
+    <message>
+        <source>done, but standard output could not be written</source>
+        <translation>klart, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>the reader is ready, but standard output could not be written</source>
+        <translation>läsaren är redo, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>every card&apos;s lines are in the result file, but standard output could not be written</source>
+        <translation>varje brickas rader finns i resultatfilen, men standard ut kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>database init CONNINFO: makes the table qtx_readout that the stations write into, for the event&apos;s administrator; what is there already stays.</source>
+        <translation>database init CONNINFO: skapar tabellen qtx_readout som stationerna skriver i, för tävlingens administratör; det som redan finns blir kvar.</translation>
+    </message>
+    <message>
+        <source>What to do: init.</source>
+        <translation>Vad som ska göras: init.</translation>
+    </message>
+    <message>
+        <source>The database: a libpq connection string or URI, without a password.</source>
+        <translation>Databasen: en libpq-anslutningssträng eller URI, utan lösenord.</translation>
+    </message>
+    <message>
+        <source>the table is there, of this version</source>
+        <translation>tabellen finns, i den här versionen</translation>
+    </message>
+    <message>
+        <source>the database could not be reached or refused the table</source>
+        <translation>databasen gick inte att nå eller avvisade tabellen</translation>
+    </message>
+    <message>
+        <source>usage error, a connection string that cannot be read or holds a password, or a table of another schema version</source>
+        <translation>användningsfel, en anslutningssträng som inte kan läsas eller innehåller ett lösenord, eller en tabell med en annan schemaversion</translation>
+    </message>
+    <message>
+        <source>database takes init and a connection string.</source>
+        <translation>database tar init och en anslutningssträng.</translation>
+    </message>
+    <message>
+        <source>The table could not be made: %1</source>
+        <translation>Tabellen kunde inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>The table qtx_readout is ready (schema version %1).</source>
+        <translation>Tabellen qtx_readout är klar (schemaversion %1).</translation>
+    </message>
+    <message>
+        <source>1 row waits for the database since %1: %2. It stays in the journal and goes as soon as the database takes it.</source>
+        <translation>1 rad väntar på databasen sedan %1: %2. Den stannar i journalen och går så snart databasen tar emot den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait for the database since %1: %2. They stay in the journal and go as soon as the database takes them.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad väntar på databasen sedan %1: %2. Den stannar i journalen och går så snart databasen tar emot den.</numerusform>
+            <numerusform>%n rader väntar på databasen sedan %1: %2. De stannar i journalen och går så snart databasen tar emot dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every row that waited is in the database now.</source>
+        <translation>Varje rad som väntade finns nu i databasen.</translation>
+    </message>
+    <message>
+        <source>The database holds record %1 of this station (card %2 here) with other content already: the row stays in the journal and is not sent again in this run. Was the data folder restored from a backup?</source>
+        <translation>Databasen har redan post %1 från den här stationen (här bricka %2) med annat innehåll: raden stannar i journalen och skickas inte igen under den här körningen. Återställdes datamappen från en säkerhetskopia?</translation>
+    </message>
+    <message>
+        <source>The result file; none with --database alone.</source>
+        <translation>Resultatfilen; ingen med enbart --database.</translation>
+    </message>
+    <message>
+        <source>Also writes every card, exactly once, into the table qtx_readout of this PostgreSQL database: a libpq connection string or URI, without a password (that goes in ~/.pgpass, PGPASSFILE or a pg_service file).</source>
+        <translation>Skriver också varje bricka exakt en gång i tabellen qtx_readout i den här PostgreSQL-databasen: en libpq-anslutningssträng eller URI, utan lösenord (det hör hemma i ~/.pgpass, PGPASSFILE eller en pg_service-fil).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s name in the database&apos;s rows, unique among the event&apos;s stations (default: the computer&apos;s name).</source>
+        <translation>Stationens namn i databasens rader, unikt bland tävlingens stationer (standard: datorns namn).</translation>
+    </message>
+    <message>
+        <source>usage error: nothing was sent to the reader; also a connection string that cannot be read or holds a password, and a table of another schema version</source>
+        <translation>användningsfel: inget skickades till läsaren; även en anslutningssträng som inte kan läsas eller innehåller ett lösenord, och en tabell med en annan schemaversion</translation>
+    </message>
+    <message>
+        <source>some lines are in no file yet, or some rows not in the database yet: they wait in the journal for the next start</source>
+        <translation>några rader finns ännu inte i någon fil eller ännu inte i databasen: de väntar i journalen på nästa start</translation>
+    </message>
+    <message>
+        <source>permanent takes one result file, a database (--database CONNINFO), or both.</source>
+        <translation>permanent tar en resultatfil, en databas (--database CONNINFO) eller båda.</translation>
+    </message>
+    <message>
+        <source>--station needs a name.</source>
+        <translation>--station behöver ett namn.</translation>
+    </message>
+    <message>
+        <source>--station names the station in a database: give --database as well.</source>
+        <translation>--station namnger stationen i en databas: ange även --database.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s record numbers cannot be kept: %1. No card is read.</source>
+        <translation>Stationens postnummer kan inte hållas: %1. Ingen bricka läses.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s table is of another version: %1. The rows stay in the journal.</source>
+        <translation>Databasens tabell har en annan version: %1. Raderna stannar i journalen.</translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database; the next start of permanent --database sends it.</source>
+        <translation>1 rad väntar i journalen på databasen; nästa start av permanent --database skickar den.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database; the next start of permanent --database sends them.</source>
+        <comment>rows left when permanent ends</comment>
+        <translation>
+            <numerusform>%n rad väntar i journalen på databasen; nästa start av permanent --database skickar den.</numerusform>
+            <numerusform>%n rader väntar i journalen på databasen; nästa start av permanent --database skickar dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row waits in the journal for the database, read at %1; permanent --database sends it and says why it waits.</source>
+        <translation>1 rad väntar i journalen på databasen, läst %1; permanent --database skickar den och säger varför den väntar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows wait in the journal for the database, the oldest read at %1; permanent --database sends them and says why they wait.</source>
+        <comment>rows waiting for the database</comment>
+        <translation>
+            <numerusform>%n rad väntar i journalen på databasen, läst %1; permanent --database skickar den och säger varför den väntar.</numerusform>
+            <numerusform>%n rader väntar i journalen på databasen, den äldsta läst %1; permanent --database skickar dem och säger varför de väntar.</numerusform>
         </translation>
     </message>
 </context>

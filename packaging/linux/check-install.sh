@@ -5,12 +5,13 @@
 # the program, its menu entry, icon and metadata, and the reader's udev rule;
 # and beside them the manual pages, the completion and the readout station.
 # Usage: check-install.sh CMAKE BUILD_DIR STAGE_DIR APP_ID BINDIR DATADIR UDEV_RULES_DIR
-#                         UNIT_DIR SYSUSERS_DIR TMPFILES_DIR VERSION
-# (BINDIR to TMPFILES_DIR as absolute install paths; they are looked up under
-# STAGE_DIR; VERSION the project's).
+#                         UNIT_DIR SYSUSERS_DIR TMPFILES_DIR VERSION LIBEXECDIR
+# (BINDIR to TMPFILES_DIR and LIBEXECDIR as absolute install paths; they are
+# looked up under STAGE_DIR; VERSION the project's).
 set -eu
 
 cmake=$1 build=$2 stage=$3 id=$4 bindir=$5 datadir=$6 rulesdir=$7 unitdir=$8 sysusersdir=$9 tmpfilesdir=${10} version=${11}
+libexecdir=${12}
 
 # shellcheck source=SCRIPTDIR/tests/failures.sh
 . "$(dirname "$0")/tests/failures.sh"
@@ -26,7 +27,9 @@ rule=$stage$rulesdir/70-qtx-reader.rules
 
 [ -f "$program" ] && [ -x "$program" ] || fail "program missing or not executable: $program"
 station="$stage$unitdir/qtx-basic-permanent.service $stage$sysusersdir/qtx-basic.conf
-    $stage/etc/default/qtx-basic-permanent $stage$tmpfilesdir/qtx-basic.conf"
+    $stage/etc/default/qtx-basic-permanent $stage$tmpfilesdir/qtx-basic.conf
+    $stage$libexecdir/qtx-basic/qtx-basic-permanent $stage$datadir/qtx-basic/qtx-basic-permanent-database.conf
+    $stage$datadir/qtx-basic/qtx_readout.sql"
 manpages="$stage$datadir/man/man1/qtx-basic.1.gz $stage$datadir/man/man1/qtx-basic-cli.1.gz"
 completion=$stage$datadir/bash-completion/completions/qtx-basic-cli
 translations=$(ls "$build"/translations/qtx-basic_*.qm 2>/dev/null | sed "s|^$build/translations/|$stage$datadir/qtx-basic/translations/|")
@@ -64,7 +67,7 @@ fi
 # The station starts the program this install put there, whatever the prefix.
 unit=$stage$unitdir/qtx-basic-permanent.service
 if [ -f "$unit" ]; then
-    grep -q "^ExecStart=$bindir/qtx-basic-cli permanent " "$unit" ||
+    grep -qx "ExecStart=$libexecdir/qtx-basic/qtx-basic-permanent $bindir/qtx-basic-cli" "$unit" ||
         fail "the unit does not start $bindir/qtx-basic-cli: $(grep '^ExecStart=' "$unit")"
 fi
 if [ -f "$icon" ]; then

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The qtx-basic developers
 # The Windows program as one folder that runs on a bare Windows: the exe, the Qt
-# DLLs and plugins it loads, hidapi.dll and the compiler's run-time DLLs. CPack
+# DLLs and plugins it loads, hidapi.dll, libpq.dll with OpenSSL's DLLs for its
+# TLS, and the compiler's run-time DLLs. CPack
 # makes the portable zip and the NSIS installer from it:
 #   cpack -G ZIP     qtx-basic-<version>-win64.zip
 #   cpack -G NSIS    qtx-basic-<version>-win64.exe (Start-menu entry, uninstaller, /S)
@@ -9,6 +10,8 @@ set(qt ${QTX_WINDOWS_DEPS}/qt)
 
 install(TARGETS qtx-basic RUNTIME DESTINATION .)
 install(FILES ${QTX_WINDOWS_DEPS}/hidapi/bin/hidapi.dll DESTINATION .)
+install(FILES ${QTX_LIBPQ}/bin/libpq.dll ${QTX_LIBPQ}/bin/libssl-3-x64.dll ${QTX_LIBPQ}/bin/libcrypto-3-x64.dll
+        DESTINATION .)
 install(FILES ${qt}/bin/Qt6Core.dll ${qt}/bin/Qt6Gui.dll ${qt}/bin/Qt6Widgets.dll DESTINATION .)
 # Qt finds its plugins in these folders beside the exe.
 install(FILES ${qt}/plugins/platforms/qwindows.dll DESTINATION platforms)
@@ -32,9 +35,11 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # The licence texts of everything shipped, in licenses/: the program's own, Qt's
-# (LGPL-3.0, with the licences of the code it bundles), hidapi's and the MinGW
-# run-time's (GCC's run-time library exception, winpthreads). They are the texts
-# of the Debian packages built from the same sources, as installed here.
+# (LGPL-3.0, with the licences of the code it bundles), hidapi's, libpq's (the
+# PostgreSQL licence), OpenSSL's (Apache-2.0) and the MinGW run-time's (GCC's
+# run-time library exception, winpthreads). They are the texts of the Debian
+# packages built from the same sources, as installed here; libpq's and
+# OpenSSL's, whose sources the cache's build alone has, are kept in the cache.
 set(licenses ${PROJECT_BINARY_DIR}/licenses)
 function(qtx_license_text source folder name)
     if(NOT EXISTS "${source}")
@@ -60,6 +65,10 @@ if(EXISTS ${qt}/plugins/iconengines/qsvgicon.dll)
     qtx_license_text(/usr/share/doc/libqt6svg6/copyright Qt qt6-svg-copyright.txt)
 endif()
 qtx_license_text(/usr/share/doc/libhidapi-dev/copyright hidapi hidapi-copyright.txt)
+qtx_license_text(${QTX_LIBPQ}/licenses/libpq-COPYRIGHT.txt libpq COPYRIGHT.txt)
+qtx_license_text(${QTX_LIBPQ}/licenses/postgresql-15-copyright.txt libpq postgresql-15-copyright.txt)
+qtx_license_text(${QTX_LIBPQ}/licenses/OpenSSL-LICENSE.txt OpenSSL LICENSE.txt)
+qtx_license_text(${QTX_LIBPQ}/licenses/openssl-copyright.txt OpenSSL openssl-copyright.txt)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 qtx_owner_copyright(${libstdcxx} gcc_runtime_copyright)

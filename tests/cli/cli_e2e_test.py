@@ -275,6 +275,104 @@ def permanent_reads_on_when_its_output_closes():
                 program.wait()
 
 
+def fill_pipe(write_end):
+    """Fills the pipe, through a description of its own that never waits, with
+    whole lines."""
+    own = os.open(f"/proc/self/fd/{write_end}", os.O_WRONLY | os.O_NONBLOCK)
+    try:
+        while True:
+            os.write(own, b"-" * 63 + b"\n")
+    except BlockingIOError:
+        pass
+    finally:
+        os.close(own)
+
+
+def output_nobody_reads_never_stops_the_station():
+    """Standard error, then standard output, full and not read: cards are read
+    and written all the same, what did not fit is counted once the stream is read
+    again, and SIGTERM ends the station at once."""
+    desk("reset")
+    result = os.path.join(WORK, "unread.csv")
+    (out_read, out_write), (err_read, err_write) = os.pipe(), os.pipe()
+    for read_end in (out_read, err_read):
+        fcntl.fcntl(read_end, fcntl.F_SETPIPE_SZ, 4096)
+    reader = subprocess.Popen([*CLI, "permanent", result], env=CLI_ENV, stdout=out_write, stderr=err_write)
+    ends = [os.fdopen(end, "rb", buffering=0) for end in (out_read, err_read)]  # closed with them
+    out, said = (SaidLines(end) for end in ends)
+    try:
+        time.sleep(1.2)  # a poll that finds the reader empty
+        fill_pipe(err_write)
+        desk("unplug")
+        time.sleep(1.2)  # said, and not taken
+        desk("plug")
+        time.sleep(1.2)
+        desk("put", "--number", "71", "--punch", "31@10:05:12")
+        check("with standard error full the card is read", out.next() == "71\t1\twritten", result_cards(result))
+        check("and is in the file", result_cards(result) == ["71"], result_cards(result))
+        desk("take")
+        line = said.until("standard error")
+        check("once read again, standard error counts what it did not take",
+              line.startswith("2 messages could not be written to standard error"), line)
+        fill_pipe(out_write)
+        time.sleep(1.2)
+        desk("put", "--number", "72", "--punch", "31@10:05:12")
+        deadline = time.monotonic() + 15
+        while result_cards(result) != ["71", "72"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check("with standard output full the next card is in the file", result_cards(result) == ["71", "72"],
+              result_cards(result))
+        desk("take")
+        out.until("no such row", timeout=1)  # read again
+        time.sleep(1.2)
+        desk("put", "--number", "73", "--punch", "31@10:05:12")
+        check("the rows go on once standard output is read", out.until("73\t") == "73\t1\twritten")
+        line = said.until("standard output")
+        check("the row that did not fit is counted on standard error",
+              line.startswith("1 row could not be printed on standard output"), line)
+        desk("take")
+        fill_pipe(err_write)
+        desk("unplug")
+        time.sleep(1.2)  # said, and not taken
+        started = time.monotonic()
+        reader.send_signal(signal.SIGTERM)
+        try:
+            code = reader.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = "still running"
+        check("SIGTERM ends the station at once with standard error full",
+              code == 0 and time.monotonic() - started < 5, (code, time.monotonic() - started))
+    finally:
+        desk("plug")
+        if reader.poll() is None:
+            reader.kill()
+            reader.wait()
+        for end in (out_write, err_write):
+            os.close(end)
+        for end in ends:
+            end.close()
+
+
+def output_that_cannot_be_written_is_an_error():
+    """> /dev/full: a message on standard error and an exit code of its own; read
+    says that the card was read and signalled."""
+    desk("reset")
+    desk("put", "--number", "64", "--punch", "31@10:05:12")
+    for args, said, signalled in ((["read"], "Card 64 was read and the reader signalled, but its text could not "
+                                   "be printed", 1),
+                                  (["status"], "Standard output could not be written", 0),
+                                  (["--help"], "Standard output could not be written", 0)):
+        name = "qtx-basic-cli " + " ".join(args) + " > /dev/full"
+        before = signals()
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([*CLI, *args], env=CLI_ENV, stdout=full, stderr=subprocess.PIPE, text=True,
+                                  timeout=60)
+        check(f"{name} exits 7", done.returncode == 7, (done.returncode, done.stderr))
+        check(f"{name} says why", said in done.stderr and "No space left on device" in done.stderr, done.stderr)
+        check(f"{name} signals {signalled} times", signals() - before == signalled, signals() - before)
+    desk("take")
+
+
 def a_link_at_the_lock_path_is_not_followed():
     """Run as root too: the victim keeps its mode, the lock is said unusable once,
     and the command runs."""
@@ -1444,7 +1542,8 @@ try:
         CLI_ENV["DBUS_SYSTEM_BUS_ADDRESS"] = LOGIND.address
         for scenario in (help_version_and_usage_errors_touch_nothing, status_in_three_states,
                          format_read_command, setup_counts_down, permanent_then_sigterm_with_held_file,
-                         permanent_reads_on_when_its_output_closes, a_link_at_the_lock_path_is_not_followed,
+                         permanent_reads_on_when_its_output_closes, output_nobody_reads_never_stops_the_station,
+                         output_that_cannot_be_written_is_an_error, a_link_at_the_lock_path_is_not_followed,
                          permanent_says_what_keeps_it_from_the_reader, a_relative_result_path_keeps_its_folder,
                          result_paths_that_keep_no_lines_are_refused, waiting_lines_say_what_became_of_the_file,
                          killed_between_the_write_and_the_cut_then_started_again,

@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "3  no reader"},
                       Helped{"PermanentUsage",
                              {"permanent", "--help"},
-                             "Usage: qtx-basic-cli permanent [options] FILE",
+                             "Usage: qtx-basic-cli permanent [options] [FILE]",
                              "4  the reader"},
                       Helped{"Version", {"--version"}, "qtx-basic-cli", "Usage"}),
     RowName{});

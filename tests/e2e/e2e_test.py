@@ -17,7 +17,9 @@ import fcntl
 import os
 import pwd
 import re
+import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -693,6 +695,46 @@ def a_station_keeps_start_from_starting(program, desk, folder, cli, preload):
              lambda t: t == "Reader ready")
 
 
+def without_a_runtime_folder_the_place_is_the_users_own(args, emulator, log_path):
+    """Without XDG_RUNTIME_DIR (sudo qtx-basic) the session's place is a folder of
+    the user's own in /tmp: a lock held at the shared name of /tmp keeps no window
+    from starting, and, as root, neither does a folder another user laid at the
+    user's place, whose link is never followed."""
+    env = {name: value for name, value in os.environ.items() if name != "XDG_RUNTIME_DIR"}
+    display = re.sub(r"[^A-Za-z0-9._-]", "", os.environ.get("WAYLAND_DISPLAY") or os.environ["DISPLAY"])
+    own = f"/tmp/qtx-basic-{os.getuid()}"
+    victim = f"/tmp/qtx-basic-victim-{os.getpid()}"
+
+    def starts(case):
+        program = Program([*emulator, args.program], args.preload, args.work, f"{log_path}.{case}", env=env)
+        try:
+            program.wait_until_ready()
+        finally:
+            program.stop()
+
+    try:
+        with open(f"/tmp/qtx-basic-{display}.lock", "a") as shared:
+            fcntl.flock(shared, fcntl.LOCK_EX)
+            starts("shared-lock-held")
+        status = os.lstat(own)
+        if not stat.S_ISDIR(status.st_mode) or status.st_uid != os.getuid() or status.st_mode & 0o077:
+            raise StepFailed(f"{own} is not a folder of this user's alone: mode {oct(status.st_mode)}")
+        if os.geteuid() != 0:
+            return
+        shutil.rmtree(own)
+        os.mkdir(own)
+        os.chmod(own, 0o1777)
+        os.chown(own, 65534, 65534)  # nobody's
+        os.symlink(victim, os.path.join(own, f"qtx-basic-{display}.lock"))
+        starts("another-users-folder")
+        if os.path.lexists(victim):
+            raise StepFailed(f"the link in another user's folder was followed: {victim} was made")
+    finally:
+        shutil.rmtree(own, ignore_errors=True)
+        if os.path.lexists(victim):
+            os.remove(victim)
+
+
 def step(name, output, program_log):
     return e2e_steps.step("e2e", name, output, program_log, WAIT_S)
 
@@ -755,6 +797,8 @@ def main():
             if left:
                 raise StepFailed(f"in {config}: {', '.join(left)}")
         program.stop()
+        with step("without a runtime folder the session's place is the user's own", args.output, program_log):
+            without_a_runtime_folder_the_place_is_the_users_own(args, emulator, program_log)
         with step("each language's buttons", args.output, program_log):
             every_language(args, emulator, program_log)
     except Exception:

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void writeNowAndTheIdleCheckDoNotWaitForAnotherProgram();
     void aFileThatKeepsNoLinesIsRefusedWhenChosen();
     void unwritableJournalIsToldOnTheStatusLine();
+    void waitingLinesAreToldOnTheStatusLineUntilWritten();
+    void cardNotSignalledThenPresentedAgainIsToldOnTheStatusLine();
 };
 
 void PermanentReaderWindowTest::dialogChoosesTheResultFile()
@@ -541,6 +543,82 @@ void PermanentReaderWindowTest::unwritableJournalIsToldOnTheStatusLine()
     const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
     QVERIFY2(line->journalNotice().contains("journal cannot be written"), qPrintable(line->journalNotice()));
     QVERIFY(line->toolTip().contains(line->journalNotice()));
+}
+
+// Another program holds the result file: the reader signals, the status line
+// says that the card's lines wait and why, and once the file is free and the
+// lines are in it, that they are.
+void PermanentReaderWindowTest::waitingLinesAreToldOnTheStatusLineUntilWritten()
+{
+    Windows w;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("held.csv");
+    QFile made(path);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    qtx::FileAccess::Opened held = w.files->open(path.toStdString(), qtx::OpenMode::AppendExisting);
+    QVERIFY(w.files->lockExclusive(held.file));
+    w.control<QLineEdit>("ReaderFileName")->setText(path);
+    w.click("PermanentReader");
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
+    theDesk().putCard(NumberedCard());
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    QCOMPARE(theDesk().signals, 1);
+    const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
+    QVERIFY2(line->text().contains("Lines wait: another program holds the result file. Close it there."),
+             qPrintable(line->text()));
+    QVERIFY(line->toolTip().contains("Lines wait"));
+
+    held.file = qtx::FileHandle();
+    QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+    QVERIFY(contents(path).contains(";1234;"));
+    QVERIFY2(!line->text().contains("Lines wait") &&
+                 line->text().contains("The lines that waited are in the result file now."),
+             qPrintable(line->text()));
+}
+
+// The reader goes away once the card is read, before its signal: the status line
+// asks for the card again; presented again, it is signalled, gets no second line,
+// and the line says where its lines are.
+void PermanentReaderWindowTest::cardNotSignalledThenPresentedAgainIsToldOnTheStatusLine()
+{
+    Windows w;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("again.csv");
+    w.control<QLineEdit>("ReaderFileName")->setText(path);
+    w.click("PermanentReader");
+    // A reading's exchanges, so that the reader can go after the last of them.
+    int reading = 0;
+    const auto present = [&](bool goneBeforeSignal) {
+        QMetaObject::invokeMethod(&w.main, "PermReaderTimer"); // no card: the next one is new
+        const int before = theDesk().exchanges;
+        const auto devices = theDesk().devices;
+        if (goneBeforeSignal)
+            theDesk().afterCall = [last = before + reading] {
+                if (theDesk().exchanges == last && theDesk().log.back().kind == desk::Event::Read)
+                    theDesk().devices.clear();
+            };
+        theDesk().putCard(NumberedCard());
+        QMetaObject::invokeMethod(&w.main, "PermReaderTimer");
+        reading = theDesk().exchanges - before;
+        theDesk().afterCall = {};
+        theDesk().devices = devices;
+        theDesk().takeCard();
+    };
+    present(false);
+    const int signalsBefore = theDesk().signals;
+    present(true);
+    QCOMPARE(theDesk().signals, signalsBefore);
+    const auto* line = w.control<ReaderStatusLine>("ReaderStatus");
+    QVERIFY2(
+        line->text().contains("The reader did not signal card 1234; its lines are kept. Present it again."),
+        qPrintable(line->text()));
+
+    present(false);
+    QCOMPARE(theDesk().signals, signalsBefore + 1);
+    QCOMPARE(contents(path).count(";1234;"), 2); // the first reading and the one not signalled
+    QVERIFY2(line->text().contains("Card 1234 presented again: its lines are in the result file."),
+             qPrintable(line->text()));
 }
 
 QTEST_MAIN(PermanentReaderWindowTest)

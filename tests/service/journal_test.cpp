@@ -324,6 +324,29 @@ TEST_F(JournalTest, NoLineWrittenTwiceAfterAFailingWriteAndACrash)
     }
 }
 
+// A command that only looks at the journals holds each for a moment; a start
+// beside it still writes the ended copy's lines, and leaves a running copy's.
+TEST_F(JournalTest, JournalHeldForAMomentIsStillRecovered)
+{
+    for (const int heldFor : {3, 1000}) {
+        SCOPED_TRACE(heldFor);
+        startAfresh();
+        ui.fileName = folder.file("results.csv");
+        WriteBytes(ui.fileName, "");
+        {
+            fakes::ForeignLock lock(ui.fileName);
+            readCard(1);
+        }
+        endAbruptly();
+        held.heldFor = heldFor;
+        const JournalRecovery recovery = recover();
+        const bool momentary = heldFor < 20;
+        EXPECT_EQ(recovery.linesToResultFiles, momentary ? 1u : 0u);
+        EXPECT_EQ(resultBytes().empty(), !momentary);
+        held.heldFor = 0;
+    }
+}
+
 TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
 {
     const std::string recoveryName = RecoveryFileName("results.csv", "20261214-104512");

@@ -174,12 +174,17 @@ public:
     bool failSync = false;      // the data do not reach the disk
     bool failTruncate = false;  // a part written cannot be cut back (an append-only file)
     int attempts = 0;           // existing files opened for appending, tried
+    int heldFor = 0;            // holds that find the file held, as by a running copy or a look
     int bytesWritten = 0;
 
     Opened open(const std::string& path, qtx::OpenMode mode) override
     {
         if (mode == qtx::OpenMode::AppendExisting)
             ++attempts;
+        if (mode == qtx::OpenMode::HoldExisting && heldFor > 0) {
+            --heldFor;
+            return {qtx::FileHandle(), false, true};
+        }
         if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting &&
                            mode != qtx::OpenMode::HoldExistingToRead))
             return {qtx::FileHandle(), false};

@@ -6,6 +6,9 @@
 //   QTX_STOP_AFTER_SYNC=TEXT  after the first fdatasync of a file whose path holds
 //                            TEXT, the file QTX_STOP_MARK is made and the program
 //                            stops for good, to be killed there;
+//   QTX_STOP_BEFORE_WRITE=TEXT  before a write whose bytes begin with TEXT, the
+//                            file QTX_STOP_MARK is made and the program stops
+//                            for good, nothing of that write on the disk;
 //   QTX_READ_ONLY_FOLDER=DIR  nothing can be made or written under DIR (its path
 //                            ending in a separator), as on a read-only file system,
 //                            even for root; several paths separated by ':', and a
@@ -132,6 +135,20 @@ int link(const char* from, const char* to)
     if (UnderReadOnlyFolder(to))
         return Refused();
     return Next<int (*)(const char*, const char*)>("link")(from, to);
+}
+
+ssize_t write(int fd, const void* bytes, size_t count)
+{
+    const char* aim = std::getenv("QTX_STOP_BEFORE_WRITE");
+    const char* mark = std::getenv("QTX_STOP_MARK");
+    if (aim && *aim && mark && count >= std::strlen(aim) && std::memcmp(bytes, aim, std::strlen(aim)) == 0) {
+        const int made = Next<Open>("open")(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (made >= 0)
+            close(made);
+        for (;;)
+            pause();
+    }
+    return Next<ssize_t (*)(int, const void*, size_t)>("write")(fd, bytes, count);
 }
 
 int ftruncate(int fd, off_t length)

@@ -5,7 +5,9 @@ desk: status in its three states, format, read in both outputs, a setup card's
 countdown, the command cards, bad input refused before any reader traffic, and
 the permanent reader ended by Ctrl+C (wine passes SIGINT on as the console's
 Ctrl+C event) while another program holds the result file, and a second
-permanent reader refused beside the first.
+permanent reader refused beside the first; and the permanent reader writing
+into a PostgreSQL server of the run's own on the Linux side (127.0.0.1), its
+password from the pgpass.conf of the Windows user's application data.
 
 usage: cli_e2e_windows.py --cli FOLDER\\qtx-basic-cli.exe --desk-tool qtx-desk.exe
                           --hold-file hold-file.exe --work FOLDER
@@ -20,6 +22,7 @@ import json
 import os
 import queue
 import signal
+import subprocess
 import sys
 import threading
 import time
@@ -28,6 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from cli_steps import CommandLine, check, failures, held_by_hold_file  # noqa: E402
 from desk import Desk  # noqa: E402
 from languages import Texts, environment  # noqa: E402
+from postgres_server import PostgresServer  # noqa: E402
 from e2e_steps import changes  # noqa: E402
 from wine_registry import user_software  # noqa: E402
 
@@ -203,6 +207,74 @@ def a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, work):
             after.wait()
 
 
+def windows_folder(cli, variable):
+    """A folder of the Windows user's, such as %APPDATA%, as a Linux path."""
+    echoed = subprocess.run(["wine", "cmd", "/c", f"echo %{variable}%"], capture_output=True, text=True)
+    folder = echoed.stdout.strip().splitlines()[-1] if echoed.stdout.strip() else ""
+    unix = subprocess.run(["winepath", "-u", folder], capture_output=True, text=True).stdout.strip()
+    check(f"wine names the user's {variable}", bool(folder) and bool(unix), repr(echoed.stdout))
+    return unix
+
+
+def permanent_into_database(cli, desk, work):
+    """The table made by database init as the administrator; a connection string
+    with a password refused; then each card into the result file and, once, into
+    the table, by a role that may only insert and select, whose password comes from
+    %APPDATA%\\postgresql\\pgpass.conf."""
+    with PostgresServer() as server:
+        cli.expect(["database", "init", server.admin()], 0)
+        server.sql("CREATE ROLE station LOGIN PASSWORD 'wine-secret';"
+                   "GRANT SELECT, INSERT ON qtx_readout TO station;"
+                   "GRANT SELECT ON qtx_schema_version TO station;")
+        station = server.conninfo("station")
+        code, _, err = cli.run("permanent", "--database", station + " password=wine-secret")
+        check("a connection string with a password is refused with 2", code == 2, (code, err))
+        check("the refusal says where the password goes, and not the password",
+              "pgpass" in err and "wine-secret" not in err, repr(err))
+        folder = os.path.join(windows_folder(cli, "APPDATA"), "postgresql")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "pgpass.conf"), "w") as file:
+            file.write(f"127.0.0.1:{server.port}:postgres:station:wine-secret\n")
+
+        desk.run("reset")
+        result = os.path.join(work, "database.csv")
+        reader = cli.start("permanent", windows_path(result), "--database", station, "--station", "wine finish")
+        out, err = Lines(reader.stdout), Lines(reader.stderr)
+        try:
+            started = err.next(timeout=120)
+            check("the permanent reader starts", started.startswith("libqtx-desk"), repr(started))
+            time.sleep(1.5)
+            desk.run("put", "--number", "23", "--punch", "S@10:00:00", "--punch", "31@10:05:12",
+                     "--punch", "F@10:15:30")
+            line = out.next()
+            check("card 23 is written", line == "23\t3\twritten\n", repr(line))
+            desk.run("take")
+            rows = ""
+            deadline = time.monotonic() + WAIT_S
+            while not rows and time.monotonic() < deadline:
+                rows = server.sql("SELECT station_name, card_number, punches::text, event_centre_line,"
+                                  " length(station) > 0, record FROM qtx_readout")
+                time.sleep(POLL_S)
+            reader.send_signal(signal.SIGINT)
+            code = reader.wait(timeout=WAIT_S)
+        finally:
+            if reader.poll() is None:
+                reader.kill()
+                reader.wait()
+        check("permanent ends with 0, every row in the database", code == 0, code)
+        with open(result, "rb") as file:
+            lines = file.read().decode("cp1252").split("\r\n")
+        columns = rows.rstrip("\n").split("\t")
+        check("one row, of the station's name and card 23", rows.count("\n") == 1 and columns[:2] == [
+              "wine finish", "23"], repr(rows))
+        check("its punches by code and time", len(columns) > 2 and columns[2] == (
+            '[{"code": "S", "time": "10:00:00"}, {"code": "31", "time": "10:05:12"}, '
+            '{"code": "F", "time": "10:15:30"}]'), repr(rows))
+        check("its line is the result file's", len(columns) > 3 and columns[3] == lines[0], (rows, lines))
+        check("its key is the journal folder's id and a record number", columns[4:] and columns[4] == "t"
+              and columns[5].isdigit(), repr(rows))
+
+
 def german(cli, desk):
     """A German user's language: the help, a usage error and the reader's status in
     German, from the translations beside the exe (Qt's own among them)."""
@@ -236,6 +308,8 @@ def main():
     permanent_then_ctrl_c_with_held_file(cli, desk, args.work)
     print("--    a_second_permanent_is_refused_and_a_killed_one_replaced", flush=True)
     a_second_permanent_is_refused_and_a_killed_one_replaced(cli, desk, args.work)
+    print("--    permanent_into_database", flush=True)
+    permanent_into_database(cli, desk, args.work)
     left = changes(registry_before, user_software())
     check("the runs left HKEY_CURRENT_USER\\Software as they found it", not left, ", ".join(left))
     if failures:

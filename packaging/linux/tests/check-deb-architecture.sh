@@ -55,7 +55,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 # One name a line, without versions; alternatives count as names too.
 names=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//' | tr -d ' ' | sort -u)
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libhidapi-hidraw0; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libhidapi-hidraw0 libpq5; do
     echo "$names" | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 native=$(dpkg --print-architecture)

@@ -29,6 +29,9 @@ root=$work/root
 files="
 /usr/bin/qtx-basic
 $unitdir/qtx-basic-permanent.service
+/usr/libexec/qtx-basic/qtx-basic-permanent
+/usr/share/qtx-basic/qtx-basic-permanent-database.conf
+/usr/share/qtx-basic/qtx_readout.sql
 /usr/lib/sysusers.d/qtx-basic.conf
 /usr/lib/tmpfiles.d/qtx-basic.conf
 /etc/default/qtx-basic-permanent
@@ -55,8 +58,14 @@ done
 [ "$with_cli" = 1 ] || echo "this build has no qtx-basic-cli: the package is checked without it"
 
 # The files as they are in the tree, so the checks of the tree hold for the package.
-sed 's#@QTX_UNIT_BINDIR@#/usr/bin#g' "$src/service/qtx-basic-permanent.service.in" >"$work/unit"
-for pair in "$work/unit $unitdir/qtx-basic-permanent.service" \
+for file in qtx-basic-permanent.service.in qtx-basic-permanent-database.conf; do
+    sed -e 's#@QTX_UNIT_BINDIR@#/usr/bin#g' -e 's#@QTX_UNIT_LIBEXECDIR@#/usr/libexec#g' \
+        -e 's#@QTX_UNIT_DATADIR@#/usr/share/qtx-basic#g' "$src/service/$file" >"$work/$file"
+done
+for pair in "$work/qtx-basic-permanent.service.in $unitdir/qtx-basic-permanent.service" \
+    "$work/qtx-basic-permanent-database.conf /usr/share/qtx-basic/qtx-basic-permanent-database.conf" \
+    "service/qtx-basic-permanent /usr/libexec/qtx-basic/qtx-basic-permanent" \
+    "../../database/qtx_readout.sql /usr/share/qtx-basic/qtx_readout.sql" \
     "service/qtx-basic.conf /usr/lib/tmpfiles.d/qtx-basic.conf" \
     "debian/copyright /usr/share/doc/qtx-basic/copyright" \
     "service/qtx-basic.sysusers /usr/lib/sysusers.d/qtx-basic.conf" \
@@ -82,6 +91,8 @@ if [ -f "$doc/changelog.Debian.gz" ]; then
     logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || fail "changelog.Debian: $logged"
     [ "$logged" = "$version" ] || fail "changelog.Debian's top entry is $logged, the package $version"
 fi
+
+[ -x "$root/usr/libexec/qtx-basic/qtx-basic-permanent" ] || fail "the station's starter is not executable"
 
 # dpkg keeps an administrator's changes to a conffile over upgrades.
 grep -qx /etc/default/qtx-basic-permanent "$work/control/conffiles" 2>/dev/null ||

@@ -1,17 +1,20 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The qtx-basic developers
-# Checks the unattended readout station's files: systemd accepts the unit, its
-# sandbox keeps a low exposure, the unit, its settings file, the sysusers and
-# tmpfiles files and the udev rule agree on the user, the group, the defaults
-# and the reader lock, and hidapi's reader enumeration needs nothing that the
-# sandbox takes away.
+# Checks the unattended readout station's files: systemd accepts the unit, alone
+# and with the database's drop-in, its sandbox keeps a low exposure and no
+# network without the drop-in, the settings reach the program as the arguments
+# they mean, the unit, its settings file, the sysusers and tmpfiles files and
+# the udev rule agree on the user, the group, the defaults and the reader lock,
+# and hidapi's reader enumeration needs nothing that the sandbox takes away.
 # Usage: check-station-service.sh SOURCE_DIR MAN_DIR WORK_DIR
 # (SOURCE_DIR: packaging/linux; MAN_DIR: holds man1/ with the built pages).
 set -eu
 
 src=$(cd "$1" && pwd) man=$2 work=$3
 unit=$src/service/qtx-basic-permanent.service.in
+starter=$src/service/qtx-basic-permanent
+dropin=$src/service/qtx-basic-permanent-database.conf
 tmpfiles=$src/service/qtx-basic.conf
 defaults=$src/service/qtx-basic-permanent.default
 sysusers=$src/service/qtx-basic.sysusers
@@ -21,29 +24,42 @@ rule=$src/70-qtx-reader.rules
 . "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
-mkdir -p "$work/bin"
+mkdir -p "$work/bin" "$work/libexec/qtx-basic" "$work/alone" "$work/database/qtx-basic-permanent.service.d"
 
 # --- systemd accepts the unit -------------------------------------------------
-# verify needs the program to exist: the unit as an install in $work/bin makes
-# it, its program a stub.
-printf '#!/bin/sh\nexit 0\n' >"$work/bin/qtx-basic-cli"
-chmod +x "$work/bin/qtx-basic-cli"
-sed "s#@QTX_UNIT_BINDIR@#$work/bin#g" "$unit" >"$work/qtx-basic-permanent.service"
-grep -q "^ExecStart=$work/bin/qtx-basic-cli " "$work/qtx-basic-permanent.service" ||
-    fail "ExecStart does not start qtx-basic-cli from the install's program folder"
+# verify needs the programs to exist: the unit as an install in $work makes
+# them, the starter as it is, its program a stub that prints its arguments, one
+# a line.
+printf '#!/bin/sh\nprintf "%%s\\n" "$@"\n' >"$work/bin/qtx-basic-cli"
+cp "$starter" "$work/libexec/qtx-basic/"
+chmod +x "$work/bin/qtx-basic-cli" "$work/libexec/qtx-basic/qtx-basic-permanent"
+installed() {
+    sed -e "s#@QTX_UNIT_BINDIR@#$work/bin#g" -e "s#@QTX_UNIT_LIBEXECDIR@#$work/libexec#g" \
+        -e "s#@QTX_UNIT_DATADIR@#/usr/share/qtx-basic#g" "$1"
+}
+installed "$unit" >"$work/alone/qtx-basic-permanent.service"
+# With the database: the drop-in beside it, where verify and security find it.
+installed "$unit" >"$work/database/qtx-basic-permanent.service"
+installed "$dropin" >"$work/database/qtx-basic-permanent.service.d/database.conf"
+grep -qx "ExecStart=$work/libexec/qtx-basic/qtx-basic-permanent $work/bin/qtx-basic-cli" \
+    "$work/alone/qtx-basic-permanent.service" ||
+    fail "ExecStart does not start qtx-basic-cli from the install's program folder through qtx-basic-permanent"
 # An unknown or misspelt setting is only a warning to verify, so any output
-# fails; MANPATH lets it find the page that Documentation= names.
-if ! out=$(MANPATH=$man systemd-analyze verify "$work/qtx-basic-permanent.service" 2>&1) || [ -n "$out" ]; then
-    fail "systemd-analyze verify: $out"
-fi
-
-# The sandbox: an exposure of 0.7 or less, what it has reached.
-if out=$(systemd-analyze security --offline=yes --threshold=7 "$work/qtx-basic-permanent.service" 2>&1); then
-    echo "$out" | grep 'Overall exposure level'
-else
-    echo "$out"
-    fail "systemd-analyze security: exposure above 0.7"
-fi
+# fails; MANPATH lets it find the page that Documentation= names. The sandbox:
+# an exposure of 0.7 or less alone, what it has reached, and 1.5 or less with
+# the network open to the database.
+for pair in alone:7 database:15; do
+    service=$work/${pair%:*}/qtx-basic-permanent.service threshold=${pair#*:}
+    if ! out=$(MANPATH=$man systemd-analyze verify "$service" 2>&1) || [ -n "$out" ]; then
+        fail "systemd-analyze verify (${pair%:*}): $out"
+    fi
+    if out=$(systemd-analyze security --offline=yes --threshold="$threshold" "$service" 2>&1); then
+        echo "${pair%:*}: $(echo "$out" | grep 'Overall exposure level')"
+    else
+        echo "$out"
+        fail "systemd-analyze security (${pair%:*}): exposure above $threshold/10"
+    fi
+done
 
 # --- the files agree ------------------------------------------------------------
 unit_value() { sed -n "s/^$1=//p" "$unit"; }
@@ -51,19 +67,67 @@ unit_value() { sed -n "s/^$1=//p" "$unit"; }
 [ "$(unit_value Group)" = qtx-basic ] || fail "Group= is not qtx-basic"
 [ "$(unit_value EnvironmentFile)" = -/etc/default/qtx-basic-permanent ] ||
     fail "EnvironmentFile= is not the optional /etc/default/qtx-basic-permanent"
-# Every variable that ExecStart uses has a default in the unit equal to the
-# one in the settings file, so a missing settings file changes nothing; and
-# each is one argument: ${VAR}, never $VAR, which systemd splits at spaces.
+# The settings that are set have a default in the unit equal to the one in the
+# settings file, so a missing settings file changes nothing; the others are
+# there, commented out. systemd expands no variable on the command line: the
+# starter turns them into arguments.
 for var in RESULT_FILE FORMAT; do
     in_unit=$(sed -n "s/^Environment=$var=//p" "$unit")
     in_file=$(sed -n "s/^$var=//p" "$defaults")
     [ -n "$in_unit" ] || fail "the unit has no default for $var"
     [ "$in_unit" = "$in_file" ] || fail "$var: '$in_unit' in the unit, '$in_file' in the settings file"
-    unit_value ExecStart | grep -q "\${$var}" || fail "ExecStart does not pass \${$var}"
 done
-if unit_value ExecStart | grep -q '\$[A-Z]'; then
-    fail "ExecStart splits a variable at spaces: $(unit_value ExecStart)"
+for var in DATABASE STATION; do
+    grep -q "^#$var=." "$defaults" || fail "the settings file has no example of $var"
+    if grep -q "^$var=" "$defaults" || grep -q "^Environment=$var=" "$unit"; then
+        fail "$var is set by default; the station would not run without a database"
+    fi
+done
+if unit_value ExecStart | grep -q '\$'; then
+    fail "ExecStart expands a variable: $(unit_value ExecStart)"
 fi
+# A password never comes through the environment the settings file makes.
+unit_value UnsetEnvironment | grep -qw PGPASSWORD || fail "the unit passes PGPASSWORD from the settings file on"
+
+# The settings as the program's arguments: expect_arguments EXPECTED SETTING...
+# starts the starter with only the settings (VAR=value each) in its environment;
+# the stub prints the arguments it gets, which must be EXPECTED, one a line.
+# Each value is one argument, whatever it holds, and never runs as a command; a
+# setting left empty gives none.
+expect_arguments() {
+    expected=$1
+    shift
+    got=$(env -i PATH=/usr/bin:/bin "$@" "$work/libexec/qtx-basic/qtx-basic-permanent" "$work/bin/qtx-basic-cli" 2>&1)
+    [ "$got" = "$expected" ] || fail "the settings $* give the arguments:$nl$got${nl}not:$nl$expected"
+}
+nl='
+'
+# shellcheck disable=SC2016 # the value holds what a shell would run, unexpanded
+tricky='host=db.example.org dbname="the event" user=$USER application_name=`touch '"$work"'/ran`;$(touch '"$work"'/ran)'
+expect_arguments "permanent$nl/var/lib/qtx-basic/results.csv$nl--format${nl}event-centre" \
+    RESULT_FILE=/var/lib/qtx-basic/results.csv FORMAT=event-centre
+expect_arguments "permanent$nl/var/lib/qtx-basic/a b.csv$nl--format${nl}si-reader$nl--station${nl}finish 1" \
+    "RESULT_FILE=/var/lib/qtx-basic/a b.csv" FORMAT=si-reader "STATION=finish 1"
+expect_arguments "permanent$nl--database$nl$tricky" RESULT_FILE= FORMAT=event-centre "DATABASE=$tricky"
+expect_arguments "permanent$nl/r.csv$nl--database${nl}service=event" RESULT_FILE=/r.csv FORMAT= DATABASE=service=event STATION=
+[ ! -e "$work/ran" ] || fail "a setting's value ran as a command"
+
+# Without a database the station has no network; the drop-in opens it to the
+# database's addresses alone and hands over the password file as a credential.
+[ "$(unit_value PrivateNetwork)" = yes ] || fail "the unit does not keep PrivateNetwork=yes"
+[ "$(unit_value RestrictAddressFamilies)" = AF_UNIX ] || fail "the unit allows sockets beyond AF_UNIX"
+[ "$(unit_value IPAddressDeny)" = any ] || fail "the unit does not deny every address"
+dropin_value() { sed -n "s/^$1=//p" "$dropin"; }
+[ "$(dropin_value PrivateNetwork)" = no ] || fail "the drop-in does not open the network"
+for family in AF_INET AF_INET6; do
+    dropin_value RestrictAddressFamilies | grep -qw "$family" || fail "the drop-in does not allow $family"
+done
+[ -n "$(dropin_value IPAddressAllow)" ] || fail "the drop-in allows no address"
+if grep -q '^IPAddressDeny=' "$dropin"; then
+    fail "the drop-in changes IPAddressDeny=, which must stay any"
+fi
+grep -qx 'LoadCredential=pgpass:/etc/qtx-basic/pgpass' "$dropin" || fail "the drop-in does not hand over the password file"
+grep -qx 'Environment=PGPASSFILE=%d/pgpass' "$dropin" || fail "libpq is not told where the credential lies"
 [ "$(sed -n 's/^RESULT_FILE=//p' "$defaults")" = /var/lib/qtx-basic/results.csv ] ||
     fail "the default result file is not in the state folder /var/lib/qtx-basic"
 # What the reader and the last lines need, which the exposure score would not miss:
