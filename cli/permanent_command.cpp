@@ -148,6 +148,7 @@ public:
             std::erase(notKept_, cardNumber);
             std::erase(signalFailed_, cardNumber);
         }
+        recoveredAgain_ = recoveredAgain_ || where.recoveryFile;
         const QString place = QDir::toNativeSeparators(QString::fromStdString(where.place));
         const QString lines =
             where.place.empty()
@@ -216,6 +217,8 @@ public:
     const std::vector<int>& notKept() const { return notKept_; }
     // Cards whose lines are kept but whose signal failed, not presented again since.
     const std::vector<int>& signalFailed() const { return signalFailed_; }
+    // A card presented again has its lines in a recovery file.
+    bool recoveredAgain() const { return recoveredAgain_; }
 
 private:
     void warn(ResultFileFailure failure) { context_.err << waitingText(failure, file_) << Qt::endl; }
@@ -225,6 +228,7 @@ private:
     ResultFileFailure lastFailure_ = ResultFileFailure::None;
     std::vector<int> notKept_;
     std::vector<int> signalFailed_;
+    bool recoveredAgain_ = false;
 };
 
 // What the database's queue tells, on err: when rows start to wait, every
@@ -475,7 +479,12 @@ private:
     // to end; then where every card's lines are, in the exit code as on err.
     int end(CommandContext& context, PermanentReader& reader, const TerminalPermanentReader& events)
     {
-        const int code = saveWaitingLines(context, reader);
+        int code = saveWaitingLines(context, reader);
+        // A card presented again keeps its lines where they were, as its row said.
+        if (events.recoveredAgain())
+            code = std::max(code, static_cast<int>(NotDone));
+        if (reader.endedCopyLinesWaiting())
+            code = std::max(code, static_cast<int>(LinesInJournal));
         if (const std::vector<int>& failed = events.signalFailed(); !failed.empty())
             context.err << signalFailedAtEnd(static_cast<int>(failed.size())).arg(NumbersText(failed))
                         << Qt::endl;

@@ -95,6 +95,13 @@ QStringList RecoveryReport(const JournalRecovery& recovery)
                                                 "%n lines of an earlier run recovered into %1.")))
                      .arg(Native(placed.file));
     }
+    // Named again at every start until the card is presented again: the start that
+    // made the file may have ended before it named it.
+    for (const std::string& file : recovery.recoveryFilesOfExpected)
+        lines << QCoreApplication::translate("JournalTexts",
+                                             "Lines of an earlier run were recovered into %1; add them to "
+                                             "the result file by hand, unless that is done already.")
+                     .arg(Native(file));
     const int alreadyIn = static_cast<int>(recovery.linesAlreadyIn);
     if (alreadyIn > 0)
         lines << LinesText(
@@ -118,6 +125,11 @@ QStringList RecoveryReport(const JournalRecovery& recovery)
                                                              "readable lines were recovered and it was moved "
                                                              "to %1.")
                                      .arg(Native(copy)));
+    for (const std::string& path : recovery.readOnly)
+        lines << QCoreApplication::translate("JournalTexts",
+                                             "The journal %1 can only be read (its folder is read-only): its "
+                                             "lines wait in it until it can be written.")
+                     .arg(Native(path));
     for (const std::string& path : recovery.unusable)
         lines << QCoreApplication::translate("JournalTexts",
                                              "%1 is named as a journal but is not a file that can be read "

@@ -614,6 +614,11 @@ bool CardJournal::expectAgain(const std::vector<ExpectedCard>& cards)
             bytes += ExpectRecordBytes(card);
     if (bytes.empty())
         return true;
+    // Expected in this run even when this journal cannot take them: the ended
+    // copy's journal, which holds them on the disk, then stays for the next start.
+    for (const ExpectedCard& card : cards)
+        if (!card.card.empty())
+            expected_.push_back(card);
     if (!file_.valid()) {
         file_ = files_.open(path_, OpenMode::CreateHeld).file;
         if (!file_.valid()) {
@@ -621,12 +626,7 @@ bool CardJournal::expectAgain(const std::vector<ExpectedCard>& cards)
             return false;
         }
     }
-    if (!append(bytes))
-        return false;
-    for (const ExpectedCard& card : cards)
-        if (!card.card.empty())
-            expected_.push_back(card);
-    return true;
+    return append(bytes);
 }
 
 std::optional<ExpectedCard> CardJournal::expected(const std::string& card) const

@@ -199,7 +199,8 @@ public:
 
     // Cards of ended copies whose signal never came, handed over at start: true
     // once they are on the disk in this journal, which then outlives this run
-    // until they are presented again or another card is read.
+    // until they are presented again or another card is read. They are expected
+    // in this run either way; on false the journal that holds them must stay.
     bool expectAgain(const std::vector<ExpectedCard>& cards);
     // The card, when it is expected again now. The last card added, when its
     // signal never came, has an empty place: its lines are this run's.

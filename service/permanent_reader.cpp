@@ -216,6 +216,9 @@ bool PermanentReader::readNewCard(const std::string& cardKindCell)
         ExpectedCard where = *again;
         if (where.place.empty() && card == unsignalledCard_ && pending_.empty() && !journal_.cutOwed())
             where.place = fileSeen_; // this run's card, whose lines went in since
+        // This run's card waits among its pending lines; an ended copy's in its journal.
+        if (where.place.empty() && card != unsignalledCard_)
+            endedCopyLinesWaiting_ = true;
         if (signalled && card == unsignalledCard_)
             unsignalledCard_.clear();
         if (signalled && card == straightUnsignalled_)

@@ -136,6 +136,9 @@ public:
     bool writePendingLinesNow();
     // The operator chose to close without them.
     void discardPendingLines();
+    // A card presented again in this run has its lines waiting in the journal of
+    // an ended copy: not in any file until a later start writes them.
+    bool endedCopyLinesWaiting() const { return endedCopyLinesWaiting_; }
 
     // While paused (the question about the pending lines is open) nothing polls, so
     // the lines the question counts stay all the lines there are. Start and Stop
@@ -211,6 +214,7 @@ private:
     // this run knows it, as the journal could not take it.
     std::string straightUnsignalled_;
     std::string straightPlace_;
+    bool endedCopyLinesWaiting_ = false;
 };
 
 } // namespace qtx

@@ -45,6 +45,25 @@ bool IsDeviceFolder(std::string_view folder)
     return false;
 }
 
+bool IsDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the path names a recovery file, as RecoveryFileName makes them.
+bool IsRecoveryFilePath(std::string_view path)
+{
+    constexpr std::string_view mark = ".unsaved-";
+    constexpr std::string_view ending = ".csv";
+    constexpr std::size_t stamp = 15; // YYYYMMDD-HHMMSS
+    if (path.size() < mark.size() + stamp + ending.size() || !path.ends_with(ending))
+        return false;
+    const std::string_view named = path.substr(0, path.size() - ending.size());
+    const std::string_view digits = named.substr(named.size() - stamp);
+    return named.substr(0, named.size() - stamp).ends_with(mark) && digits[8] == '-' &&
+           IsDigits(digits.substr(0, 8)) && IsDigits(digits.substr(9));
+}
+
 } // namespace
 
 std::string RecoveryFileName(std::string_view resultFileName, std::string_view stamp)
@@ -152,6 +171,26 @@ std::vector<std::size_t> MissingLines(const JournalWrite& write, std::string_vie
     return missing;
 }
 
+// Whether bytes hold, past the write's length before, the start of what that
+// write appended: the byte-order mark of a new file or a line break before its
+// first line, then its lines.
+bool IsStartOfWrite(const JournalWrite& write, const std::optional<std::string>& bytes)
+{
+    if (!bytes || static_cast<long long>(bytes->size()) < write.lengthBefore)
+        return false;
+    const std::string_view tail =
+        std::string_view(*bytes).substr(static_cast<std::size_t>(write.lengthBefore));
+    std::string lines;
+    for (const JournalWrite::Line& line : write.lines)
+        lines += line.bytes;
+    for (const std::string_view before :
+         {std::string_view(Utf8ByteOrderMark), std::string_view("\r\n"), std::string_view()})
+        if (before.starts_with(tail) ||
+            (tail.starts_with(before) && std::string_view(lines).starts_with(tail.substr(before.size()))))
+            return true;
+    return false;
+}
+
 class JournalEmptier {
 public:
     JournalEmptier(FileAccess& files, ResultFileWriter& writer, const std::string& dataFolder,
@@ -182,6 +221,11 @@ private:
     // A copy of a damaged journal beside it, for a closer look; false when none
     // could be made.
     bool keepDamaged(const std::string& path, const std::string& bytes);
+    // Names a recovery file of a card expected again, unless it is named already.
+    void tellRecoveryFile(const std::string& path);
+    // A write into a recovery file that the program's end cut short leaves part
+    // of the lines there: taken back, so that they go whole into one file.
+    void takeBackCutShortWrite(const JournalWrite& write, const std::string& resultFile);
 
     FileAccess& files_;
     ResultFileWriter& writer_;
@@ -192,6 +236,8 @@ private:
     // Whether notes may go into the journal now: never after the start of a record
     // that did not all go in, which would take them for the rest of it.
     bool notable_ = true;
+    // The journal may only be read.
+    bool readOnly_ = false;
 };
 
 // The journal of an ended copy, held; none while a running copy holds it. A
@@ -213,10 +259,15 @@ FileHandle HoldEndedJournal(FileAccess& files, const std::string& path)
 
 void JournalEmptier::empty(const std::string& path)
 {
-    const FileHandle journal = HoldEndedJournal(files_, path);
+    FileHandle journal = HoldEndedJournal(files_, path);
+    const EntryKind kind = files_.kind(path);
+    // One that may only be read (its folder or file system read-only) is read all
+    // the same, unless a running copy holds it.
+    readOnly_ = !journal.valid() && kind == EntryKind::File;
+    if (readOnly_)
+        journal = files_.open(path, OpenMode::HoldExistingToRead).file;
     if (!journal.valid()) {
         // A running copy's, or gone; anything but a file cannot be a journal.
-        const EntryKind kind = files_.kind(path);
         if (kind != EntryKind::File && kind != EntryKind::Missing)
             outcome_.unusable.push_back(path);
         return;
@@ -227,11 +278,13 @@ void JournalEmptier::empty(const std::string& path)
         return;
     }
     ++outcome_.journals;
+    if (readOnly_)
+        outcome_.readOnly.push_back(path);
     const JournalContents contents = ReadJournal(*bytes);
     const bool kept = !contents.damaged || keepDamaged(path, *bytes);
     // The program ended while a record went in: nothing relied on it yet.
-    notable_ =
-        !contents.unfinishedAt || files_.cutBack(journal, static_cast<long long>(*contents.unfinishedAt));
+    notable_ = !readOnly_ && (!contents.unfinishedAt ||
+                              files_.cutBack(journal, static_cast<long long>(*contents.unfinishedAt)));
     bool left = false;
     std::optional<ExpectedCard> last;
     if (contents.lastCardExpected) {
@@ -274,9 +327,19 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
         cards.push_back(*last);
     if (cards.empty())
         return true;
-    if (!heir_ || !heir_->expectAgain(cards))
+    for (const ExpectedCard& card : cards)
+        if (card.recoveryFile && !card.place.empty())
+            tellRecoveryFile(card.place);
+    // A card that another journal handed over already is expected once: a journal
+    // that cannot be emptied hands its cards over at every start.
+    std::vector<ExpectedCard> fresh;
+    for (const ExpectedCard& card : cards)
+        if (std::none_of(outcome_.expected.begin(), outcome_.expected.end(),
+                         [&card](const ExpectedCard& e) { return e.card == card.card; }))
+            fresh.push_back(card);
+    if (!fresh.empty() && (!heir_ || !heir_->expectAgain(fresh)))
         return false;
-    outcome_.expected.insert(outcome_.expected.end(), cards.begin(), cards.end());
+    outcome_.expected.insert(outcome_.expected.end(), fresh.begin(), fresh.end());
     // Should this journal stay (lines no file took), it expects them no more.
     std::string again;
     for (const ExpectedCard& card : cards)
@@ -284,6 +347,15 @@ bool JournalEmptier::handOver(const JournalContents& contents, std::optional<Exp
     if (notable_)
         files_.append(journal, again);
     return true;
+}
+
+void JournalEmptier::tellRecoveryFile(const std::string& path)
+{
+    const auto named = [&path](const JournalRecovery::Placed& placed) { return placed.file == path; };
+    if (std::none_of(outcome_.placed.begin(), outcome_.placed.end(), named) &&
+        std::find(outcome_.recoveryFilesOfExpected.begin(), outcome_.recoveryFilesOfExpected.end(), path) ==
+            outcome_.recoveryFilesOfExpected.end())
+        outcome_.recoveryFilesOfExpected.push_back(path);
 }
 
 bool JournalEmptier::handOverRows(const JournalContents& contents, const FileHandle& journal)
@@ -337,6 +409,30 @@ bool JournalEmptier::keepDamaged(const std::string& path, const std::string& byt
     return false;
 }
 
+void JournalEmptier::takeBackCutShortWrite(const JournalWrite& write, const std::string& resultFile)
+{
+    // Only a file of the program's own; one that grew past the write, or holds
+    // all of it, is left as it is.
+    if (write.path == resultFile || !IsRecoveryFilePath(write.path) ||
+        writer_.holds(write.path, write.lengthBefore, write.count, write.checksum) != false)
+        return;
+    // Held, so that it can be removed as well; left alone while any other program
+    // has it open.
+    const FileHandle file = files_.open(write.path, OpenMode::HoldExisting).file;
+    if (!file.valid())
+        return;
+    const long long length = files_.size(file);
+    if (length < write.lengthBefore || length >= write.lengthBefore + write.count)
+        return;
+    if (!write.lines.empty() && !IsStartOfWrite(write, files_.readAll(file)))
+        return;
+    // A file made for that write holds nothing else.
+    if (write.lengthBefore == 0)
+        files_.remove(file, write.path);
+    else
+        files_.cutBack(file, write.lengthBefore);
+}
+
 std::optional<std::vector<std::size_t>> JournalEmptier::missingLines(const Group& group)
 {
     std::vector<std::size_t> all(group.lines.lines.size());
@@ -361,6 +457,8 @@ std::optional<std::vector<std::size_t>> JournalEmptier::missingLines(const Group
 
 bool JournalEmptier::place(const Group& group, const FileHandle& journal, ExpectedCard& where)
 {
+    if (group.write)
+        takeBackCutShortWrite(*group.write, group.lines.resultFile);
     const std::size_t count = group.lines.lines.size();
     // Lines that reached their file before the program ended are there still.
     // Whether they did cannot be told while the file cannot be read: written
@@ -371,10 +469,24 @@ bool JournalEmptier::place(const Group& group, const FileHandle& journal, Expect
         return false;
     }
     const std::size_t alreadyIn = count - missing->size();
-    outcome_.linesAlreadyIn += alreadyIn;
+    // Lines found in a recovery file: the start that put them there may have ended
+    // before it could say so, so it is said now.
+    const std::string& writtenTo = group.write ? group.write->path : group.lines.resultFile;
+    if (alreadyIn > 0 && writtenTo != group.lines.resultFile) {
+        outcome_.recoveryFiles.push_back(writtenTo);
+        outcome_.placed.push_back({writtenTo, alreadyIn, true});
+    } else {
+        outcome_.linesAlreadyIn += alreadyIn;
+    }
     if (missing->empty()) {
-        where = {{}, group.write->path, group.write->path != group.lines.resultFile};
+        where = {{}, writtenTo, writtenTo != group.lines.resultFile};
         return true;
+    }
+    // No note can go in first: written now, a later start could not tell that
+    // they are in, and would write them again. They wait.
+    if (readOnly_) {
+        outcome_.linesLeft += missing->size();
+        return false;
     }
     if (!group.lines.resultFile.empty() &&
         write(group, *missing, journal, group.lines.resultFile, ResultFileWriter::Missing::Fail)) {

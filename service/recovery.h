@@ -51,6 +51,10 @@ struct JournalRecovery {
     // The cards expected again, handed over to this run's journal, and where their
     // lines are.
     std::vector<ExpectedCard> expected;
+    // Recovery files that hold lines of those cards and that placed does not name:
+    // the start that made them may have ended before it named them, so every start
+    // that hands such a card over names its file.
+    std::vector<std::string> recoveryFilesOfExpected;
     // Rows for the database, handed over to this run's journal to wait there.
     std::size_t rowsHandedOver = 0;
     // Copies of damaged journals, made beside them; an empty path when none could be
@@ -59,6 +63,10 @@ struct JournalRecovery {
     // Entries named as journals that are no file (a folder, a link, a pipe) or
     // cannot be read; left as they are.
     std::vector<std::string> unusable;
+    // Journals that could only be read (their folder or file system is read-only):
+    // the lines they noted as written and found in place count, the others wait in
+    // them, as no note can go in first; the cards they expect are handed over.
+    std::vector<std::string> readOnly;
 };
 
 // Empties every journal in dataFolder (ending in a separator) that no running copy

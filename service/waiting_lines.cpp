@@ -17,8 +17,9 @@ std::vector<WaitingLines> LinesOfEndedCopies(FileAccess& files, const std::strin
     for (const std::string& path : files.list(dataFolder, JournalSuffix)) {
         if (path == ownJournal)
             continue;
-        // Held only while it is read: a running copy's fails to open, and so is left out.
-        const FileHandle journal = files.open(path, OpenMode::HoldExisting).file;
+        // Held only while it is read: a running copy's fails to open, and so is left
+        // out. Read only: a journal in a read-only folder is looked at as well.
+        const FileHandle journal = files.open(path, OpenMode::HoldExistingToRead).file;
         if (!journal.valid())
             continue;
         const std::optional<std::string> bytes = files.readAll(journal);

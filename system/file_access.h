@@ -70,6 +70,9 @@ enum class OpenMode {
     // The existing file, held from now on, for reading and appending; fails when
     // it is missing or another running copy holds it.
     HoldExisting,
+    // The same, for reading only: for a file that cannot be written (a read-only
+    // folder or file system).
+    HoldExistingToRead,
     // An existing regular file, for reading only, to look at what it holds:
     // neither locked nor held, so that a read-only file, or one another program
     // has open, can be looked at. On Windows it shares reading, writing and

@@ -67,7 +67,7 @@ private:
     static Opened openExisting(const std::string& path);
     static Opened readExisting(const std::string& path);
     FileHandle createHeld(const std::string& path);
-    static Opened holdExisting(const std::string& path);
+    static Opened holdExisting(const std::string& path, int access);
 };
 
 PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode mode)
@@ -82,7 +82,9 @@ PosixFileAccess::Opened PosixFileAccess::open(const std::string& path, OpenMode 
     case OpenMode::CreateHeld:
         return {createHeld(path), false};
     case OpenMode::HoldExisting:
-        return holdExisting(path);
+        return holdExisting(path, O_RDWR | O_APPEND);
+    case OpenMode::HoldExistingToRead:
+        return holdExisting(path, O_RDONLY);
     case OpenMode::ReadExisting:
         return readExisting(path);
     }
@@ -142,9 +144,10 @@ FileHandle PosixFileAccess::createHeld(const std::string& path)
     return FileHandle::Adopt(fd);
 }
 
-PosixFileAccess::Opened PosixFileAccess::holdExisting(const std::string& path)
+PosixFileAccess::Opened PosixFileAccess::holdExisting(const std::string& path, int access)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // flock needs no write access: a file that may only be read is held as well.
+    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
     if (!Hold(fd)) {

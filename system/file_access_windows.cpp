@@ -52,13 +52,13 @@ std::optional<std::string> ReadAll(HANDLE handle)
 // No sharing: while the handle is open no other process can open the file, and
 // Windows closes it when the process ends in any way. DELETE lets the holder
 // remove the file without letting go of it first.
-FileHandle OpenHeld(const std::string& path, DWORD disposition)
+FileHandle OpenHeld(const std::string& path, DWORD disposition,
+                    DWORD access = GENERIC_READ | GENERIC_WRITE | DELETE)
 {
     const std::wstring name = WideFromUtf8(path);
     if (name.empty())
         return FileHandle();
-    return FileOf(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return FileOf(CreateFileW(name.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 FileHandle CreateHeld(const std::string& path)
@@ -105,6 +105,11 @@ WindowsFileAccess::Opened WindowsFileAccess::open(const std::string& path, OpenM
         return {CreateHeld(path), false};
     case OpenMode::HoldExisting: {
         FileHandle file = OpenHeld(path, OPEN_EXISTING);
+        const bool held = !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+        return {std::move(file), false, held};
+    }
+    case OpenMode::HoldExistingToRead: {
+        FileHandle file = OpenHeld(path, OPEN_EXISTING, GENERIC_READ);
         const bool held = !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
         return {std::move(file), false, held};
     }

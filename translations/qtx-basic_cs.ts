@@ -101,6 +101,14 @@
             <numerusform>%n řádků ukončeného běhu čeká v jeho žurnálu na %1; příští trvalé vyčítání je tam zapíše.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Řádky předchozího běhu byly obnoveny do %1; přidejte je do souboru výsledků ručně, pokud se tak již nestalo.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Žurnál %1 lze jen číst (jeho složka je jen pro čtení): jeho řádky v něm čekají, dokud do něj nepůjde zapisovat.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

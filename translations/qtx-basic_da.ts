@@ -96,6 +96,14 @@
             <numerusform>%n linjer fra en afsluttet kørsel venter i dens journal på %1; den næste løbende aflæsning skriver dem dertil.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Linjer fra en tidligere kørsel blev gendannet i %1; føj dem til resultatfilen i hånden, hvis det ikke allerede er gjort.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Journalen %1 kan kun læses (dens mappe er skrivebeskyttet): dens linjer venter i den, til der kan skrives i den.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -98,6 +98,14 @@
             <numerusform>%n Zeilen eines beendeten Laufs warten in dessen Journal auf %1; das nächste Dauerauslesen schreibt sie dorthin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Zeilen eines früheren Laufs wurden in %1 wiederhergestellt; fügen Sie sie von Hand der Ergebnisdatei hinzu, falls das noch nicht geschehen ist.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Das Journal %1 kann nur gelesen werden (sein Ordner ist schreibgeschützt): Seine Zeilen warten darin, bis es geschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -96,6 +96,14 @@
             <numerusform>Lõppenud käigu %n rida ootavad selle päevikus faili %1; järgmine püsilugemine kirjutab need sinna.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Varasema käigu read taastati faili %1; lisage need tulemusfaili käsitsi, kui seda pole veel tehtud.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Päevikut %1 saab ainult lugeda (selle kaust on kirjutuskaitstud): selle read ootavad selles, kuni sinna saab kirjutada.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -96,6 +96,14 @@
             <numerusform>%n päättyneen ajon riviä odottaa sen lokissa tiedostoa %1; seuraava jatkuva luenta kirjoittaa ne sinne.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Aiemman ajon rivejä palautettiin tiedostoon %1; lisää ne tulostiedostoon käsin, ellei sitä ole jo tehty.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Lokia %1 voi vain lukea (sen kansio on kirjoitussuojattu): sen rivit odottavat siinä, kunnes siihen voi kirjoittaa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

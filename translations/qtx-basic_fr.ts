@@ -96,6 +96,14 @@
             <numerusform>%n lignes d&apos;une exécution terminée attendent dans son journal pour %1&#xa0;; la prochaine lecture permanente les y écrit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Des lignes d&apos;une exécution précédente ont été récupérées dans %1&#xa0;; ajoutez-les à la main au fichier de résultats, si ce n&apos;est pas déjà fait.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Le journal %1 ne peut qu&apos;être lu (son dossier est en lecture seule)&#xa0;: ses lignes y attendent jusqu&apos;à ce qu&apos;il puisse être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

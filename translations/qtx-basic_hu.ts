@@ -91,6 +91,14 @@
             <numerusform>Egy befejezett futás %n sora várakozik a naplójában erre: %1; a következő folyamatos kiolvasás oda írja.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Egy korábbi futás sorai visszaállítva ide: %1; adja hozzá őket kézzel az eredményfájlhoz, ha még nem tette meg.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>A(z) %1 napló csak olvasható (a mappája írásvédett): sorai benne várnak, amíg írhatóvá nem válik.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

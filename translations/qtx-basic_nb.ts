@@ -96,6 +96,14 @@
             <numerusform>%n linjer fra en avsluttet kjøring venter i journalen sin på %1; neste løpende avlesning skriver dem dit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Linjer fra en tidligere kjøring ble gjenopprettet i %1; legg dem til i resultatfilen for hånd, hvis det ikke allerede er gjort.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Journalen %1 kan bare leses (mappen er skrivebeskyttet): linjene venter i den til den kan skrives.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

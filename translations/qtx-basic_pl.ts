@@ -101,6 +101,14 @@
             <numerusform>%n linii zakończonego przebiegu czeka w jego dzienniku na %1; następny stały odczyt je tam zapisze.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Linie z wcześniejszego przebiegu odzyskano do %1; dopisz je ręcznie do pliku wyników, jeśli jeszcze tego nie zrobiono.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Dziennik %1 można tylko odczytać (jego folder jest tylko do odczytu): jego linie czekają w nim, dopóki nie da się do niego zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

@@ -96,6 +96,14 @@
             <numerusform>%n rader från en avslutad körning väntar i dess journal på %1; nästa löpande avläsning skriver dem dit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lines of an earlier run were recovered into %1; add them to the result file by hand, unless that is done already.</source>
+        <translation>Rader från en tidigare körning återställdes till %1; lägg till dem i resultatfilen för hand, om det inte redan är gjort.</translation>
+    </message>
+    <message>
+        <source>The journal %1 can only be read (its folder is read-only): its lines wait in it until it can be written.</source>
+        <translation>Journalen %1 kan bara läsas (dess mapp är skrivskyddad): dess rader väntar i den tills den kan skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowLayout</name>

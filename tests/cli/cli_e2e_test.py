@@ -1398,7 +1398,8 @@ def every_row_word_is_true_when_printed():
         check("the result file was never made", not os.path.exists(gone))
         desk("take")
     finally:
-        end_permanent(reader)
+        code = end_permanent(reader)
+    check("its lines in a recovery file, the station ends with 1", code == 1, code)
 
 
 def permanent_exit_codes_say_where_the_lines_are():
@@ -1436,6 +1437,24 @@ def permanent_exit_codes_say_where_the_lines_are():
         check(f"{name}: no recovery file", not glob.glob(os.path.join(folder, "*.unsaved-*")))
     code, _ = start_then_end(result)
     check("the next start writes the line left in the journal", result_cards(result) == ["84"], result_cards(result))
+
+    # A card of an ended copy presented again while its lines still wait in that
+    # copy's journal, as neither the result file nor a recovery file took them.
+    desk("reset")
+    check("no signal before the kill", permanent_killed_at(result, ".qtxj", 87) == 0)
+    with PROGRAM.hold(result):
+        reader = PROGRAM.start("permanent", result, env=with_faults(QTX_READ_ONLY_FOLDER=no_recovery))
+        try:
+            time.sleep(1.2)
+            desk("put", "--number", "87", "--punch", "31@10:05:12")
+            word = SaidLines(reader.stdout).next()
+            desk("take")
+        finally:
+            got = end_permanent(reader)
+    check("presented again, its lines wait", word == "87\t1\twaiting", word)
+    check("their card presented again, permanent ends with 5", got == 5, got)
+    start_then_end(result)
+    check("the next start writes its line", result_cards(result) == ["84", "87"], result_cards(result))
 
 
 def only_permanent_writes_the_lines_of_an_ended_copy():

@@ -411,6 +411,158 @@ TEST_F(JournalTest, JournalOfAnEndedCopyGoesToItsResultFileElseToARecoveryFile)
     }
 }
 
+// Recovery ends after its lines went into a recovery file and before its journal
+// went, so nobody may have been told of that file: the next start tells of it.
+TEST_F(JournalTest, RecoveryFileOfARecoveryThatEndedIsToldAgain)
+{
+    WriteBytes(ui.fileName, "");
+    {
+        fakes::ForeignLock lock(ui.fileName);
+        readCard(1);
+        endAbruptly();
+        held.failTruncate = true;
+        EXPECT_EQ(recover().recoveryFiles.size(), 1u);
+    }
+    held.clearFaults();
+    const JournalRecovery outcome = recover();
+    const std::string beside = folder.file(RecoveryFileName("results.csv", "20261214-104512"));
+    EXPECT_EQ(outcome.recoveryFiles, std::vector<std::string>{beside});
+    ASSERT_EQ(outcome.placed.size(), 1u);
+    EXPECT_TRUE(outcome.placed.front().recoveryFile);
+    EXPECT_EQ(outcome.linesAlreadyIn, 0u);
+    EXPECT_EQ(ReadBytes(beside), CrLfLines({Line(1)}));
+    EXPECT_EQ(resultBytes(), "");
+    EXPECT_TRUE(journalFiles().empty());
+}
+
+// Recovery put a card expected again into a recovery file and ended once its
+// journal was emptied, before it named that file: only the hand-over of the card
+// knows the file now. Every start that hands the card over names it, until the
+// card is presented again.
+TEST_F(JournalTest, RecoveryFileKnownOnlyByACardExpectedAgainIsNamedAtEveryStart)
+{
+    const std::string recovery = folder.file(RecoveryFileName("results.csv", "20261214-104511"));
+    WriteBytes(recovery, CrLfLines({Line(1)}));
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               ExpectRecordBytes({"1;1F100512", recovery, true}) +
+                   ExpectRecordBytes({"2;1F100512", ui.fileName, false}));
+    for (int start = 0; start < 2; ++start) {
+        endAbruptly();
+        startAfresh();
+        const JournalRecovery outcome = recover();
+        EXPECT_EQ(outcome.recoveryFilesOfExpected, std::vector<std::string>{recovery}) << "start " << start;
+        EXPECT_TRUE(outcome.placed.empty());
+    }
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    endAbruptly();
+    startAfresh();
+    EXPECT_TRUE(recover().recoveryFilesOfExpected.empty());
+    EXPECT_EQ(resultBytes(), "");
+}
+
+// Recovery ended half-way through its write into a recovery file. That file is
+// the program's own: the part of the lines there is taken back, and the lines go
+// whole into their result file. Any other file the write went to is left as it is.
+TEST_F(JournalTest, WriteIntoARecoveryFileCutShortIsTakenBack)
+{
+    const std::string recovery = folder.file(RecoveryFileName("results.csv", "20261214-104511"));
+    const std::string lines = CrLfLines({Line(1), Line(2)});
+    const std::string half = lines.substr(0, 20); // into the first line
+    const struct {
+        const char* name;
+        std::string path;
+        std::string before; // in it before the write
+        std::string cutShort;
+        std::string after;
+        std::string resultBytes;
+        bool byPlaceOnly = false; // noted by an earlier version
+    } rows[] = {
+        {"made for the write", recovery, "", half, "", lines},
+        {"made for the write, noted by its place only", recovery, "", half, "", lines, true},
+        {"empty: ended before the write", recovery, "", "", "", lines},
+        {"lines of an earlier write before", recovery, "x\r\n", half, "x\r\n", lines},
+        {"all of it went in", recovery, "", lines, lines, ""},
+        {"added to since", recovery, "", half + "\r\nx\r\n", half + "\r\nx\r\n", lines},
+        {"grown past the write since", recovery, "", half + "\r\n" + lines, half + "\r\n" + lines, ""},
+        {"not a recovery file", folder.file("other.csv"), "", half, half, lines},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        endAbruptly();
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        WriteBytes(row.path, row.before + row.cutShort);
+        JournalWrite write{.path = row.path,
+                           .lengthBefore = static_cast<long long>(row.before.size()),
+                           .count = static_cast<long long>(lines.size()),
+                           .checksum = JournalChecksum(lines),
+                           .lines = {}};
+        if (!row.byPlaceOnly)
+            write.lines = {{0, 0, Line(1) + "\r\n"}, {1, 0, Line(2) + "\r\n"}};
+        WriteBytes(dataFolder.file("journal-ended.qtxj"),
+                   CardRecordBytes({ui.fileName, {Line(1), Line(2)}}, "1;1F100512") + SignalRecordBytes(0) +
+                       WriteRecordBytes(0, 1, write));
+        recover();
+        EXPECT_EQ(resultBytes(), row.resultBytes);
+        if (row.after.empty())
+            EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(row.path)));
+        else
+            EXPECT_EQ(ReadBytes(row.path), row.after);
+        EXPECT_TRUE(journalFiles().empty());
+        std::filesystem::remove(fakes::PathOf(row.path));
+    }
+}
+
+// An ended journal that may only be read (a read-only data folder) is read all
+// the same, and said. No note can go into it before a write, so its lines wait
+// in it, as many starts as it takes; a write it noted before the end is found in
+// place. The card it expects, presented again, gets no second line, and its lines
+// go in once the journal can be written.
+TEST_F(JournalTest, JournalThatMayOnlyBeReadKeepsItsLinesWaiting)
+{
+    const std::string ended = dataFolder.file("journal-ended.qtxj");
+    const std::string before = CrLfLines({Line(3)}); // written by the ended copy, which died before its cut
+    WriteBytes(ui.fileName, before);
+    WriteBytes(ended, CardRecordBytes({ui.fileName, {Line(3)}}, "3;1F100512") + SignalRecordBytes(0) +
+                          WriteRecordBytes(0, 1,
+                                           {.path = ui.fileName,
+                                            .lengthBefore = 0,
+                                            .count = static_cast<long long>(before.size()),
+                                            .checksum = JournalChecksum(before),
+                                            .lines = {{0, 0, Line(3) + "\r\n"}}}) +
+                          CardRecordBytes({ui.fileName, {Line(2)}}, "2;1F100512") + SignalRecordBytes(1) +
+                          CardRecordBytes({ui.fileName, {Line(1)}}, "1;1F100512"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        endAbruptly();
+        startAfresh();
+        held.readOnly = ended;
+        const JournalRecovery outcome = recover();
+        held.clearFaults();
+        EXPECT_EQ(outcome.readOnly, std::vector<std::string>{ended});
+        EXPECT_EQ(outcome.linesAlreadyIn, 1u);
+        EXPECT_EQ(outcome.linesLeft, 2u);
+        EXPECT_EQ(outcome.expected.size(), 1u);
+        EXPECT_EQ(resultBytes(), before);
+        EXPECT_TRUE(std::filesystem::exists(fakes::PathOf(ended)));
+    }
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_TRUE(reader->endedCopyLinesWaiting());
+    EXPECT_EQ(resultBytes(), before);
+
+    endAbruptly();
+    startAfresh();
+    const JournalRecovery outcome = recover();
+    EXPECT_TRUE(outcome.readOnly.empty());
+    EXPECT_EQ(outcome.linesToResultFiles, 2u);
+    EXPECT_EQ(resultBytes(), before + CrLfLines({Line(2), Line(1)}));
+    EXPECT_FALSE(std::filesystem::exists(fakes::PathOf(ended)));
+}
+
 TEST_F(JournalTest, JournalOfARunningCopyIsLeftAlone)
 {
     files.refuseOpen = true;
@@ -721,6 +873,7 @@ TEST_F(JournalTest, FailedCutIsSaidAndTriedAgain)
 TEST_F(JournalTest, WriteWhoseNoteDoesNotFitWaits)
 {
     WriteBytes(ui.fileName, "");
+    WriteBytes(ui.fileName, "");
     {
         fakes::ForeignLock lock(ui.fileName);
         readCard(1);
@@ -778,6 +931,35 @@ TEST_F(JournalTest, CardWhoseSignalNeverCameIsWrittenOnceWhenPresentedAgain)
         endAbruptly();
         std::filesystem::remove(fakes::PathOf(ui.fileName));
     }
+}
+
+// The card of an ended copy whose signal never came is expected again even when
+// this run's journal cannot take it: the ended copy's journal, which holds it,
+// stays. Presented again, it gets no second line.
+TEST_F(JournalTest, CardExpectedAgainThatThisJournalCannotTakeIsStillExpected)
+{
+    const std::string card1 = "1;1F100512";
+    const std::string lines = CrLfLines({Line(1)});
+    WriteBytes(ui.fileName, lines); // the ended copy wrote it and died before its cut
+    WriteBytes(dataFolder.file("journal-ended.qtxj"),
+               CardRecordBytes({ui.fileName, {Line(1)}}, card1) +
+                   WriteRecordBytes(0, 1,
+                                    {.path = ui.fileName,
+                                     .lengthBefore = 0,
+                                     .count = static_cast<long long>(lines.size()),
+                                     .checksum = JournalChecksum(lines),
+                                     .lines = {}}));
+    held.writeBudget = 0;
+    EXPECT_TRUE(recover().expected.empty());
+    held.clearFaults();
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(resultBytes(), lines);
+    endAbruptly();
+    startAfresh();
+    EXPECT_EQ(recover().linesAlreadyIn, 1u);
+    EXPECT_EQ(resultBytes(), lines);
 }
 
 // A card without lines (one without punches, in the SI reader format) has nothing
@@ -1036,6 +1218,53 @@ TEST_F(JournalTest, CardWrittenStraightWhoseSignalFailedGetsNoSecondLine)
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
     readCard(1); // read again on purpose: a line of its own
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1), Line(1)}));
+}
+
+// A card presented again whose lines still wait in an ended copy's journal is
+// in no file when the run ends, and its end says so; a card of this run whose
+// lines wait among the pending ones is counted with them.
+TEST_F(JournalTest, CardPresentedAgainWhoseLinesWaitInAnEndedJournalIsCounted)
+{
+    const std::string card1 = "1;1F100512";
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "its lines placed at start" : "its lines left in the ended journal");
+        startAfresh();
+        WriteBytes(ui.fileName, "");
+        WriteBytes(dataFolder.file("journal-ended.qtxj"), CardRecordBytes({ui.fileName, {Line(1)}}, card1));
+        files.refuseOpen = !placed;
+        EXPECT_EQ(recover().expected.size(), 1u);
+        files.clearFaults();
+        const int signals = desk().signals;
+        readCard(1);
+        EXPECT_EQ(desk().signals, signals + 1);
+        EXPECT_EQ(reader->endedCopyLinesWaiting(), !placed);
+        EXPECT_EQ(resultBytes(), placed ? CrLfLines({Line(1)}) : "");
+        endAbruptly();
+        std::filesystem::remove(fakes::PathOf(dataFolder.file("journal-ended.qtxj")));
+    }
+
+    // This run's card, its signal failed, presented again while the file is held.
+    startAfresh();
+    WriteBytes(ui.fileName, "");
+    fakes::ForeignLock lock(ui.fileName);
+    const int punchRead = desk().exchanges + 3;
+    const std::vector<desk::HidDevice> devices = desk().devices;
+    int callsOfThePunch = 0;
+    desk().afterCall = [&] {
+        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
+            desk().devices.clear();
+    };
+    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
+    run->tick();
+    desk().afterCall = nullptr;
+    desk().devices = devices;
+    desk().takeCard();
+    run->tick();
+    const int signals = desk().signals;
+    readCard(1);
+    EXPECT_EQ(desk().signals, signals + 1);
+    EXPECT_EQ(reader->pendingLineCount(), 1u);
+    EXPECT_FALSE(reader->endedCopyLinesWaiting());
 }
 
 // The commands that write no result file look at the journals of ended copies

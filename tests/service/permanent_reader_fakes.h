@@ -185,7 +185,8 @@ public:
             --heldFor;
             return {qtx::FileHandle(), false, true};
         }
-        if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting))
+        if (refuseOpen || (path == readOnly && mode != qtx::OpenMode::ReadExisting &&
+                           mode != qtx::OpenMode::HoldExistingToRead))
             return {qtx::FileHandle(), false};
         return real->open(path, mode);
     }

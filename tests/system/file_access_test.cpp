@@ -130,6 +130,7 @@ TEST_F(SystemFiles, AHeldFileIsNobodyElsesUntilLetGo)
     ASSERT_TRUE(mine.valid());
     EXPECT_FALSE(held(path, qtx::OpenMode::CreateHeld).valid()) << "made twice";
     EXPECT_FALSE(held(path, qtx::OpenMode::HoldExisting).valid()) << "taken while held";
+    EXPECT_FALSE(held(path, qtx::OpenMode::HoldExistingToRead).valid()) << "taken to read while held";
     EXPECT_FALSE(held(folder.file("missing.qtxj"), qtx::OpenMode::HoldExisting).valid());
     // A folder that went away is made again.
     const std::string inNewFolder = folder.file("made/journal-2.qtxj");
@@ -149,6 +150,12 @@ TEST_F(SystemFiles, AHeldFileIsNobodyElsesUntilLetGo)
     EXPECT_TRUE(files->list(folder.path(), ".csv").empty());
 
     mine.close();
+    // Held only to be read, as a journal in a read-only folder, it is nobody else's either.
+    FileHandle reading = held(path, qtx::OpenMode::HoldExistingToRead);
+    ASSERT_TRUE(reading.valid());
+    EXPECT_EQ(files->readAll(reading), "first!");
+    EXPECT_FALSE(held(path, qtx::OpenMode::HoldExisting).valid()) << "taken while held to read";
+    reading.close();
     FileHandle found = held(path, qtx::OpenMode::HoldExisting);
     ASSERT_TRUE(found.valid());
     EXPECT_EQ(files->readAll(found), "first!");
