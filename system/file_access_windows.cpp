@@ -49,6 +49,29 @@ std::optional<std::string> ReadAll(HANDLE handle)
     return text;
 }
 
+// Up to length bytes from offset on. Every write seeks to the end first, so
+// moving the file pointer here changes no write.
+std::optional<std::string> ReadAt(HANDLE handle, long long offset, std::size_t length)
+{
+    LARGE_INTEGER start{};
+    start.QuadPart = offset;
+    if (handle == INVALID_HANDLE_VALUE || offset < 0 || !SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))
+        return std::nullopt;
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const DWORD chunk = length - got > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length - got);
+        DWORD read = 0;
+        if (!ReadFile(handle, bytes.data() + got, chunk, &read, nullptr))
+            return std::nullopt;
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 // No sharing: while the handle is open no other process can open the file, and
 // Windows closes it when the process ends in any way. DELETE lets the holder
 // remove the file without letting go of it first.
@@ -84,6 +107,10 @@ public:
     bool syncData(const FileHandle& file) override;
     bool truncate(const FileHandle& file, long long length) override;
     std::optional<std::string> readAll(const FileHandle& file) override { return ReadAll(HandleOf(file)); }
+    std::optional<std::string> readAt(const FileHandle& file, long long offset, std::size_t length) override
+    {
+        return ReadAt(HandleOf(file), offset, length);
+    }
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) override;
     bool remove(const FileHandle& file, const std::string& path) override;
     void syncFolderOf(const std::string& path) override;

@@ -146,6 +146,13 @@ TEST_F(SystemFiles, AHeldFileIsNobodyElsesUntilLetGo)
     ASSERT_TRUE(files->cutBack(mine, 5));
     ASSERT_TRUE(files->append(mine, "!"));
     EXPECT_EQ(files->readAll(mine), "first!");
+    // A piece read from its place leaves the next append at the end.
+    EXPECT_EQ(files->readAt(mine, 2, 3), "rst");
+    EXPECT_EQ(files->readAt(mine, 4, 100), "t!");
+    EXPECT_EQ(files->readAt(mine, 9, 4), "");
+    ASSERT_TRUE(files->append(mine, "?"));
+    EXPECT_EQ(files->readAll(mine), "first!?");
+    ASSERT_TRUE(files->cutBack(mine, 6));
     EXPECT_EQ(files->list(folder.path(), ".qtxj"), std::vector<std::string>{path});
     EXPECT_TRUE(files->list(folder.path(), ".csv").empty());
 
