@@ -1163,13 +1163,14 @@ def killed_before_the_signal_then_presented_again():
             reader.wait()
 
 
-def next_start_says(result, env=None):
+def next_start_says(result, env=None, until="earlier run"):
     """permanent started again on result, and ended once it has said what became of
-    the lines of an earlier run: what it said on standard error."""
+    the lines of an earlier run (or the text until): what it said on standard error.
+    SIGTERM ends it at once, so what it is to have said must be waited for."""
     reader = PROGRAM.start("permanent", result, env=env or CLI_ENV)
     try:
         said = SaidLines(reader.stderr)
-        first = said.until("earlier run")
+        first = said.until(until)
     finally:
         end_permanent(reader)
     return "\n".join(said_lines(first + "\n" + said.buffer.decode(errors="replace") + reader.stderr.read()))
@@ -1259,7 +1260,7 @@ def journal_with_a_damaged_tail_is_kept_and_said():
                    journal_record(b"S", b"0") + tail)
         with open(journal, "wb") as file:
             file.write(content)
-        said = next_start_says(result)
+        said = next_start_says(result, until="was damaged")
         check(f"the whole records of a journal with {how} at its end are recovered", card_lines(result, number) == 1,
               said)
         check(f"the journal with {how} at its end is said to be damaged", "was damaged" in said, said)
