@@ -3,7 +3,9 @@
 #include "database/postgres_destination.h"
 
 #include "database/connection_text.h"
+#include "database/server_message.h"
 #include "system/host_lookup.h"
+#include "text/json_text.h"
 
 #include <libpq-fe.h>
 
@@ -43,36 +45,6 @@ WHERE (t.station_name, t.card_number, t.read_at, t.punches, t.event_centre_line)
 UNION ALL
 SELECT (SELECT count(*) FROM notified), NULL)";
 
-void AddJsonText(std::string& json, std::string_view text)
-{
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
-// libpq's message in one line.
-std::string OneLine(const char* message)
-{
-    std::string line = message ? message : "";
-    for (char& c : line)
-        if (c == '\n')
-            c = ' ';
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
-}
-
 std::string Advice(const std::string& sqlState, const std::string& message)
 {
     if (sqlState == "42P01")
@@ -92,14 +64,14 @@ std::string RowsAsJson(const std::vector<DatabaseRow>& rows)
         if (json.size() > 1)
             json += ',';
         json += "{\"station\":";
-        AddJsonText(json, row.station);
+        AppendJsonString(json, row.station);
         json += ",\"record\":" + std::to_string(row.record) + ",\"station_name\":";
-        AddJsonText(json, row.stationName);
+        AppendJsonString(json, row.stationName);
         json += ",\"card_number\":" + std::to_string(row.cardNumber) + ",\"read_at\":";
-        AddJsonText(json, row.readAt);
+        AppendJsonString(json, row.readAt);
         json += ",\"punches\":" + (row.punches.empty() ? std::string("[]") : row.punches) +
                 ",\"event_centre_line\":";
-        AddJsonText(json, row.eventCentreLine);
+        AppendJsonString(json, row.eventCentreLine);
         json += '}';
     }
     return json + ']';
@@ -221,7 +193,7 @@ void PostgresDestination::poll()
         // A connection the server ended shows at the next batch; a look now
         // finds it early.
         if (PQconsumeInput(connection_->pg) == 0 || PQstatus(connection_->pg) != CONNECTION_OK)
-            fail(OneLine(PQerrorMessage(connection_->pg)));
+            fail(ServerMessageLine(PQerrorMessage(connection_->pg)));
         return;
     }
 }
@@ -245,7 +217,7 @@ void PostgresDestination::startConnecting(const std::string& address)
     connection_ = std::make_unique<Connection>();
     connection_->pg = PQconnectStartParams(keywords, values, 1);
     if (!connection_->pg || PQstatus(connection_->pg) == CONNECTION_BAD) {
-        fail(connection_->pg ? OneLine(PQerrorMessage(connection_->pg)) : "out of memory");
+        fail(connection_->pg ? ServerMessageLine(PQerrorMessage(connection_->pg)) : "out of memory");
         return;
     }
     step_ = Step::Connecting;
@@ -258,7 +230,7 @@ void PostgresDestination::pollConnecting()
     // Each call takes the steps the socket allows now, and never waits for it.
     const PostgresPollingStatusType status = PQconnectPoll(connection_->pg);
     if (status == PGRES_POLLING_FAILED) {
-        fail(OneLine(PQerrorMessage(connection_->pg)));
+        fail(ServerMessageLine(PQerrorMessage(connection_->pg)));
         return;
     }
     if (status != PGRES_POLLING_OK) {
@@ -268,7 +240,7 @@ void PostgresDestination::pollConnecting()
     }
     if (PQsetnonblocking(connection_->pg, 1) != 0 ||
         PQsendQueryParams(connection_->pg, VersionQuery, 0, nullptr, nullptr, nullptr, nullptr, 0) == 0) {
-        fail(OneLine(PQerrorMessage(connection_->pg)));
+        fail(ServerMessageLine(PQerrorMessage(connection_->pg)));
         return;
     }
     step_ = Step::CheckingTable;
@@ -287,7 +259,7 @@ void PostgresDestination::send(const std::vector<DatabaseRow>& rows)
     const char* values[] = {json.c_str()};
     if (PQsendQueryParams(connection_->pg, InsertQuery, 1, nullptr, values, nullptr, nullptr, 0) == 0) {
         step_ = Step::Sending;
-        fail(OneLine(PQerrorMessage(connection_->pg)));
+        fail(ServerMessageLine(PQerrorMessage(connection_->pg)));
         return;
     }
     step_ = Step::Sending;
@@ -302,7 +274,7 @@ void PostgresDestination::pollResult()
     PGconn* pg = connection_->pg;
     // What is left of the statement goes out as the socket takes it.
     if (PQflush(pg) < 0 || PQconsumeInput(pg) == 0) {
-        fail(OneLine(PQerrorMessage(pg)));
+        fail(ServerMessageLine(PQerrorMessage(pg)));
         return;
     }
     while (!PQisBusy(pg)) {
@@ -319,7 +291,7 @@ void PostgresDestination::pollResult()
             }
         } else {
             const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-            resultError_ = Advice(state ? state : "", OneLine(PQresultErrorMessage(result)));
+            resultError_ = Advice(state ? state : "", ServerMessageLine(PQresultErrorMessage(result)));
         }
         PQclear(result);
         continue;

@@ -3,6 +3,7 @@
 #include "database/schema.h"
 
 #include "database/postgres_destination.h"
+#include "database/server_message.h"
 #include "qtx_readout_sql.h"
 
 #include <libpq-fe.h>
@@ -10,21 +11,6 @@
 #include <memory>
 
 namespace qtx {
-
-namespace {
-
-std::string OneLine(const char* message)
-{
-    std::string line = message ? message : "";
-    for (char& c : line)
-        if (c == '\n')
-            c = ' ';
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
-}
-
-} // namespace
 
 const char* SchemaSql()
 {
@@ -38,17 +24,17 @@ std::string InitDatabase(const std::string& conninfo, bool& wrongVersion)
     const char* values[] = {"qtx-basic database init", conninfo.c_str(), nullptr};
     const std::unique_ptr<PGconn, void (*)(PGconn*)> pg(PQconnectdbParams(keywords, values, 1), PQfinish);
     if (!pg || PQstatus(pg.get()) != CONNECTION_OK)
-        return pg ? OneLine(PQerrorMessage(pg.get())) : std::string("out of memory");
+        return pg ? ServerMessageLine(PQerrorMessage(pg.get())) : std::string("out of memory");
     // The file is the program's own; nothing from outside goes into it.
     const std::unique_ptr<PGresult, void (*)(PGresult*)> made(PQexec(pg.get(), SchemaSql()), PQclear);
     if (PQresultStatus(made.get()) != PGRES_COMMAND_OK)
-        return OneLine(PQresultErrorMessage(made.get()));
+        return ServerMessageLine(PQresultErrorMessage(made.get()));
     const std::unique_ptr<PGresult, void (*)(PGresult*)> version(
         PQexecParams(pg.get(), "SELECT version FROM qtx_schema_version", 0, nullptr, nullptr, nullptr,
                      nullptr, 0),
         PQclear);
     if (PQresultStatus(version.get()) != PGRES_TUPLES_OK)
-        return OneLine(PQresultErrorMessage(version.get()));
+        return ServerMessageLine(PQresultErrorMessage(version.get()));
     const std::string found = PQntuples(version.get()) == 1 ? PQgetvalue(version.get(), 0, 0) : "";
     if (found != std::to_string(PostgresDestination::SchemaVersion)) {
         wrongVersion = true;

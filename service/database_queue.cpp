@@ -3,6 +3,7 @@
 #include "service/database_queue.h"
 
 #include "service/record_formats.h"
+#include "text/json_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,25 +24,6 @@ std::vector<std::string_view> Cells(std::string_view line)
     return cells;
 }
 
-// Codes and times hold digits and letters only; anything else is escaped all the same.
-void AddJsonText(std::string& json, std::string_view text)
-{
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
 } // namespace
 
 std::string PunchesJson(std::string_view readoutLine)
@@ -53,9 +35,9 @@ std::string PunchesJson(std::string_view readoutLine)
         if (json.size() > 1)
             json += ',';
         json += "{\"code\":";
-        AddJsonText(json, cells[i]);
+        AppendJsonString(json, cells[i]);
         json += ",\"time\":";
-        AddJsonText(json, cells[i + 1]);
+        AppendJsonString(json, cells[i + 1]);
         json += '}';
     }
     return json + ']';
