@@ -74,6 +74,10 @@ public:
                                "rows waiting for the database", count)
                                .arg(QString::fromStdString(rows.oldest))
                         << Qt::endl;
+        for (const std::string& why : rows.why)
+            context.out << QCoreApplication::translate("cli", "The station last said why they wait: %1")
+                               .arg(QString::fromStdString(why))
+                        << Qt::endl;
         // Shown, not written: only a permanent reader writes them.
         for (const QString& line : WaitingLinesReport(LinesOfEndedCopies(
                  context.services.files, context.services.dataFolder, context.services.journal.path())))

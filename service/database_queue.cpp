@@ -161,6 +161,7 @@ void DatabaseQueue::tell()
         since_ = nowText_();
     told_ = true;
     toldAt_ = now;
+    journal_.rowsWaitBecause(why);
     events_.rowsWaiting(rows, since_, why);
 }
 
@@ -174,13 +175,17 @@ WaitingRows RowsWaitingInJournals(FileAccess& files, const std::string& dataFold
         const std::optional<std::string> bytes = ReadWholeFile(path, missing);
         if (!bytes)
             continue;
-        for (const JournalEntry& entry : ReadJournal(*bytes).entries) {
+        const JournalContents contents = ReadJournal(*bytes);
+        const std::size_t before = waiting.rows;
+        for (const JournalEntry& entry : contents.entries) {
             if (!entry.row || entry.committed)
                 continue;
             ++waiting.rows;
             if (waiting.oldest.empty() || entry.row->readAt < waiting.oldest)
                 waiting.oldest = entry.row->readAt;
         }
+        if (waiting.rows > before && !contents.rowsWaitWhy.empty())
+            waiting.why.push_back(contents.rowsWaitWhy);
     }
     return waiting;
 }

@@ -117,11 +117,12 @@ private:
 // [{"code":"S","time":"10:00:00"},{"code":"31","time":"10:05:12"}].
 std::string PunchesJson(std::string_view readoutLine);
 
-// The rows the journals in dataFolder (ending in a separator) wait to send, and
-// the station's clock of the oldest.
+// The rows the journals in dataFolder (ending in a separator) wait to send, the
+// station's clock of the oldest, and why they wait, as each station last said it.
 struct WaitingRows {
     std::size_t rows = 0;
     std::string oldest;
+    std::vector<std::string> why;
 };
 WaitingRows RowsWaitingInJournals(FileAccess& files, const std::string& dataFolder);
 

@@ -26,6 +26,7 @@ constexpr char AgainKind = 'A';
 constexpr char DoneKind = 'D';
 constexpr char RowCardKind = 'N';
 constexpr char CommittedKind = 'K';
+constexpr char RowsWaitKind = 'Y';
 // The fields of a row card before its lines.
 constexpr std::size_t RowCardFields = 9;
 
@@ -360,6 +361,13 @@ std::string CommittedRecordBytes(const std::vector<long long>& records)
     return RecordBytes(CommittedKind, payload);
 }
 
+std::string RowsWaitRecordBytes(const std::string& why)
+{
+    std::string payload;
+    AddField(payload, why);
+    return RecordBytes(RowsWaitKind, payload);
+}
+
 std::string DoneRecordBytes(std::size_t end)
 {
     std::string payload;
@@ -419,6 +427,11 @@ bool TakeIn(const Record& record, JournalContents& contents)
                 if (entry.row && entry.row->record == *record)
                     entry.committed = true;
         }
+        return true;
+    case RowsWaitKind:
+        if (fields.size() != 1)
+            return false;
+        contents.rowsWaitWhy = fields[0];
         return true;
     case ExpectKind:
         if (fields.size() != 3)
@@ -690,6 +703,11 @@ bool CardJournal::committed(const std::vector<long long>& records)
         return false;
     rowsWaiting_ -= std::min(rowsWaiting_, records.size());
     return true;
+}
+
+void CardJournal::rowsWaitBecause(const std::string& why)
+{
+    append(RowsWaitRecordBytes(why), false);
 }
 
 std::vector<DatabaseRow> CardJournal::rowsFrom(RowCursor& cursor, std::size_t max) const

@@ -113,6 +113,8 @@ struct JournalContents {
     // Where a record that never all went in begins, at the end: the bytes from
     // there on are the start of a record, and nothing else.
     std::optional<std::size_t> unfinishedAt;
+    // Why the rows waited for the database, as the station last said it.
+    std::string rowsWaitWhy;
 };
 
 // The journal files' names end in this.
@@ -140,6 +142,8 @@ std::string DoneRecordBytes(std::size_t end);
 std::string RowCardRecordBytes(const JournalRecord& record, const std::string& card, const DatabaseRow& row);
 // The database committed the rows of these record numbers.
 std::string CommittedRecordBytes(const std::vector<long long>& records);
+// Why rows wait for the database now, for whoever looks at the journal.
+std::string RowsWaitRecordBytes(const std::string& why);
 // The checksum of bytes, as a JournalWrite and the records hold it.
 std::uint32_t JournalChecksum(std::string_view bytes);
 
@@ -215,6 +219,8 @@ public:
     // The database committed these rows: noted on the disk before anything relies
     // on it. Until every row is committed the journal is never cut.
     bool committed(const std::vector<long long>& records);
+    // Why the rows wait, for status to tell. Not synced: nothing relies on it.
+    void rowsWaitBecause(const std::string& why);
     std::size_t rowsWaiting() const { return rowsWaiting_; }
     // Where the rows not yet taken from the journal begin.
     struct RowCursor {

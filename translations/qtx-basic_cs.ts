@@ -992,6 +992,10 @@ Příkazy:
             <numerusform>%n řádků čeká v žurnálu na databázi, nejstarší přečten v %1; permanent --database je pošle a řekne, proč čekají.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Poslední důvod čekání, který stanice uvedla: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

@@ -977,6 +977,10 @@ Kommandoer:
             <numerusform>%n rækker venter i journalen på databasen, den ældste læst %1; permanent --database sender dem og siger, hvorfor de venter.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Stationens seneste besked om, hvorfor de venter: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

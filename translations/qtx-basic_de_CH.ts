@@ -979,6 +979,10 @@ Befehle:
             <numerusform>%n Zeilen warten im Journal auf die Datenbank, die älteste gelesen um %1; permanent --database sendet sie und sagt, warum sie warten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Warum sie warten, sagte die Station zuletzt: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

@@ -977,6 +977,10 @@ Käsud:
             <numerusform>%n rida ootavad päevikus andmebaasi, vanim loetud %1; permanent --database saadab need ja ütleb, miks need ootavad.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Lugemisjaama viimati öeldud ootamise põhjus: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

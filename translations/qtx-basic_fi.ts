@@ -977,6 +977,10 @@ Komennot:
             <numerusform>%n riviä odottaa lokissa tietokantaa, vanhin luettu %1; permanent --database lähettää ne ja kertoo, miksi ne odottavat.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Aseman viimeksi kertoma syy odotukselle: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

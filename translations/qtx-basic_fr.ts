@@ -977,6 +977,10 @@ Commandes&#xa0;:
             <numerusform>%n lignes attendent la base de données dans le journal, la plus ancienne lue à %1 ; permanent --database les envoie et dit pourquoi elles attendent.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Dernière raison de l'attente donnée par la station : %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

@@ -962,6 +962,10 @@ Parancsok:
             <numerusform>%n sor vár a naplóban az adatbázisra, a legrégebbi beolvasva: %1; a permanent --database elküldi őket, és megmondja, miért várnak.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Az állomás legutóbb ezt mondta a várakozás okáról: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

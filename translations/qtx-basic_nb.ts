@@ -977,6 +977,10 @@ Kommandoer:
             <numerusform>%n rader venter i journalen på databasen, den eldste lest %1; permanent --database sender dem og sier hvorfor de venter.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Stasjonens siste beskjed om hvorfor de venter: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

@@ -992,6 +992,10 @@ Polecenia:
             <numerusform>%n wierszy czeka w dzienniku na bazę danych, najstarszy odczytany o %1; permanent --database je wyśle i powie, dlaczego czekają.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Ostatni powód oczekiwania podany przez stanowisko odczytu: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

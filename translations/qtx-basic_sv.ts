@@ -977,6 +977,10 @@ Kommandon:
             <numerusform>%n rader väntar i journalen på databasen, den äldsta läst %1; permanent --database skickar dem och säger varför de väntar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station last said why they wait: %1</source>
+        <translation>Stationens senaste besked om varför de väntar: %1</translation>
+    </message>
 </context>
 <context>
     <name>qtx::ReaderStatusLine</name>

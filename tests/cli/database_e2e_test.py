@@ -250,7 +250,9 @@ def faults_lose_nothing(server):
               (line, before))
         check(f"{name}: it is said why the row waits", station.said(said, 10), station.err[-3:])
         check(f"{name}: and that it waits", station.said("for the database since", 1), station.err[-3:])
-        check(f"{name}: the status says that a row waits", "in the journal for the database" in station.status())
+        status = station.status()
+        check(f"{name}: the status says that a row waits, and why", "in the journal for the database" in status
+              and "The station last said why they wait: " in status and said in status, status)
         check(f"{name}: ends with 5, the row waiting", station.end() == 5 and station.said("next start", 1),
               station.err[-2:])
         check(f"{name}: never shows the password", not any(PASSWORD in line for line in station.err))

@@ -261,9 +261,13 @@ TEST_F(DatabaseQueueTest, RowsOfAnEndedCopyGoFromTheNextStart)
     database.up = false;
     readCard(4);
     readCard(5);
+    queue->poll();
     queue.reset();
     journal.reset(); // the program ends: rows 4 and 5 wait
-    EXPECT_EQ(RowsWaitingInJournals(*files, data.path()).rows, 2u);
+    // status counts them, and says why the station last said they wait.
+    const WaitingRows waiting = RowsWaitingInJournals(*files, data.path());
+    EXPECT_EQ(waiting.rows, 2u);
+    EXPECT_EQ(waiting.why, std::vector<std::string>{"connection refused"});
 
     fakes::FaultyFiles resultFiles;
     ResultFileWriter writer{resultFiles, [] { return std::string("ANSI_X3.4-1968"); }};
