@@ -11,25 +11,10 @@
 
 namespace qtx {
 
-namespace {
-
-std::vector<std::string_view> Cells(std::string_view line)
-{
-    std::vector<std::string_view> cells;
-    for (std::size_t end = line.find(';'); end != std::string_view::npos; end = line.find(';')) {
-        cells.push_back(line.substr(0, end));
-        line.remove_prefix(end + 1);
-    }
-    cells.push_back(line);
-    return cells;
-}
-
-} // namespace
-
 std::string PunchesJson(std::string_view readoutLine)
 {
     // date;clock;card, then code;time for every punch.
-    const std::vector<std::string_view> cells = Cells(readoutLine);
+    const std::vector<std::string_view> cells = SplitFields(readoutLine);
     std::string json = "[";
     for (std::size_t i = 3; i + 1 < cells.size(); i += 2) {
         if (json.size() > 1)
@@ -55,7 +40,7 @@ std::optional<DatabaseRow> DatabaseQueue::rowOf(std::string_view readoutLine, co
     const std::optional<long long> record = keys_.next();
     if (!record)
         return std::nullopt;
-    const std::vector<std::string_view> cells = Cells(readoutLine);
+    const std::vector<std::string_view> cells = SplitFields(readoutLine);
     const int cardNumber = cells.size() > 2 ? std::atoi(std::string(cells[2]).c_str()) : 0;
     return DatabaseRow{keys_.id(),
                        *record,

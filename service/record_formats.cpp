@@ -7,9 +7,6 @@
 
 namespace qtx {
 
-namespace {
-
-// Every ";" separates, so empty fields count too; nothing is trimmed.
 std::vector<std::string_view> SplitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -21,8 +18,6 @@ std::vector<std::string_view> SplitFields(std::string_view line)
         line.remove_prefix(separator + 1);
     }
 }
-
-} // namespace
 
 std::string BeginReadoutLine(std::string_view dateText, std::string_view clockText, int cardNumber)
 {

@@ -34,6 +34,10 @@ std::string BeginReadoutLine(std::string_view dateText, std::string_view clockTe
 // whose code byte is 0.
 std::string AddPunchCell(std::string readoutLine, std::string_view punchCell);
 
+// The fields of a line: every ";" separates, so empty fields count too; nothing
+// is trimmed.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
 // The QTX event centre format's line: "QTX;" and the whole readout line.
 std::string QTXecLine(std::string_view readoutLine);
 

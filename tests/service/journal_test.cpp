@@ -197,6 +197,25 @@ protected:
         desk().takeCard();
         run->tick();
     }
+    // The reader goes away once the punch is read (the poll, the card number, the
+    // punch), before the signal; it is back once the card is taken away.
+    void readCardWhoseSignalFails(int number)
+    {
+        const int punchRead = desk().exchanges + 3;
+        const std::vector<desk::HidDevice> devices = desk().devices;
+        int callsOfThePunch = 0; // its command, then its reply
+        desk().afterCall = [&] {
+            if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
+                desk().devices.clear();
+        };
+        desk().putCard(
+            cardWith({{0x03, CardNumberCellText(number)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
+        run->tick();
+        desk().afterCall = nullptr;
+        desk().devices = devices;
+        desk().takeCard();
+        run->tick();
+    }
     // Through the journal itself: on Windows no one else may open it.
     std::vector<JournalRecord> journalRecords() const { return journal->records(); }
     std::vector<std::string> journalFiles() { return held.list(dataFolder.path(), JournalSuffix); }
@@ -1196,21 +1215,7 @@ TEST_F(JournalTest, CardWrittenStraightWhoseSignalFailedGetsNoSecondLine)
 {
     held.refuseOpen = true;
     const int signals = desk().signals;
-    // The reader goes away once the punch is read (the poll, the card number, the
-    // punch), before the signal.
-    const int punchRead = desk().exchanges + 3;
-    const std::vector<desk::HidDevice> devices = desk().devices;
-    int callsOfThePunch = 0; // its command, then its reply
-    desk().afterCall = [&] {
-        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
-            desk().devices.clear();
-    };
-    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
-    run->tick();
-    desk().afterCall = nullptr;
-    desk().devices = devices;
-    desk().takeCard();
-    run->tick();
+    readCardWhoseSignalFails(1);
     EXPECT_EQ(desk().signals, signals);
     EXPECT_EQ(resultBytes(), CrLfLines({Line(1)}));
     readCard(1);
@@ -1247,19 +1252,7 @@ TEST_F(JournalTest, CardPresentedAgainWhoseLinesWaitInAnEndedJournalIsCounted)
     startAfresh();
     WriteBytes(ui.fileName, "");
     fakes::ForeignLock lock(ui.fileName);
-    const int punchRead = desk().exchanges + 3;
-    const std::vector<desk::HidDevice> devices = desk().devices;
-    int callsOfThePunch = 0;
-    desk().afterCall = [&] {
-        if (desk().exchanges == punchRead && ++callsOfThePunch == 2)
-            desk().devices.clear();
-    };
-    desk().putCard(cardWith({{0x03, CardNumberCellText(1)}, {0x04, "05000000"}, {0x05, "1F100512"}}));
-    run->tick();
-    desk().afterCall = nullptr;
-    desk().devices = devices;
-    desk().takeCard();
-    run->tick();
+    readCardWhoseSignalFails(1);
     const int signals = desk().signals;
     readCard(1);
     EXPECT_EQ(desk().signals, signals + 1);
